@@ -1,0 +1,103 @@
+// Start-up in its fixed order, the splash screen and the main loop.
+#include "app/game.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+#include <SDL/SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "app/log.h"
+#include "app/music.h"
+#include "gfx/draw.h"
+#include "gfx/layout.h"
+#include "input/menu.h"
+#include "input/wait.h"
+#include "table/hand.h"
+#include "table/setup.h"
+
+int start_up() {
+  music_ok = true;
+  if (SDL_Init(SDL_INIT_EVERYTHING) < 0) return 1;
+  if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
+  screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+  if (SDL_JoystickOpen(0)) {
+    SDL_ShowCursor(SDL_DISABLE);
+    joystick_present = true;
+  }
+  if (!screen) return 1;
+  if (TTF_Init() < 0) {
+    std::printf("TTF_Init: %s\n", SDL_GetError());
+    std::fflush(stdout);
+    return 2;
+  }
+  font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
+  font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
+  Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256);
+  read_config();
+  show_splash();
+  start_music();
+  return 0;
+}
+
+void show_splash() {
+  SDL_Surface* splash = load_picture(SPLASH_PATH);
+  if (!splash) log_line("Can't load splash!");
+  blit_at(0, 0, splash, screen);
+  SDL_Flip(screen);
+  if (splash) SDL_FreeSurface(splash);
+  log_line("Splash screen showed!");
+  if (!joystick_present) return;
+  bool pressed = false;
+  while (!pressed) {
+    wait_pass(WaitSite::Splash, [&](const SDL_Event& event) {
+      if (event.type == SDL_JOYBUTTONDOWN) pressed = true;
+    });
+  }
+}
+
+namespace {
+
+void log_music_status() {
+  if (!music_ok) return;
+  log_line(playlist[track_index], " and music is ", static_cast<void*>(first_music), " ",
+           SDL_GetError(), " is it playing? ", Mix_PlayingMusic());
+  if (!Mix_PlayingMusic()) log_line("No Music playing");
+}
+
+}  // namespace
+
+int main_loop() {
+  for (;;) {
+    if (joystick_present) run_menu();
+    load_table_pictures();
+    set_coordinates();
+    setup_game();
+    setup_hand();
+    seat_players();
+    log_music_status();
+    while (!back_to_menu) {
+      setup_hand();
+      play_hand(font_oblique, font_bold, true);
+      ++hands_played;
+    }
+    if (!joystick_present) {
+      log_line("No joystick, so there is no menu to go back to: the game ends here.");
+      return 0;
+    }
+  }
+}
+
+void shut_down() {
+  free_table_pictures();
+  if (font_oblique) TTF_CloseFont(font_oblique);
+  if (font_bold) TTF_CloseFont(font_bold);
+  font_oblique = font_bold = nullptr;
+  stop_music();
+  Mix_CloseAudio();
+  TTF_Quit();
+  SDL_Quit();
+}

@@ -1,0 +1,18 @@
+// Start-up in its fixed order, the splash screen and the main loop.
+#pragma once
+
+// Brings SDL, the screen, the joystick, the fonts, the audio, the configuration, the splash
+// and the music up. Returns 0, or the exit status of a failed start-up (1: SDL or video mode,
+// 2: the font engine).
+int start_up();
+
+// Shows the splash picture; with a joystick waits for a button.
+void show_splash();
+
+// Menu (with a joystick), a fresh game, then hands until back_to_menu; forever with a joystick.
+// Without one there is no menu to return to: the first game that ends ends the program, and
+// this returns the exit status (0).
+int main_loop();
+
+// Closes the fonts, the music, the audio and SDL (the ordinary end without a launcher).
+void shut_down();

@@ -1,0 +1,19 @@
+// Background music: the playlist played track after track, and the volume buttons.
+#pragma once
+
+#include <SDL/SDL_mixer.h>
+
+extern bool music_ok;             // cleared when the first track cannot be loaded
+extern int music_volume;          // 0..120 in steps of 10
+extern int track_index;           // the track playing now
+extern Mix_Music* first_music;    // the track start-up loaded
+extern Mix_Music* current_music;  // the track the hook started last
+
+// Loads and plays the first playlist entry and installs HookMusik.
+void start_music();
+// Called by SDL_mixer when a track ends: moves on to the next track.
+void HookMusik();
+void volume_up();
+void volume_down();
+// Stops the track changes and frees current_music (the quit path, before Mix_CloseAudio).
+void stop_music();

@@ -1,0 +1,22 @@
+// The hand evaluator: category and points of five to seven sorted cards, with a trace in the log.
+#pragma once
+
+#include "table/cards.h"
+
+// Category numbers 0 (high card) to 8 (straight flush).
+enum HandCategory {
+  HIGH_CARD = 0,
+  ONE_PAIR,
+  TWO_PAIRS,
+  TRIPS,
+  STRAIGHT,
+  FLUSH,
+  FULL_HOUSE,
+  QUADS,
+  STRAIGHT_FLUSH
+};
+
+// Values the first n cards of `hand` (n 5..7, sorted by value, lowest first).
+// Returns the points when category_mode is false, the category when it is true.
+// Writes its trace to the log. Reads the cards only.
+int get_points(const Card* hand, int n, bool category_mode);

@@ -1,0 +1,22 @@
+// Picture, blit and text primitives that carry everything to the screen.
+#pragma once
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+
+#include <string>
+
+// Loads a picture (any format SDL_image reads) converted to the screen's format with alpha.
+// On failure logs "Couldn't load Image" with no line end and returns null. Caller frees it.
+SDL_Surface* load_picture(const std::string& file);
+
+// Copies `clip` of `source` (all of it when clip is null) onto `target` with its top-left
+// corner at (x, y); SDL clips at the target's edges. A null source or target draws nothing.
+void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip = nullptr);
+
+// Draws one line of Latin-1 text in black onto `screen` at (x, y).
+// An empty text or a null font draws nothing.
+void draw_text(const std::string& text, int x, int y, TTF_Font* font);
+
+// An amount as the table shows it: "%g" style, so 1000000 is "1e+06".
+std::string amount_text(int amount);

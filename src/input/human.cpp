@@ -1,0 +1,6 @@
+// The human's choice at the table.
+#include "input/human.h"
+
+#include <iostream>
+
+std::istream* human_input = &std::cin;

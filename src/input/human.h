@@ -1,0 +1,14 @@
+// The human's choice at the table: a game button, or one letter on standard input.
+#pragma once
+
+#include <SDL/SDL_ttf.h>
+
+#include <istream>
+#include <string>
+
+// Where letters come from without a joystick (std::cin in the game; tests may swap it).
+extern std::istream* human_input;
+
+// Redraws the table and waits for the human's choice. Returns "Bet", "Call", "Fold", "Check",
+// "Quit" or "Error!". START raises back_to_menu.
+std::string human_action(TTF_Font* font_oblique, TTF_Font* font_bold);

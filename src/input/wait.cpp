@@ -1,0 +1,20 @@
+// The one blocking wait for events, and the pause.
+#include "input/wait.h"
+
+std::function<void(WaitSite)> before_wait;
+void (*pause_function)(Uint32 ms) = SDL_Delay;
+
+void wait_pass(WaitSite site, const EventHandler& handle) {
+  if (before_wait) before_wait(site);
+  SDL_Event event;
+  if (!SDL_WaitEvent(&event)) {
+    SDL_Delay(10);  // the event system is down: never spin on it
+    return;
+  }
+  handle(event);
+  while (SDL_PollEvent(&event)) handle(event);
+}
+
+void pause_ms(Uint32 ms) {
+  if (ms > 0) pause_function(ms);
+}

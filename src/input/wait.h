@@ -1,0 +1,23 @@
+// Every wait for a button, and every timed pause, goes through here.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <functional>
+
+// The places that wait for the player.
+enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu };
+
+using EventHandler = std::function<void(const SDL_Event&)>;
+
+// One pass: blocks (SDL_WaitEvent, no busy spin) until an event arrives, then hands it and
+// every other queued event, in order, to `handle`; returns once the queue is empty.
+void wait_pass(WaitSite site, const EventHandler& handle);
+
+// Test seam: called just before a pass blocks, with the site that waits, so a test can push
+// the events that answer it. Empty in the game.
+extern std::function<void(WaitSite)> before_wait;
+
+// Pauses the game for ms milliseconds (SDL_Delay in the game; tests may replace it).
+void pause_ms(Uint32 ms);
+extern void (*pause_function)(Uint32 ms);

@@ -1,0 +1,101 @@
+// Cards, the deck, the seats and the pot.
+#include "table/cards.h"
+
+#include <cmath>
+#include <cstdlib>
+
+std::array<Player, MAX_SEATS> seats;
+Deck card_table;
+Deck deck;
+Pot pot;
+int small_bet = 10;
+int big_bet = 20;
+int small_blind = 5;
+int big_blind = 10;
+std::array<std::string, 43> name_pool;
+
+void reset_table_records() {
+  seats = {};
+  card_table = {};
+  deck = {};
+  pot = {};
+  small_bet = 10;
+  big_bet = 20;
+  small_blind = 5;
+  big_blind = 10;
+  name_pool = {};
+}
+
+const std::array<const char*, 13> RANK_NAMES = {"Zwei",   "Drei",   "Vier", "Fuenf", "Sechs",
+                                                "Sieben", "Acht",   "Neun", "Zehn",  "Bube",
+                                                "Dame",   "Koenig", "Ass"};
+const std::array<const char*, 4> SUIT_NAMES = {"Pik", "Kreuz", "Herz", "Karo"};
+
+namespace {
+
+constexpr int CARD_W = 27;
+constexpr int CARD_H = 39;
+// Rows of the card-set picture, in card-table suit order.
+constexpr std::array<int, 4> SUIT_ROWS = {117, 78, 0, 39};
+
+int default_random() {
+  return std::rand();
+}
+unsigned default_seed() {
+  return SDL_GetTicks();
+}
+
+}  // namespace
+
+int (*random_source)() = default_random;
+unsigned (*deck_seed)() = default_seed;
+
+int suit_row(const std::string& suit) {
+  for (size_t s = 0; s < SUIT_NAMES.size(); ++s)
+    if (suit == SUIT_NAMES[s]) return SUIT_ROWS[s];
+  return -1;
+}
+
+void build_card_table() {
+  for (int s = 0; s < 4; ++s) {
+    for (int v = 0; v < 13; ++v) {
+      Card& card = card_table[13 * s + v];
+      card.value = v;
+      card.suit = SUIT_NAMES[s];
+      card.name = RANK_NAMES[v];
+      card.clip = {static_cast<Sint16>(CARD_W * (12 - v)), static_cast<Sint16>(SUIT_ROWS[s]),
+                   CARD_W, CARD_H};
+    }
+  }
+}
+
+int draw(int k) {
+  return static_cast<int>(std::trunc(random_source() * static_cast<double>(k) / 2147483647.0));
+}
+
+Deck build_deck() {
+  std::srand(deck_seed());
+  Deck shuffled;
+  std::array<bool, DECK_SIZE> taken{};
+  for (int i = 0; i < DECK_SIZE; ++i) {
+    int k;
+    do {
+      k = draw(DECK_SIZE);
+    } while (k == DECK_SIZE || taken[k]);
+    taken[k] = true;
+    shuffled[i] = card_table[k];
+  }
+  return shuffled;
+}
+
+void add_card(Player& seat, const Card& card) {
+  const int n = seat.cardcount;
+  if (n < HAND_SLOTS) {
+    int at = 0;
+    while (at < n && seat.hand[at].value < card.value) ++at;
+    for (int i = n; i > at; --i) seat.hand[i] = seat.hand[i - 1];
+    seat.hand[at] = card;
+    if (n < 2) seat.hole[n] = card;
+  }
+  ++seat.cardcount;
+}

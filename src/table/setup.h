@@ -1,0 +1,17 @@
+// Game, seating and hand setup.
+#pragma once
+
+#include <array>
+#include <string>
+
+// The 43 opponent names the seating writes into name_pool (one repeats, at 3 and 38).
+extern const std::array<const char*, 43> NAME_POOL;
+// The elimination game's fixed line-up for seats 1..7.
+extern const std::array<const char*, 7> FIXED_LINEUP;
+
+// hands_played 0, a fresh card_table, every seat in play at start_money; draws the background.
+void setup_game();
+// Names, human/computer roles and profiles of all eight seats.
+void seat_players();
+// New deck, per-seat resets, blind level, dealer and blind seats, posted blinds.
+void setup_hand();

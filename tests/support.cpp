@@ -1,0 +1,75 @@
+// Shared test helpers.
+#include "support.h"
+
+#include <cstdlib>
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "app/music.h"
+#include "input/human.h"
+#include "input/wait.h"
+#include "table/cards.h"
+
+std::vector<std::string> LogCapture::lines() const {
+  std::vector<std::string> result;
+  std::istringstream in(text());
+  std::string line;
+  while (std::getline(in, line)) result.push_back(line);
+  return result;
+}
+
+void reset_everything() {
+  reset_settings();
+  reset_table_state();
+  reset_table_records();
+  reset_config();
+  music_ok = true;
+  music_volume = 50;
+  track_index = 0;
+  random_source = [] { return std::rand(); };
+  deck_seed = [] { return 1u; };
+  before_wait = nullptr;
+  pause_function = [](Uint32) {};
+  human_input = &std::cin;
+  joystick_present = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+  }
+}
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+  return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+Rgb pixel_at(SDL_Surface* surface, int x, int y) {
+  SDL_LockSurface(surface);
+  const int bpp = surface->format->BytesPerPixel;
+  const Uint8* at = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
+  Uint32 value = 0;
+  switch (bpp) {
+    case 1:
+      value = *at;
+      break;
+    case 2:
+      value = *reinterpret_cast<const Uint16*>(at);
+      break;
+    case 4:
+      value = *reinterpret_cast<const Uint32*>(at);
+      break;
+    default:
+      value = at[0] | at[1] << 8 | at[2] << 16;
+      break;
+  }
+  SDL_UnlockSurface(surface);
+  Uint8 r, g, b;
+  SDL_GetRGB(value, surface->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+SDL_Surface* make_surface(int w, int h, Rgb fill) {
+  SDL_Surface* made =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, screen->format->BitsPerPixel, screen->format->Rmask,
+                           screen->format->Gmask, screen->format->Bmask, 0);
+  SDL_FillRect(made, nullptr, SDL_MapRGB(made->format, fill.r, fill.g, fill.b));
+  return made;
+}

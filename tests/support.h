@@ -1,0 +1,38 @@
+// Shared test helpers: the log captured, the process-wide state reset, pixels read back.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Swaps std::cout's buffer for a string while it lives.
+class LogCapture {
+ public:
+  LogCapture() : old_(std::cout.rdbuf(text_.rdbuf())) {}
+  ~LogCapture() { std::cout.rdbuf(old_); }
+  std::string text() const { return text_.str(); }
+  // The captured text split at line ends (a trailing partial line is kept).
+  std::vector<std::string> lines() const;
+  bool contains(const std::string& part) const { return text().find(part) != std::string::npos; }
+
+ private:
+  std::ostringstream text_;
+  std::streambuf* old_;
+};
+
+// Puts every process-wide variable back to its start value (settings, table, config, seams).
+void reset_everything();
+
+// The screen's pixel at (x, y) as 8-bit red, green, blue.
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+std::ostream& operator<<(std::ostream& out, const Rgb& c);
+Rgb pixel_at(SDL_Surface* surface, int x, int y);
+
+// A plain surface of the given size filled with one colour, in the screen's format.
+SDL_Surface* make_surface(int w, int h, Rgb fill);

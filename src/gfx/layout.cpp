@@ -1,0 +1,59 @@
+// Where everything stands on the 320x240 screen and which picture rectangles show what.
+#include "gfx/layout.h"
+
+#include "app/log.h"
+
+namespace {
+
+constexpr int SCREEN_W = 320;
+constexpr int COMPUTER_SEATS = 7;
+
+// The text columns of the computer seats are not evenly spaced (46, 47, 45, 46, 46, 46 apart);
+// these are the real positions, do not "tidy" them. The card column is evenly 46 apart.
+constexpr int OPPONENT_TEXT_X[] = {7, 53, 100, 145, 191, 237, 283};
+constexpr int OPPONENT_CARD_X[] = {11, 57, 103, 149, 195, 241, 287};
+static_assert(sizeof(OPPONENT_TEXT_X) / sizeof(int) == COMPUTER_SEATS, "one column per seat");
+static_assert(sizeof(OPPONENT_CARD_X) / sizeof(int) == COMPUTER_SEATS, "one column per seat");
+
+constexpr int OPPONENT_NAME_Y = 6;
+constexpr int OPPONENT_MONEY_Y = 19;
+constexpr int OPPONENT_BET_Y = 31;
+constexpr int OPPONENT_CARD_Y = 49;
+
+// Action icons are 40x16, stacked at x 252 of the icon sheet; drawn at card x - 14, y + 30.
+constexpr int ICON_X = 252;
+constexpr int ICON_W = 40;
+constexpr int ICON_H = 16;
+static_assert(OPPONENT_CARD_X[COMPUTER_SEATS - 1] - 14 + ICON_W <= SCREEN_W,
+              "the last seat's icon stays on the screen");
+
+constexpr std::array<Point, COMPUTER_SEATS> column(const int (&xs)[COMPUTER_SEATS], int y) {
+  std::array<Point, COMPUTER_SEATS> row{};
+  for (int k = 0; k < COMPUTER_SEATS; ++k) row[k] = {xs[k], y};
+  return row;
+}
+
+}  // namespace
+
+const std::array<Point, 7> opponent_name_pos = column(OPPONENT_TEXT_X, OPPONENT_NAME_Y);
+const std::array<Point, 7> opponent_money_pos = column(OPPONENT_TEXT_X, OPPONENT_MONEY_Y);
+const std::array<Point, 7> opponent_bet_pos = column(OPPONENT_TEXT_X, OPPONENT_BET_Y);
+const std::array<Point, 7> opponent_card_pos = column(OPPONENT_CARD_X, OPPONENT_CARD_Y);
+
+const std::array<Point, 5> community_card_pos = {
+    {{87, 138}, {118, 138}, {149, 138}, {180, 138}, {211, 138}}};
+const std::array<Point, 2> human_card_pos = {{{225, 195}, {259, 195}}};
+const std::array<Point, 3> player_stats_pos = {{{144, 189}, {144, 204}, {144, 219}}};
+const std::array<Point, 3> button_label_pos = {{{46, 195}, {31, 217}, {80, 217}}};
+const Point pot_text_pos = {24, 142};
+
+const SDL_Rect card_back_clip = {27, 156, 19, 26};
+const SDL_Rect icon_out_clip = {ICON_X, 0, ICON_W, ICON_H};
+const SDL_Rect icon_raise_clip = {ICON_X, 16, ICON_W, ICON_H};
+// Starts at 30, not 32: it shares its top two rows with the raise icon's bottom.
+const SDL_Rect icon_check_clip = {ICON_X, 30, ICON_W, ICON_H};
+const SDL_Rect icon_call_clip = {ICON_X, 48, ICON_W, ICON_H};
+
+void set_coordinates() {
+  log_line("Coordinates gotten");
+}

@@ -1,0 +1,219 @@
+// Drawing the poker table: background, cards, panels, dealer marker and action icons.
+#include "gfx/table_draw.h"
+
+#include <array>
+
+#include "app/globals.h"
+#include "app/log.h"
+#include "gfx/draw.h"
+#include "gfx/layout.h"
+#include "input/wait.h"
+
+namespace {
+
+// Deck positions of each seat's two hole cards. The human's first card is position 30, not 0;
+// positions 0, 15..19, 26..29 and 31..51 are never dealt.
+constexpr int HOLE_CARD_POSITIONS[MAX_SEATS][2] = {{30, 1}, {2, 3},   {4, 5},   {6, 7},
+                                                   {8, 9},  {20, 21}, {22, 23}, {24, 25}};
+static_assert(sizeof(HOLE_CARD_POSITIONS) / sizeof(HOLE_CARD_POSITIONS[0]) == MAX_SEATS,
+              "one pair per seat");
+
+// Deck positions of the community cards: flop 1..3, turn, river.
+constexpr int COMMUNITY_POSITIONS[5] = {10, 11, 12, 13, 14};
+
+// The card regions of each betting round, in drawing order.
+constexpr int ROUND_COUNT = 4;
+constexpr const char* ROUND_REGIONS[ROUND_COUNT][4] = {
+    {"Hole Cards", "Enemy Cards", nullptr, nullptr},
+    {"Hole Cards", "Flop", nullptr, nullptr},
+    {"Hole Cards", "Flop", "Turn", nullptr},
+    {"Hole Cards", "Flop", "Turn", "River"},
+};
+
+// The offset from a seat's card to its action icon, and from a bet text to the dealer marker.
+constexpr Point ICON_OFFSET = {-14, 30};
+constexpr Point DEALER_OFFSET = {20, 5};
+
+// The human's bets at which the Y and B buttons check: the fixed 80 always, 40 in rounds 0 and 1.
+// These do not follow the blind level.
+constexpr int CHECK_BET_ALWAYS = 80;
+constexpr int CHECK_BET_EARLY = 40;
+
+// Seats beyond the table's 8 are never drawn, whatever seat_count says.
+int seats_at_table() {
+  return seat_count < MAX_SEATS ? seat_count : MAX_SEATS;
+}
+
+void draw_card(const Card& card, Point at) {
+  SDL_Rect clip = card.clip;
+  blit_at(at.x, at.y, cards_image, screen, &clip);
+}
+
+void draw_community(const Deck& cards, int first, int last) {
+  for (int i = first; i <= last; ++i)
+    draw_card(cards[COMMUNITY_POSITIONS[i]], community_card_pos[i]);
+}
+
+void draw_region_of(const std::string& name, const Deck& cards) {
+  if (name == "Background") {
+    blit_at(0, 0, background_image, screen);
+  } else if (name == "Hole Cards") {
+    draw_card(cards[HOLE_CARD_POSITIONS[0][0]], human_card_pos[0]);
+    draw_card(cards[HOLE_CARD_POSITIONS[0][1]], human_card_pos[1]);
+  } else if (name == "Flop") {
+    draw_community(cards, 0, 2);
+  } else if (name == "Turn") {
+    draw_community(cards, 3, 3);
+  } else if (name == "River") {
+    draw_community(cards, 4, 4);
+  } else if (name == "Enemy Cards") {
+    for (int k = 1; k < seats_at_table(); ++k) {
+      if (!seats[k].in_hand) continue;
+      SDL_Rect clip = card_back_clip;
+      const Point at = opponent_card_pos[k - 1];
+      blit_at(at.x, at.y, cards_image, screen, &clip);
+    }
+  }
+}
+
+void draw_regions_of_round(const Deck& cards, int round) {
+  if (round < 0 || round >= ROUND_COUNT) return;
+  for (const char* region : ROUND_REGIONS[round])
+    if (region) draw_region_of(region, cards);
+}
+
+void draw_buttons(TTF_Font* font) {
+  const Player& human = seats[0];
+  const int to_call = pot.einsatz - human.bet;
+  const bool early = betting_round == 0 || betting_round == 1;
+  const bool capped = human.bet == CHECK_BET_ALWAYS || (human.bet == CHECK_BET_EARLY && early);
+  const Point y_label = button_label_pos[0];
+  const Point a_label = button_label_pos[1];
+  const Point b_label = button_label_pos[2];
+
+  if (capped || to_call <= 0)
+    draw_text("Y-Check", y_label.x - 1, y_label.y, font);
+  else
+    draw_text("Y-Call $" + amount_text(to_call), y_label.x - 4, y_label.y, font);
+
+  if (pot.einsatz == 0)
+    draw_text("B-Bet", b_label.x - 1, b_label.y, font);
+  else if (capped)
+    draw_text("B-Check", b_label.x - 7, b_label.y, font);
+  else
+    draw_text("B-Raise", b_label.x - 7, b_label.y, font);
+
+  draw_text("A-Fold", a_label.x - 7, a_label.y, font);
+}
+
+void draw_player_stats(TTF_Font* font) {
+  const Player& human = seats[0];
+  draw_text(human_name, player_stats_pos[0].x, player_stats_pos[0].y, font);
+  draw_text("$" + amount_text(human.money), player_stats_pos[1].x, player_stats_pos[1].y, font);
+  draw_text("$" + amount_text(human.bet), player_stats_pos[2].x, player_stats_pos[2].y, font);
+}
+
+void draw_money_in_pot(TTF_Font* font) {
+  draw_text("Pot:  $" + amount_text(pot.total), pot_text_pos.x, pot_text_pos.y, font);
+  draw_text("Hands: " + amount_text(hands_played), pot_text_pos.x - 5, pot_text_pos.y + 12, font);
+}
+
+void draw_enemy_stats(TTF_Font* font) {
+  for (int i = 1; i < seats_at_table(); ++i) {
+    const Player& seat = seats[i];
+    const Point name = opponent_name_pos[i - 1];
+    const Point money = opponent_money_pos[i - 1];
+    const Point bet = opponent_bet_pos[i - 1];
+    if (!elimination_mode || seat.money > 0) {
+      draw_text(seat.name, name.x, name.y, font);
+      draw_text("$" + amount_text(seat.money), money.x, money.y, font);
+      draw_text("$" + amount_text(seat.bet), bet.x, bet.y, font);
+    } else if (!seat.in_hand) {
+      draw_text(seat.name, name.x, name.y, font);
+      draw_text("Out!", money.x, money.y, font);
+    }
+    // Broke but still in the hand (its last money is in the pot): nothing.
+  }
+
+  if (dealer_seat == 0) {
+    const Point human_bet = player_stats_pos[2];
+    blit_at(human_bet.x + DEALER_OFFSET.x, human_bet.y + DEALER_OFFSET.y, dealer_image, screen);
+    return;
+  }
+  if (dealer_seat >= 1 && dealer_seat <= static_cast<int>(opponent_bet_pos.size())) {
+    const Point bet = opponent_bet_pos[dealer_seat - 1];
+    blit_at(bet.x + DEALER_OFFSET.x, bet.y + DEALER_OFFSET.y, dealer_image, screen);
+  }
+  log_line("Dealer: ", dealer_seat);
+}
+
+const SDL_Rect* icon_for(const Player& seat) {
+  if (seat.last_action == " ") return nullptr;
+  if (!seat.in_hand) return &icon_out_clip;
+  if (seat.last_action == "Check") return &icon_check_clip;
+  if (seat.last_action == "Call") return &icon_call_clip;
+  if (seat.last_action == "Raise") return &icon_raise_clip;
+  return nullptr;
+}
+
+}  // namespace
+
+void draw_region(const std::string& name) {
+  draw_region_of(name, deck);
+}
+
+void draw_panel(const std::string& name, TTF_Font* font) {
+  if (name == "Buttons")
+    draw_buttons(font);
+  else if (name == "Player Stats")
+    draw_player_stats(font);
+  else if (name == "Money in Pot")
+    draw_money_in_pot(font);
+  else if (name == "Enemy Stats")
+    draw_enemy_stats(font);
+}
+
+void draw_round_cards() {
+  draw_regions_of_round(deck, betting_round);
+}
+
+void deal_cards(const Deck& cards, int round) {
+  draw_regions_of_round(cards, round);
+  const int seated = seats_at_table();
+  switch (round) {
+    case 0:
+      for (int s = 0; s < seated; ++s) {
+        add_card(seats[s], cards[HOLE_CARD_POSITIONS[s][0]]);
+        add_card(seats[s], cards[HOLE_CARD_POSITIONS[s][1]]);
+      }
+      break;
+    case 1:
+      for (int s = 0; s < seated; ++s)
+        for (int i = 0; i < 3; ++i) add_card(seats[s], cards[COMMUNITY_POSITIONS[i]]);
+      break;
+    case 2:
+      for (int s = 0; s < seated; ++s) add_card(seats[s], cards[COMMUNITY_POSITIONS[3]]);
+      break;
+    case 3:
+      for (int s = 0; s < seated; ++s) add_card(seats[s], cards[COMMUNITY_POSITIONS[4]]);
+      break;
+    default:
+      break;
+  }
+}
+
+void draw_action_icons() {
+  const bool human_plays = seats[0].in_hand;
+  if (human_plays) pause_ms(game_speed);
+  for (int k = 1; k < seats_at_table(); ++k) {
+    const Player& seat = seats[k];
+    if (seat.name == human_name) continue;  // the human's seat never shows an icon
+    const SDL_Rect* icon = icon_for(seat);
+    if (!icon) continue;
+    SDL_Rect clip = *icon;
+    const Point card = opponent_card_pos[k - 1];
+    blit_at(card.x + ICON_OFFSET.x, card.y + ICON_OFFSET.y, action_icons_image, screen, &clip);
+  }
+  if (screen) SDL_Flip(screen);
+  if (human_plays) pause_ms(game_speed);
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Velvet Limit. Without a display the game runs
+# with SDL's dummy drivers and is played in this terminal (one letter per turn).
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/tools/setup.sh"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+fi
+if [ ! -e /dev/snd ] && [ -z "${PULSE_SERVER:-}" ] && [ ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/pulse/native" ]; then
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+fi
+cd "$root"  # the game finds its pictures, fonts and music in data/ under here
+exec ./build/velvet-limit

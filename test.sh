@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite headless.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/tools/setup.sh"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+cd "$root/build"
+ctest --output-on-failure -j"$(nproc)"

@@ -73,3 +73,25 @@ SDL_Surface* make_surface(int w, int h, Rgb fill) {
   SDL_FillRect(made, nullptr, SDL_MapRGB(made->format, fill.r, fill.g, fill.b));
   return made;
 }
+
+std::vector<Card> cards_of(const std::string& text) {
+  static const std::string ranks = "23456789TJQKA";
+  static const std::string suits = "schd";  // in card-table order
+  std::vector<Card> cards;
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    Card card;
+    card.value = static_cast<int>(ranks.find(word.at(0)));
+    card.suit = SUIT_NAMES.at(suits.find(word.at(1)));
+    card.name = RANK_NAMES.at(card.value);
+    cards.push_back(card);
+  }
+  return cards;
+}
+
+Player seat_holding(const std::string& text) {
+  Player seat;
+  for (const Card& card : cards_of(text)) add_card(seat, card);
+  return seat;
+}

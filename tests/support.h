@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "table/cards.h"
+
 // Swaps std::cout's buffer for a string while it lives.
 class LogCapture {
  public:
@@ -30,9 +32,16 @@ void reset_everything();
 struct Rgb {
   int r, g, b;
   bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+  bool operator!=(const Rgb& o) const { return !(*this == o); }
 };
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 Rgb pixel_at(SDL_Surface* surface, int x, int y);
 
 // A plain surface of the given size filled with one colour, in the screen's format.
 SDL_Surface* make_surface(int w, int h, Rgb fill);
+
+// Cards written as rank and suit letters, "As Td 2c 9h": ranks 2..9 T J Q K A, suits s "Pik",
+// c "Kreuz", h "Herz", d "Karo". In the order written, with value, suit and name set.
+std::vector<Card> cards_of(const std::string& text);
+// A fresh seat that was dealt these cards one by one through add_card (sorted hand, hole cards).
+Player seat_holding(const std::string& text);

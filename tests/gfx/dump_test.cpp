@@ -1,0 +1,98 @@
+// The table snapshot in the log before the human's turn.
+#include "gfx/dump.h"
+
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "support.h"
+#include "table/cards.h"
+
+namespace {
+
+class DumpState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_everything();
+    build_card_table();
+    seat_count = 3;
+    // Community cards at deck positions 10..14: ace, king, queen, jack, ten of Herz.
+    for (int i = 0; i < 5; ++i) deck[10 + i] = card_table[13 * 2 + 12 - i];
+    add_card(seats[1], card_table[0]);       // Pik Zwei
+    add_card(seats[1], card_table[13 + 5]);  // Kreuz Sieben
+    seats[0] = seats[1];
+    seats[0].name = "You";
+    seats[0].bet = 10;
+    seats[0].money = 490;
+    seats[1].name = "Bernd";
+    seats[1].bet = 20;
+    seats[1].money = -30;
+    add_card(seats[2], card_table[39 + 12]);  // Karo Ass
+    add_card(seats[2], card_table[1]);        // Pik Drei
+    seats[2].name = "Heike";
+    seats[2].bet = 5;
+    seats[2].money = 495;
+    seats[2].in_hand = false;
+    seats[3].name = "Nobody";  // beyond seat_count: never listed
+    pot.total = 35;
+    pot.einsatz = 20;
+  }
+};
+
+// Three spaces, then six spaces for a seat in the hand or "(OUT!)", then the label.
+const std::string IN_HAND = "   " + std::string(6, ' ');
+const std::vector<std::string> SEAT_LINES = {
+    IN_HAND + "   Bet & Money of Player Nr.0: 10/490    You",
+    IN_HAND + "   Bet & Money of Player Nr.1: 20/-30    Bernd",
+    "   (OUT!)   Bet & Money of Player Nr.2: 5/495    Heike",
+};
+
+std::vector<std::string> with_seats(std::vector<std::string> head) {
+  head.insert(head.end(), SEAT_LINES.begin(), SEAT_LINES.end());
+  return head;
+}
+
+TEST_F(DumpState, BeforeTheFlopTheCardsFollowOnTheirOwnLine) {
+  LogCapture log;
+  dump_state(0, 0);
+  EXPECT_EQ(log.lines(), with_seats({"PL0", "Your cards: ", "Pik Zwei | Kreuz Sieben", "",
+                                     "Money in pot: 35 | Money to bet: 10"}));
+}
+
+TEST_F(DumpState, OnTheFlopTheCommunityCardsFollow) {
+  LogCapture log;
+  dump_state(0, 1);
+  EXPECT_EQ(log.lines(), with_seats({"PL0", "Your cards: Pik Zwei | Kreuz Sieben",
+                                     "Community cards: ", "Herz Ass | Herz Koenig | Herz Dame", "",
+                                     "Money in pot: 35 | Money to bet: 10"}));
+}
+
+TEST_F(DumpState, OnTheRiverAllFiveCardsAndANegativeAmountToBet) {
+  seats[2].bet = 30;
+  LogCapture log;
+  dump_state(2, 3);
+  auto expected =
+      with_seats({"PL2", "Your cards: Karo Ass | Pik Drei",
+                  "Community cards: ", "Herz Ass | Herz Koenig | Herz Dame | Herz Bube | Herz Zehn",
+                  "", "Money in pot: 35 | Money to bet: -10"});
+  expected.back() = "   (OUT!)   Bet & Money of Player Nr.2: 30/495    Heike";
+  EXPECT_EQ(log.lines(), expected);
+}
+
+TEST_F(DumpState, TheTurnShowsFourCards) {
+  LogCapture log;
+  dump_state(1, 2);
+  ASSERT_GE(log.lines().size(), 4u);
+  EXPECT_EQ(log.lines()[3], "Herz Ass | Herz Koenig | Herz Dame | Herz Bube");
+}
+
+TEST_F(DumpState, WritesNothingOutsideTheFourRoundsOrTheTable) {
+  LogCapture log;
+  dump_state(0, 4);
+  dump_state(0, -1);
+  dump_state(0, 5);
+  dump_state(8, 1);
+  dump_state(-1, 1);
+  EXPECT_EQ(log.text(), "");
+}
+
+}  // namespace

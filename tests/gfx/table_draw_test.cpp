@@ -1,0 +1,270 @@
+// The table's cards, action icons and dealer marker, read back from the screen's pixels.
+#include "gfx/table_draw.h"
+
+#include <gtest/gtest.h>
+
+#include "gfx/layout.h"
+#include "table_fixture.h"
+
+namespace {
+
+constexpr int CARD_W = 27;
+constexpr int CARD_H = 39;
+constexpr int BACK_W = 19;
+constexpr int BACK_H = 26;
+
+// Where the community cards lie and which deck position each shows.
+constexpr int COMMUNITY_X[5] = {87, 118, 149, 180, 211};
+constexpr int COMMUNITY_DECK[5] = {10, 11, 12, 13, 14};
+constexpr int ENEMY_CARD_X[7] = {11, 57, 103, 149, 195, 241, 287};
+
+struct RoundCase {
+  int round;
+  int community_shown;  // flop 3, turn 4, river 5
+  bool hole_cards;
+  bool enemy_cards;
+};
+
+class RoundCards : public TableFixture, public ::testing::WithParamInterface<RoundCase> {
+ protected:
+  void expect_round_drawn() {
+    const RoundCase& c = GetParam();
+    if (c.hole_cards) {
+      expect_block(225, 195, CARD_W, CARD_H, card_colour(deck[30]), "first hole card");
+      expect_block(259, 195, CARD_W, CARD_H, card_colour(deck[1]), "second hole card");
+    } else {
+      EXPECT_EQ(at(225, 195), felt());
+      EXPECT_EQ(at(259, 195), felt());
+    }
+    for (int i = 0; i < 5; ++i) {
+      if (i < c.community_shown)
+        expect_block(COMMUNITY_X[i], 138, CARD_W, CARD_H, card_colour(deck[COMMUNITY_DECK[i]]),
+                     "community card " + std::to_string(i));
+      else
+        EXPECT_EQ(at(COMMUNITY_X[i] + 5, 140), felt()) << "community slot " << i;
+    }
+    for (int k = 1; k < MAX_SEATS; ++k) {
+      if (c.enemy_cards)
+        expect_block(ENEMY_CARD_X[k - 1], 49, BACK_W, BACK_H, BACK_COLOUR,
+                     "back of seat " + std::to_string(k));
+      else
+        EXPECT_EQ(at(ENEMY_CARD_X[k - 1], 49), felt()) << "seat " << k;
+    }
+  }
+};
+
+TEST_P(RoundCards, DrawRoundCardsFollowsTheBettingRound) {
+  betting_round = GetParam().round;
+  draw_round_cards();
+  expect_round_drawn();
+}
+
+TEST_P(RoundCards, DealCardsDrawsTheSameRegionsFromTheDeckItIsGiven) {
+  const Deck given = deck;
+  deck = {};  // the drawing must come from the deck handed in
+  betting_round = 99;
+  deal_cards(given, GetParam().round);
+  deck = given;
+  expect_round_drawn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, RoundCards,
+                         ::testing::ValuesIn(std::vector<RoundCase>{
+                             {0, 0, true, true},
+                             {1, 3, true, false},
+                             {2, 4, true, false},
+                             {3, 5, true, false},
+                             {4, 0, false, false},
+                             {-1, 0, false, false},
+                         }),
+                         [](const auto& info) {
+                           const int round = info.param.round;
+                           return round < 0 ? std::string("RoundMinusOne")
+                                            : "Round" + std::to_string(round);
+                         });
+
+using TableDraw = TableFixture;
+
+TEST_F(TableDraw, EnemyCardsOnlyForSeatsAtTheTableAndInTheHand) {
+  seat_count = 5;
+  seats[2].in_hand = false;
+  draw_region("Enemy Cards");
+  for (int k = 1; k < MAX_SEATS; ++k) {
+    const bool shown = k < 5 && k != 2;
+    if (shown)
+      expect_block(ENEMY_CARD_X[k - 1], 49, BACK_W, BACK_H, BACK_COLOUR,
+                   "back of seat " + std::to_string(k));
+    else
+      EXPECT_EQ(at(ENEMY_CARD_X[k - 1] + 5, 55), felt()) << "seat " << k;
+  }
+}
+
+TEST_F(TableDraw, BackgroundCoversTheScreenAndUnknownRegionsDrawNothing) {
+  fill(screen, {0, 0, 320, 240}, {255, 255, 255});
+  draw_region("Cards");
+  draw_region("background");
+  EXPECT_EQ(at(0, 0), on_screen({255, 255, 255}));
+  draw_region("Background");
+  EXPECT_EQ(at(0, 0), felt());
+  EXPECT_EQ(at(319, 239), felt());
+}
+
+TEST_F(TableDraw, MissingPicturesLeaveTheScreenAsItWas) {
+  free_table_pictures();
+  betting_round = 3;
+  draw_region("Background");
+  draw_round_cards();
+  draw_region("Enemy Cards");
+  draw_panel("Enemy Stats", nullptr);
+  seats[3].last_action = "Call";
+  draw_action_icons();
+  EXPECT_EQ(at(225, 195), felt());
+  EXPECT_EQ(at(87, 138), felt());
+  EXPECT_EQ(at(11, 49), felt());
+  EXPECT_EQ(at(164, 224), felt());
+}
+
+// Dealing: each round's cards go into every seat's hand from fixed deck positions.
+
+constexpr int HOLE_POSITIONS[MAX_SEATS][2] = {{30, 1}, {2, 3},   {4, 5},   {6, 7},
+                                              {8, 9},  {20, 21}, {22, 23}, {24, 25}};
+
+bool holds(const Player& seat, const Card& card) {
+  for (int i = 0; i < seat.cardcount && i < HAND_SLOTS; ++i)
+    if (seat.hand[i].value == card.value && seat.hand[i].suit == card.suit) return true;
+  return false;
+}
+
+TEST_F(TableDraw, DealingGivesEverySeatItsHoleCardsThenTheCommunityCards) {
+  seat_count = 8;
+  seats[4].in_hand = false;  // folded seats still get the community cards
+  for (int round = 0; round < 4; ++round) deal_cards(deck, round);
+  for (int s = 0; s < MAX_SEATS; ++s) {
+    SCOPED_TRACE("seat " + std::to_string(s));
+    const Player& seat = seats[s];
+    ASSERT_EQ(seat.cardcount, 7);
+    EXPECT_EQ(seat.hole[0].suit + seat.hole[0].name,
+              deck[HOLE_POSITIONS[s][0]].suit + deck[HOLE_POSITIONS[s][0]].name);
+    EXPECT_EQ(seat.hole[1].suit + seat.hole[1].name,
+              deck[HOLE_POSITIONS[s][1]].suit + deck[HOLE_POSITIONS[s][1]].name);
+    for (int p = 10; p <= 14; ++p) EXPECT_TRUE(holds(seat, deck[p])) << "deck position " << p;
+    for (int i = 1; i < HAND_SLOTS; ++i) EXPECT_LE(seat.hand[i - 1].value, seat.hand[i].value);
+  }
+}
+
+TEST_F(TableDraw, DealingStopsAtTheSeatCountAndOutsideTheFourRounds) {
+  seat_count = 3;
+  deal_cards(deck, 0);
+  deal_cards(deck, 1);
+  deal_cards(deck, 4);
+  deal_cards(deck, -1);
+  for (int s = 0; s < 3; ++s) EXPECT_EQ(seats[s].cardcount, 5) << "seat " << s;
+  for (int s = 3; s < MAX_SEATS; ++s) EXPECT_EQ(seats[s].cardcount, 0) << "seat " << s;
+}
+
+TEST_F(TableDraw, TheHumansCardsOnScreenAreItsHoleCards) {
+  deal_cards(deck, 0);
+  EXPECT_EQ(at(225, 195), on_screen(card_colour(seats[0].hole[0])));
+  EXPECT_EQ(at(259, 195), on_screen(card_colour(seats[0].hole[1])));
+}
+
+// Action icons: card x - 14, y 79, chosen by last_action and in_hand in a fixed order.
+
+struct IconSeat {
+  const char* last_action;
+  bool in_hand;
+  const Rgb* icon;  // null: no icon
+};
+
+TEST_F(TableDraw, EachComputerSeatShowsTheIconOfItsLastAction) {
+  const IconSeat table[7] = {
+      {"Raise", true, &RAISE_ICON},  // seat 1: starts at x -3, cut at the left edge
+      {" ", false, nullptr},         // " " wins over a folded seat
+      {"Fold", false, &OUT_ICON},    //
+      {"Check", true, &CHECK_ICON},  //
+      {"Call", true, &CALL_ICON},    //
+      {"", true, nullptr},           // what the hand setup leaves
+      {"Check", false, &OUT_ICON},   // out wins over the action
+  };
+  for (int k = 1; k < MAX_SEATS; ++k) {
+    seats[k].last_action = table[k - 1].last_action;
+    seats[k].in_hand = table[k - 1].in_hand;
+  }
+  draw_action_icons();
+  for (int k = 1; k < MAX_SEATS; ++k) {
+    const int x = ENEMY_CARD_X[k - 1] - 14;
+    const Rgb* icon = table[k - 1].icon;
+    // The check icon starts at row 30 of the sheet, so the raise icon's last two rows are the
+    // check icon's first; every other icon is 16 rows of its own colour.
+    if (icon)
+      expect_block(x, 79, 40, icon == &RAISE_ICON ? 14 : 16, *icon,
+                   "icon of seat " + std::to_string(k));
+    else
+      EXPECT_EQ(at(x + 20, 85), felt()) << "seat " << k;
+  }
+}
+
+TEST_F(TableDraw, NoIconsForSeatsBeyondTheTableOrForTheHuman) {
+  seat_count = 3;
+  for (int k = 1; k < MAX_SEATS; ++k) seats[k].last_action = "Call";
+  seats[2].name = human_name;
+  draw_action_icons();
+  expect_block(-3, 79, 40, 16, CALL_ICON, "icon of seat 1");
+  for (int k = 2; k < MAX_SEATS; ++k)
+    EXPECT_EQ(at(ENEMY_CARD_X[k - 1] + 6, 85), felt()) << "seat " << k;
+}
+
+TEST_F(TableDraw, PausesTwiceOnlyWhileTheHumanIsInTheHand) {
+  game_speed = 150;
+  draw_action_icons();
+  EXPECT_EQ(pauses, (std::vector<Uint32>{150, 150}));
+  pauses.clear();
+  seats[0].in_hand = false;
+  draw_action_icons();
+  EXPECT_TRUE(pauses.empty());
+}
+
+// The dealer marker sits beside the dealer's bet.
+
+struct DealerCase {
+  int dealer;
+  int seat_count;
+  int x, y;
+  const char* log;
+};
+
+class DealerMarker : public TableFixture, public ::testing::WithParamInterface<DealerCase> {};
+
+TEST_P(DealerMarker, StandsBesideTheDealersBet) {
+  const DealerCase& c = GetParam();
+  dealer_seat = c.dealer;
+  seat_count = c.seat_count;
+  LogCapture log;
+  draw_panel("Enemy Stats", nullptr);
+  expect_block(c.x, c.y, 10, 10, DEALER_COLOUR, "dealer marker");
+  EXPECT_EQ(log.text(), c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, DealerMarker,
+                         ::testing::ValuesIn(std::vector<DealerCase>{
+                             {0, 8, 164, 224, ""},
+                             {0, 3, 164, 224, ""},
+                             {1, 8, 27, 36, "Dealer: 1\n"},
+                             {3, 8, 120, 36, "Dealer: 3\n"},
+                             {7, 8, 303, 36, "Dealer: 7\n"},
+                             {2, 3, 73, 36, "Dealer: 2\n"},
+                         }),
+                         [](const auto& info) {
+                           return "Seat" + std::to_string(info.param.dealer) + "Of" +
+                                  std::to_string(info.param.seat_count);
+                         });
+
+TEST_F(TableDraw, ADealerSeatOffTheTableDrawsNoMarker) {
+  dealer_seat = 9;
+  LogCapture log;
+  draw_panel("Enemy Stats", nullptr);
+  for (int x = 0; x < 320; x += 1) ASSERT_EQ(at(x, 36), felt()) << "x " << x;
+  EXPECT_EQ(log.text(), "Dealer: 9\n");
+}
+
+}  // namespace

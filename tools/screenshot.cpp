@@ -1,0 +1,417 @@
+// Screenshot tool: sets up a table (or another screen) headless and writes what it shows to PNG.
+//
+// Usage, from the repository root (the pictures and fonts are read from data/):
+//   screenshot                      every scene, into shots/<scene>.png
+//   screenshot river8 flop3         the named scenes only
+//   screenshot --list               the scenes and what they show
+//   screenshot [scene] --seats 3 --round 1 --dealer 2 --elimination off
+//              --actions "?CFR.O" --seed 7 --hands 12 --name mine --out shots
+//       a scene (river8 when none is named) with these settings changed, into <out>/<name>.png
+//
+// --actions has one letter per seat, seat 0 first: '?' the human (not yet acted), '.' a seat
+// that has not acted since the last raise, 'K' checked, 'C' called, 'R' raised, 'F' folded,
+// 'O' broke and out of the game. The bets, the pot and the money follow from the letters.
+//
+// Sections: PNG writer - table state from a scene - drawing - scenes - command line - main.
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "gfx/draw.h"
+#include "gfx/layout.h"
+#include "gfx/table_draw.h"
+#include "input/wait.h"
+#include "table/cards.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// PNG writer: 8-bit RGB, the image data in stored (uncompressed) deflate blocks, so the tool
+// needs neither libpng nor an outside converter.
+
+Uint32 crc32_of(const std::vector<Uint8>& bytes, size_t from) {
+  static Uint32 table[256];
+  static bool ready = false;
+  if (!ready) {
+    for (Uint32 n = 0; n < 256; ++n) {
+      Uint32 c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    ready = true;
+  }
+  Uint32 c = 0xFFFFFFFFu;
+  for (size_t i = from; i < bytes.size(); ++i) c = table[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+void put32(std::vector<Uint8>& out, Uint32 v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<Uint8>(v >> shift));
+}
+
+void put_chunk(std::vector<Uint8>& out, const char* type, const std::vector<Uint8>& data) {
+  put32(out, static_cast<Uint32>(data.size()));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  put32(out, crc32_of(out, start));
+}
+
+bool write_png(SDL_Surface* surface, const std::string& file) {
+  const int w = surface->w;
+  const int h = surface->h;
+  std::vector<Uint8> raw;  // one filter byte (0, none) per row, then RGB
+  raw.reserve(static_cast<size_t>(h) * (3 * w + 1));
+  SDL_LockSurface(surface);
+  const int bpp = surface->format->BytesPerPixel;
+  for (int y = 0; y < h; ++y) {
+    raw.push_back(0);
+    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < w; ++x) {
+      Uint32 value = 0;
+      std::memcpy(&value, row + x * bpp, bpp);  // little-endian host, as on every target here
+      Uint8 r, g, b;
+      SDL_GetRGB(value, surface->format, &r, &g, &b);
+      raw.insert(raw.end(), {r, g, b});
+    }
+  }
+  SDL_UnlockSurface(surface);
+
+  std::vector<Uint8> z = {0x78, 0x01};  // zlib header, no compression
+  for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+    const size_t n = std::min<size_t>(65535, raw.size() - at);
+    z.push_back(at + n == raw.size() ? 1 : 0);
+    z.insert(z.end(), {static_cast<Uint8>(n), static_cast<Uint8>(n >> 8), static_cast<Uint8>(~n),
+                       static_cast<Uint8>(~n >> 8)});
+    z.insert(z.end(), raw.begin() + at, raw.begin() + at + n);
+    if (n == 0) break;
+  }
+  Uint32 a = 1, b = 0;
+  for (Uint8 byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  put32(z, (b << 16) | a);
+
+  std::vector<Uint8> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<Uint8> header;
+  put32(header, static_cast<Uint32>(w));
+  put32(header, static_cast<Uint32>(h));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
+  put_chunk(png, "IHDR", header);
+  put_chunk(png, "IDAT", z);
+  put_chunk(png, "IEND", {});
+
+  FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) return false;
+  const bool ok = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  return std::fclose(out) == 0 && ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table state from a scene.
+
+struct Scene {
+  const char* name;
+  const char* about;
+  int seats;
+  int round;  // 0 pre-flop .. 3 river
+  int dealer;
+  bool elimination;
+  const char* actions;  // one letter per seat, see the usage above
+  int hands;
+  void (*draw)();  // draws the finished screen (the table unless a scene says otherwise)
+};
+
+const char* const COMPUTER_NAMES[] = {"Bernd", "Heike", "Jonas", "Mira", "Ulf", "Petra", "Knut"};
+
+// The deck of a scene comes from --seed and the scene's hand count, so scenes differ.
+unsigned chosen_seed = 7;
+unsigned scene_seed = 7;
+unsigned fixed_seed() {
+  return scene_seed;
+}
+
+// The bet level each betting round starts from: the blinds, then a raise or two per round.
+constexpr int LEVEL_AT_ROUND[4] = {10, 30, 50, 90};
+constexpr int RAISE_STEP[4] = {10, 10, 20, 20};
+
+void set_up_table(const Scene& scene) {
+  reset_table_records();
+  reset_table_state();
+  seat_count = scene.seats;
+  elimination_mode = scene.elimination;
+  dealer_seat = scene.dealer;
+  betting_round = scene.round;
+  hands_played = scene.hands;
+  game_speed = 0;
+  pause_function = [](Uint32) {};
+
+  build_card_table();
+  scene_seed = chosen_seed * 1000u + static_cast<unsigned>(scene.hands);
+  deck_seed = fixed_seed;
+  deck = build_deck();
+
+  const std::string actions = scene.actions;
+  const int round = scene.round;
+  const bool raised = actions.find('R') != std::string::npos;
+  const int before = LEVEL_AT_ROUND[round];
+  pot.einsatz = before + (raised ? RAISE_STEP[round] : 0);
+
+  for (int s = 0; s < MAX_SEATS; ++s) {
+    Player& seat = seats[s];
+    const char letter = s < static_cast<int>(actions.size()) ? actions[s] : '.';
+    seat.name = s == 0 ? human_name : COMPUTER_NAMES[s - 1];
+    seat.is_ai = s != 0;
+    seat.last_action = " ";
+    seat.in_hand = true;
+    switch (letter) {
+      case 'K':
+        seat.last_action = "Check";
+        seat.bet = before;
+        break;
+      case 'C':
+        seat.last_action = "Call";
+        seat.bet = pot.einsatz;
+        break;
+      case 'R':
+        seat.last_action = "Raise";
+        seat.bet = pot.einsatz;
+        break;
+      case 'F':
+        seat.last_action = "Fold";
+        seat.in_hand = false;
+        seat.bet = round > 0 ? LEVEL_AT_ROUND[round - 1] : (s % 2 ? 0 : 5);
+        break;
+      case 'O':
+        seat.in_hand = false;
+        break;
+      default:  // '?' and '.': in the hand, has not acted since the last raise
+        seat.bet = before;
+        break;
+    }
+    // Money varies a little from seat to seat, as after a few hands.
+    seat.money = letter == 'O' ? 0 : 500 + (s * 73) % 190 - 95 - seat.bet;
+    if (!elimination_mode && s == 3 && letter != 'O') seat.money = -30 - seat.bet;
+  }
+  for (int s = 0; s < seat_count; ++s) pot.total += seats[s].bet;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing.
+
+// The table as the hand driver shows it at the start of a betting round: the background, the
+// round's cards, the four panels, the computer seats' cards and the action icons (which flip).
+void draw_table() {
+  for (int r = 0; r < betting_round; ++r) deal_cards(deck, r);  // earlier rounds' hands only
+  draw_region("Background");
+  deal_cards(deck, betting_round);
+  draw_panel("Buttons", font_oblique);
+  draw_panel("Player Stats", font_bold);
+  draw_panel("Money in Pot", font_bold);
+  draw_panel("Enemy Stats", font_oblique);
+  draw_region("Enemy Cards");
+  draw_action_icons();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes. Add a row to show another screen; `draw` may be any function that fills `screen`.
+
+const Scene SCENES[] = {
+    {"river8", "8 seats on the river: folds, a raise and calls, dealer in seat 3", 8, 3, 3, true,
+     "?.FRCF.O", 14, draw_table},
+    {"preflop8", "8 seats before the flop, the human is the dealer and faces a raise", 8, 0, 0,
+     true, "?..R.C.F", 1, draw_table},
+    {"flop8", "8 seats on the flop, nobody has bet yet, dealer in seat 7", 8, 1, 7, true,
+     "?K.KF.OF", 5, draw_table},
+    {"turn5", "5 seats on the turn without elimination, a seat below zero", 5, 2, 2, false, "?RCCF",
+     23, draw_table},
+    {"flop3", "3 seats on the flop, dealer in seat 2", 3, 1, 2, true, "?KC", 3, draw_table},
+    {"river3", "3 seats on the river, the human faces a raise", 3, 3, 1, true, "?RF", 8,
+     draw_table},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Command line.
+
+struct Options {
+  std::vector<Scene> scenes;
+  std::string out_dir = "shots";
+  std::string name;     // file name for a changed scene
+  std::string actions;  // --actions, which the changed scenes point into
+  bool changed = false;
+  bool list = false;
+};
+
+const Scene* find_scene(const std::string& name) {
+  for (const Scene& scene : SCENES)
+    if (name == scene.name) return &scene;
+  return nullptr;
+}
+
+bool to_int(const char* text, int low, int high, int& into) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (!*text || *end || value < low || value > high) return false;
+  into = static_cast<int>(value);
+  return true;
+}
+
+void usage() {
+  std::cerr << "usage: screenshot [scene ...] [--list] [--seats 3..8] [--round 0..3]\n"
+               "       [--dealer SEAT] [--elimination on|off] [--actions LETTERS] [--seed N]\n"
+               "       [--hands N] [--name FILE] [--out DIR]\n"
+               "actions, one letter per seat from seat 0: ? human, . not acted, K check,\n"
+               "C call, R raise, F fold, O out of the game\n";
+}
+
+bool parse(int argc, char** argv, Options& options) {
+  std::vector<std::string> named;
+  int seats = -1, round = -1, dealer = -1, elimination = -1, hands = -1;
+  bool have_actions = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    const char* value = has_value ? argv[i + 1] : "";
+    bool ok = true;
+    if (arg == "--list") {
+      options.list = true;
+      continue;
+    } else if (arg == "--help" || arg == "-h") {
+      usage();
+      std::exit(0);
+    } else if (arg.rfind("--", 0) != 0) {
+      if (!find_scene(arg)) {
+        std::cerr << "screenshot: no scene called " << arg << " (see --list)\n";
+        return false;
+      }
+      named.push_back(arg);
+      continue;
+    } else if (!has_value) {
+      ok = false;
+    } else if (arg == "--seats") {
+      ok = to_int(value, 3, MAX_SEATS, seats);
+    } else if (arg == "--round") {
+      ok = to_int(value, 0, 3, round);
+    } else if (arg == "--dealer") {
+      ok = to_int(value, 0, MAX_SEATS - 1, dealer);
+    } else if (arg == "--hands") {
+      ok = to_int(value, 0, 1000000, hands);
+    } else if (arg == "--seed") {
+      int seed = 0;
+      ok = to_int(value, 0, 2147483647, seed);
+      chosen_seed = static_cast<unsigned>(seed);
+    } else if (arg == "--elimination") {
+      ok = std::strcmp(value, "on") == 0 || std::strcmp(value, "off") == 0;
+      elimination = std::strcmp(value, "on") == 0;
+    } else if (arg == "--actions") {
+      options.actions = value;
+      have_actions = true;
+      ok = options.actions.size() <= MAX_SEATS &&
+           options.actions.find_first_not_of("?.KCRFO") == std::string::npos;
+    } else if (arg == "--name") {
+      options.name = value;
+      ok = !options.name.empty() && options.name.find('/') == std::string::npos;
+    } else if (arg == "--out") {
+      options.out_dir = value;
+      ok = !options.out_dir.empty();
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      std::cerr << "screenshot: bad option " << arg << (has_value ? " " : "") << value << "\n";
+      usage();
+      return false;
+    }
+    ++i;
+    if (arg != "--out" && arg != "--seed") options.changed = true;
+  }
+
+  if (named.empty() && !options.changed) {
+    options.scenes.assign(std::begin(SCENES), std::end(SCENES));
+    return true;
+  }
+  if (named.empty()) named.push_back("river8");
+  for (const std::string& name : named) {
+    Scene scene = *find_scene(name);
+    if (seats >= 0) scene.seats = seats;
+    if (round >= 0) scene.round = round;
+    if (dealer >= 0) scene.dealer = dealer;
+    if (elimination >= 0) scene.elimination = elimination == 1;
+    if (hands >= 0) scene.hands = hands;
+    if (have_actions) scene.actions = options.actions.c_str();
+    if (scene.dealer >= scene.seats) {
+      std::cerr << "screenshot: dealer seat " << scene.dealer << " is not at a table of "
+                << scene.seats << "\n";
+      return false;
+    }
+    options.scenes.push_back(scene);
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) return 2;
+  if (options.list) {
+    for (const Scene& scene : SCENES) std::cout << scene.name << "\t" << scene.about << "\n";
+    return 0;
+  }
+
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    std::cerr << "screenshot: SDL_Init: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+  if (!screen || TTF_Init() != 0) {
+    std::cerr << "screenshot: no screen or no font engine: " << SDL_GetError() << "\n";
+    SDL_Quit();
+    return 1;
+  }
+  font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
+  font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
+  if (!font_oblique || !font_bold)
+    std::cerr << "screenshot: fonts missing under data/ (run from the repository root): no text\n";
+  load_table_pictures();
+  std::cout << std::endl;  // ends a "Couldn't load Image" line when a picture is missing
+
+  mkdir(options.out_dir.c_str(), 0755);
+  int failures = 0;
+  for (const Scene& scene : options.scenes) {
+    set_up_table(scene);
+    SDL_FillRect(screen, nullptr, 0);
+    scene.draw();
+    std::string name = std::string(scene.name) + (options.changed ? "-custom" : "");
+    if (!options.name.empty())
+      name = options.scenes.size() == 1 ? options.name : options.name + "-" + scene.name;
+    const std::string file = options.out_dir + "/" + name + ".png";
+    if (write_png(screen, file)) {
+      std::cout << "wrote " << file << std::endl;
+    } else {
+      std::cerr << "screenshot: could not write " << file << "\n";
+      ++failures;
+    }
+  }
+
+  free_table_pictures();
+  if (font_oblique) TTF_CloseFont(font_oblique);
+  if (font_bold) TTF_CloseFont(font_bold);
+  TTF_Quit();
+  SDL_Quit();
+  return failures ? 1 : 0;
+}

@@ -1,6 +1,10 @@
 // The configuration file: table backgrounds, card sets and the music playlist.
 #include "app/config.h"
 
+#include <cstddef>
+
+#include "app/log.h"
+
 std::array<std::string, 20> background_files;
 int background_count = 0;
 std::array<std::string, 10> card_set_files;
@@ -18,4 +22,67 @@ void reset_config() {
   card_set_count = 0;
   playlist = {};
   track_count = 0;
+}
+
+namespace {
+
+// The header is everything up to the first ']' within this many characters (or all of them).
+constexpr std::streamsize HEADER_LENGTH = 28;
+// After an entry's letter, the rest of its key word: up to this many characters, blank included.
+constexpr std::streamsize KEY_WORD_LENGTH = 20;
+// The longest value kept; a longer one puts the stream into its error state and ends the file.
+constexpr std::streamsize VALUE_LENGTH = 99;
+
+// Used when there is no configuration file at all.
+const char* const FALLBACK_BACKGROUND = "background_velvet_table.png";
+const char* const FALLBACK_CARD_SET = "cards.gif";
+
+// Skips the key word and reads the value: the rest of the line, line feed consumed, nothing
+// trimmed. The value goes into the next free slot; the last slot stays for the end entry, so
+// entries beyond it are read and dropped.
+template <std::size_t SLOTS>
+void read_entry(std::array<std::string, SLOTS>& list, int& count) {
+  config_stream.ignore(KEY_WORD_LENGTH, ' ');
+  char value[VALUE_LENGTH + 1] = {};
+  config_stream.getline(value, VALUE_LENGTH + 1);
+  if (count < static_cast<int>(SLOTS) - 1) {
+    list[count] = value;
+    ++count;
+  }
+}
+
+}  // namespace
+
+void read_config() {
+  if (!config_stream.is_open()) {
+    log_line("Error loading config file. Using standart background and cards");
+    background_files[0] = FALLBACK_BACKGROUND;
+    background_files[1].clear();
+    card_set_files[0] = FALLBACK_CARD_SET;
+    card_set_files[1].clear();
+    return;
+  }
+  log_line("Config File loaded");
+  config_stream.ignore(HEADER_LENGTH, ']');
+  while (config_stream.good()) {
+    switch (config_stream.get()) {
+      case 'b':
+        log_line("Background found!");
+        read_entry(background_files, background_count);
+        break;
+      case 'c':
+        log_line("Cardset found!");
+        read_entry(card_set_files, card_set_count);
+        break;
+      case 'm':
+        log_line("Music found!");
+        read_entry(playlist, track_count);
+        break;
+      default:
+        break;
+    }
+  }
+  background_files[background_count].clear();
+  card_set_files[card_set_count].clear();
+  playlist[track_count].clear();
 }

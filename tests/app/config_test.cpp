@@ -1,0 +1,168 @@
+// The configuration file reader: headers, entry letters, values and the built-in fallback.
+#include "app/config.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+// Reads a configuration the test writes into a directory of its own.
+class ConfigFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_everything();
+    char pattern[] = "/tmp/velvet-config-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    path_ = folder_ + "/config.txt";
+  }
+  void TearDown() override {
+    std::remove(path_.c_str());
+    rmdir(folder_.c_str());
+    config_stream.close();
+    config_stream.clear();
+    config_stream.open(CONFIG_PATH);
+    reset_config();
+  }
+  void use_config(const std::string& text) {
+    std::ofstream(path_, std::ios::binary) << text;
+    config_stream.close();
+    config_stream.clear();
+    config_stream.open(path_);
+    ASSERT_TRUE(config_stream.is_open());
+  }
+
+  std::string folder_;
+  std::string path_;
+};
+
+template <std::size_t SLOTS>
+std::vector<std::string> entries(const std::array<std::string, SLOTS>& list, int count) {
+  return std::vector<std::string>(list.begin(), list.begin() + count);
+}
+
+struct ConfigCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> backgrounds;
+  std::vector<std::string> card_sets;
+  std::vector<std::string> tracks;
+};
+
+const std::string LONG_VALUE(120, 'x');
+const std::string LONGEST_VALUE(99, 'y');
+
+const ConfigCase CONFIG_CASES[] = {
+    {"TheUsualLayoutFillsTheListsInFileOrder",
+     "[Velvet Limit data]\n"
+     "background back_velvet_table.png\n"
+     "cardset cards_T8u2m5W.gif\n"
+     "background back_green.png\n"
+     "music data/music/first.ogg\n"
+     "cardset cards_big.gif\n",
+     {"back_velvet_table.png", "back_green.png"},
+     {"cards_T8u2m5W.gif", "cards_big.gif"},
+     {"data/music/first.ogg"}},
+    {"CapitalBIsPassedOverAndTheLowercaseCStartsACardSet",
+     "[list]\nBackground back_red.png\n",
+     {},
+     {"back_red.png"},
+     {}},
+    {"ThreeMusicLinesMakeThreeTracks",
+     "[music]\nmusic a.ogg\nmusic b.ogg\nmusic c.ogg\n",
+     {},
+     {},
+     {"a.ogg", "b.ogg", "c.ogg"}},
+    {"ACarriageReturnStaysInTheValue",
+     "[dos]\r\nmusic a.ogg\r\nbackground b.png\r\n",
+     {"b.png\r"},
+     {},
+     {"a.ogg\r"}},
+    {"AHeaderWithoutBracketSkipsExactly28Characters",
+     "Velvet Limit: the data files\nmusic a.ogg\n",  // the 'm' of "Limit" is header
+     {},
+     {},
+     {"a.ogg"}},
+    {"AValueOf99CharactersIsKeptWhole",
+     "[x]\nbackground " + LONGEST_VALUE + "\nmusic a.ogg\n",
+     {LONGEST_VALUE},
+     {},
+     {"a.ogg"}},
+    {"ALongerValueIsCutTo99AndEndsTheFile",
+     "[x]\nbackground " + LONG_VALUE + "\nmusic a.ogg\n",
+     {LONG_VALUE.substr(0, 99)},
+     {},
+     {}},
+    {"AnEmptyFileLeavesEveryListEmpty", "", {}, {}, {}},
+};
+
+class ConfigCases : public ConfigFile, public ::testing::WithParamInterface<ConfigCase> {};
+
+TEST_P(ConfigCases, FillsTheListsAndClosesEachWithAnEmptyEntry) {
+  const ConfigCase& c = GetParam();
+  use_config(c.text);
+  read_config();
+  EXPECT_EQ(entries(background_files, background_count), c.backgrounds);
+  EXPECT_EQ(entries(card_set_files, card_set_count), c.card_sets);
+  EXPECT_EQ(entries(playlist, track_count), c.tracks);
+  EXPECT_EQ(background_files[background_count], "");
+  EXPECT_EQ(card_set_files[card_set_count], "");
+  EXPECT_EQ(playlist[track_count], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ConfigCases, ::testing::ValuesIn(CONFIG_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigFile, LogsTheFileAndOneLinePerEntryInFileOrder) {
+  use_config("[Velvet Limit data]\nbackground b.png\nmusic m.ogg\ncardset c.gif\n");
+  LogCapture log;
+  read_config();
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Config File loaded", "Background found!",
+                                                   "Music found!", "Cardset found!"}));
+}
+
+TEST_F(ConfigFile, EntriesBeyondTheSlotsAreDroppedAndReadingGoesOn) {
+  std::string text = "[full]\n";
+  for (int i = 0; i < 25; ++i) text += "background b" + std::to_string(i) + ".png\n";
+  for (int i = 0; i < 12; ++i) text += "cardset c" + std::to_string(i) + ".gif\n";
+  for (int i = 0; i < 21; ++i) text += "music m" + std::to_string(i) + ".ogg\n";
+  text += "background after.png\n";
+  use_config(text);
+  read_config();
+
+  ASSERT_EQ(background_count, 19);
+  ASSERT_EQ(card_set_count, 9);
+  ASSERT_EQ(track_count, 19);
+  EXPECT_EQ(background_files[18], "b18.png");
+  EXPECT_EQ(background_files[19], "");
+  EXPECT_EQ(card_set_files[8], "c8.gif");
+  EXPECT_EQ(card_set_files[9], "");
+  EXPECT_EQ(playlist[18], "m18.ogg");
+  EXPECT_EQ(playlist[19], "");
+}
+
+TEST_F(ConfigFile, WithoutAFileTheBuiltInBackgroundAndCardsAreOffered) {
+  config_stream.close();
+  LogCapture log;
+  read_config();
+  EXPECT_EQ(log.lines(), std::vector<std::string>{
+                             "Error loading config file. Using standart background and cards"});
+  EXPECT_EQ(background_files[0], "background_velvet_table.png");
+  EXPECT_EQ(background_files[1], "");
+  EXPECT_EQ(card_set_files[0], "cards.gif");
+  EXPECT_EQ(card_set_files[1], "");
+  EXPECT_EQ(playlist[0], "");
+  EXPECT_EQ(background_count, 0);
+  EXPECT_EQ(card_set_count, 0);
+  EXPECT_EQ(track_count, 0);
+}
+
+}  // namespace

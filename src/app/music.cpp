@@ -1,8 +1,116 @@
 // Background music: the playlist played track after track, and the volume buttons.
 #include "app/music.h"
 
+#include <SDL/SDL.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "app/config.h"
+#include "app/log.h"
+
 bool music_ok = true;
 int music_volume = 50;
 int track_index = 0;
 Mix_Music* first_music = nullptr;
 Mix_Music* current_music = nullptr;
+
+namespace {
+
+// The buttons move the volume by this much, between 0 and this top (below the mixer's 128).
+constexpr int VOLUME_STEP = 10;
+constexpr int VOLUME_TOP = 120;
+
+// SDL_mixer calls the hook on its audio thread with its own lock held, where loading or
+// starting music can deadlock. So the hook only counts the finished track and wakes the music
+// thread, which does the track change with no mixer lock held. The mutex guards the two flags
+// only; nothing holds it while calling SDL_mixer.
+std::mutex change_mutex;
+std::condition_variable change_wanted;
+int finished_tracks = 0;  // track ends the music thread has not served yet
+bool stopping = false;    // stop_music asks the music thread to end
+std::thread music_thread;
+
+// One track change: the next playlist entry, the first again after the last, is loaded and
+// played once through. The finished track's handle is freed first (the start-up's own handle,
+// first_music, is kept until stop_music). A track that cannot be loaded leaves nothing playing,
+// so no more track ends come and the music stops for good.
+void change_track() {
+  if (current_music) Mix_FreeMusic(current_music);
+  track_index = track_index < track_count - 1 ? track_index + 1 : 0;
+  current_music = Mix_LoadMUS(playlist[track_index].c_str());
+  log_line(playlist[track_index], " and music is ", static_cast<void*>(current_music), " ");
+  Mix_PlayMusic(current_music, 1);
+}
+
+void serve_track_changes() {
+  std::unique_lock<std::mutex> lock(change_mutex);
+  for (;;) {
+    change_wanted.wait(lock, [] { return stopping || finished_tracks > 0; });
+    if (stopping) return;
+    --finished_tracks;
+    lock.unlock();
+    change_track();
+    lock.lock();
+  }
+}
+
+}  // namespace
+
+void start_music() {
+  first_music = Mix_LoadMUS(playlist[0].c_str());
+  if (!first_music) {
+    log_line("No music loaded! ", SDL_GetError());
+    music_ok = false;
+    return;
+  }
+  log_line(playlist[track_index], " and music is ", static_cast<void*>(first_music), " ",
+           SDL_GetError());
+  Mix_VolumeMusic(music_volume);
+  log_line("Volume changed to ", music_volume);
+  if (Mix_PlayMusic(first_music, 1) == -1) log_line("Error playing music: ", SDL_GetError());
+  log_line("Music started playing");
+  if (!music_thread.joinable()) music_thread = std::thread(serve_track_changes);
+  Mix_HookMusicFinished(HookMusik);
+  log_line("HookMusik assigned.");
+}
+
+void HookMusik() {
+  {
+    std::lock_guard<std::mutex> lock(change_mutex);
+    ++finished_tracks;
+  }
+  change_wanted.notify_one();
+}
+
+void volume_up() {
+  if (music_volume >= VOLUME_TOP) return;
+  music_volume += VOLUME_STEP;
+  Mix_VolumeMusic(music_volume);
+}
+
+void volume_down() {
+  if (music_volume <= 0) return;
+  music_volume -= VOLUME_STEP;
+  Mix_VolumeMusic(music_volume);
+}
+
+void stop_music() {
+  // Unhooking takes the mixer's lock, so once it returns the hook is not running and never
+  // runs again; only then may the music thread be stopped.
+  Mix_HookMusicFinished(nullptr);
+  if (music_thread.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(change_mutex);
+      stopping = true;
+    }
+    change_wanted.notify_one();
+    music_thread.join();
+    stopping = false;
+    finished_tracks = 0;
+  }
+  if (current_music) Mix_FreeMusic(current_music);
+  if (first_music) Mix_FreeMusic(first_music);
+  current_music = first_music = nullptr;
+}

@@ -1,0 +1,269 @@
+// The main menu before each game, and the hand-over to the console's launcher.
+//
+// Contents: the menu's tables; one visit's choices and pictures; run_menu; quit_to_launcher.
+#include "input/menu.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+#include <SDL/SDL_ttf.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "app/log.h"
+#include "app/music.h"
+#include "gfx/draw.h"
+#include "gfx/layout.h"
+#include "input/launcher.h"
+#include "input/wait.h"
+
+namespace {
+
+const char* const MENU_PICTURE_PATH = "data/menu.png";
+const char* const SELECTOR_PATH = "data/selector.png";
+// The four values are written a point smaller than the table's texts.
+constexpr int MENU_FONT_SIZE = 10;
+// The menu offers file names inside this folder.
+const char* const DATA_FOLDER = "data/";
+
+// The console's buttons the menu answers, as SDL numbers them.
+enum Button {
+  BUTTON_UP = 0,
+  BUTTON_LEFT = 2,
+  BUTTON_DOWN = 4,
+  BUTTON_RIGHT = 6,
+  BUTTON_START = 8,
+  BUTTON_A = 12,
+  BUTTON_B = 13,
+  BUTTON_Y = 14,
+  BUTTON_VOL_UP = 16,
+  BUTTON_VOL_DOWN = 17,
+};
+
+// What each button writes to the log when pressed in the menu (START writes the shutdown's).
+struct ButtonLog {
+  int button;
+  const char* text;
+};
+constexpr std::array<ButtonLog, 9> BUTTON_LOGS = {{
+    {BUTTON_UP, "Up Pressed"},
+    {BUTTON_LEFT, "Left Pressed"},
+    {BUTTON_DOWN, "Down Pressed"},
+    {BUTTON_RIGHT, "Right Pressed"},
+    {BUTTON_A, "A Pressed"},
+    {BUTTON_B, "B Pressed"},
+    {BUTTON_Y, "Y Pressed"},
+    {BUTTON_VOL_UP, "VolUp pressed"},
+    {BUTTON_VOL_DOWN, "VolDowj pressed"},
+}};
+
+// The rows, top to bottom on the left, then the four values on the right.
+enum Row {
+  ROW_PLAIN_GAME = 0,  // upper left button: a game with elimination_mode off
+  ROW_BACKGROUND = 1,
+  ROW_CARD_SET = 2,
+  ROW_SPEED = 3,
+  ROW_SEATS = 4,
+  ROW_ELIMINATION_GAME = 5,  // lower left button: a game with elimination_mode on
+};
+constexpr int ROW_COUNT = 6;
+
+// Where the selector stands on each row.
+constexpr std::array<Point, ROW_COUNT> SELECTOR_POS = {
+    {{25, 143}, {185, 133}, {185, 159}, {185, 186}, {185, 215}, {25, 186}}};
+// The row the cursor moves to from each row on Up, Down and Right; Left always goes to row 0.
+constexpr std::array<int, ROW_COUNT> ROW_AFTER_UP = {0, 1, 1, 2, 3, 0};
+constexpr std::array<int, ROW_COUNT> ROW_AFTER_DOWN = {5, 2, 3, 4, 4, 5};
+constexpr std::array<int, ROW_COUNT> ROW_AFTER_RIGHT = {1, 1, 2, 3, 4, 3};
+
+// Where the background, card set, speed and seat values are written.
+constexpr std::array<Point, 4> VALUE_POS = {{{185, 142}, {185, 168}, {185, 195}, {185, 224}}};
+
+// The speeds offered, and the pause in milliseconds each one sets.
+constexpr std::array<const char*, 4> SPEED_NAMES = {"Lightning", "Fast", "Medium", "Slow"};
+constexpr std::array<int, 4> SPEED_DELAYS = {10, 150, 300, 500};
+static_assert(SPEED_NAMES.size() == SPEED_DELAYS.size(), "one delay per speed");
+// The seat counts offered; the index plus FEWEST_SEATS is the count.
+constexpr std::array<const char*, 6> SEAT_TEXTS = {"3", "4", "5", "6", "7", "8"};
+constexpr int FEWEST_SEATS = 3;
+
+// One visit's choices: every visit starts from these values, whatever the last game used.
+struct MenuChoice {
+  int row = ROW_PLAIN_GAME;
+  int background = 0;
+  int card_set = 0;
+  int speed = 1;  // "Fast"
+  int seats = 5;  // "8"
+  bool ended = false;
+  bool elimination = false;
+};
+
+// Opened at the start of each visit, released at its end (or by the quit path).
+SDL_Surface* menu_picture = nullptr;
+SDL_Surface* selector_picture = nullptr;
+TTF_Font* menu_font = nullptr;
+
+void free_menu_pictures() {
+  if (menu_picture) SDL_FreeSurface(menu_picture);
+  if (selector_picture) SDL_FreeSurface(selector_picture);
+  menu_picture = selector_picture = nullptr;
+}
+
+// A list entry one further on, if that one is not the empty end entry.
+template <std::size_t SLOTS>
+void next_entry(const std::array<std::string, SLOTS>& list, int& index) {
+  if (index + 1 < static_cast<int>(SLOTS) && !list[index + 1].empty()) ++index;
+}
+
+// One further along a fixed choice, stopping at its last value.
+void next_value(int& index, int count) {
+  if (index + 1 < count) ++index;
+}
+
+// One back along a list or choice, stopping at its first value.
+void previous_value(int& index) {
+  if (index > 0) --index;
+}
+
+// The whole menu drawn anew: picture, the four values, the selector at the cursor's row.
+// The first frame shows the cursor where it really is (row 0).
+void draw_menu(const MenuChoice& menu) {
+  blit_at(0, 0, menu_picture, screen);
+  draw_text(background_files[menu.background], VALUE_POS[0].x, VALUE_POS[0].y, menu_font);
+  draw_text(card_set_files[menu.card_set], VALUE_POS[1].x, VALUE_POS[1].y, menu_font);
+  draw_text(SPEED_NAMES[menu.speed], VALUE_POS[2].x, VALUE_POS[2].y, menu_font);
+  draw_text(SEAT_TEXTS[menu.seats], VALUE_POS[3].x, VALUE_POS[3].y, menu_font);
+  const Point& selector = SELECTOR_POS[menu.row];
+  blit_at(selector.x, selector.y, selector_picture, screen);
+  SDL_Flip(screen);
+}
+
+void log_button(int button) {
+  for (const ButtonLog& entry : BUTTON_LOGS)
+    if (entry.button == button) log_line(entry.text);
+}
+
+// A: the row's next value; Y: its previous one. The two start buttons have no value.
+void change_value(MenuChoice& menu, bool forward) {
+  switch (menu.row) {
+    case ROW_BACKGROUND:
+      if (forward)
+        next_entry(background_files, menu.background);
+      else
+        previous_value(menu.background);
+      break;
+    case ROW_CARD_SET:
+      if (forward)
+        next_entry(card_set_files, menu.card_set);
+      else
+        previous_value(menu.card_set);
+      break;
+    case ROW_SPEED:
+      if (forward)
+        next_value(menu.speed, static_cast<int>(SPEED_NAMES.size()));
+      else
+        previous_value(menu.speed);
+      break;
+    case ROW_SEATS:
+      if (forward)
+        next_value(menu.seats, static_cast<int>(SEAT_TEXTS.size()));
+      else
+        previous_value(menu.seats);
+      break;
+    default:
+      break;
+  }
+}
+
+void press(MenuChoice& menu, int button) {
+  log_button(button);
+  switch (button) {
+    case BUTTON_UP:
+      menu.row = ROW_AFTER_UP[menu.row];
+      break;
+    case BUTTON_LEFT:
+      menu.row = ROW_PLAIN_GAME;
+      break;
+    case BUTTON_DOWN:
+      menu.row = ROW_AFTER_DOWN[menu.row];
+      break;
+    case BUTTON_RIGHT:
+      menu.row = ROW_AFTER_RIGHT[menu.row];
+      break;
+    case BUTTON_START:
+      free_menu_pictures();
+      quit_to_launcher();
+    case BUTTON_A:
+      change_value(menu, true);
+      break;
+    case BUTTON_B:
+      // The menu ends once the presses queued behind this one are handled too.
+      if (menu.row == ROW_PLAIN_GAME || menu.row == ROW_ELIMINATION_GAME) {
+        menu.ended = true;
+        menu.elimination = menu.row == ROW_ELIMINATION_GAME;
+      }
+      break;
+    case BUTTON_Y:
+      change_value(menu, false);
+      break;
+    case BUTTON_VOL_UP:
+      volume_up();
+      break;
+    case BUTTON_VOL_DOWN:
+      volume_down();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void run_menu() {
+  MenuChoice menu;
+  menu_picture = load_picture(MENU_PICTURE_PATH);
+  selector_picture = load_picture(SELECTOR_PATH);
+  menu_font = TTF_OpenFont(FONT_OBLIQUE_PATH, MENU_FONT_SIZE);
+  draw_menu(menu);
+
+  while (!menu.ended) {
+    wait_pass(WaitSite::Menu, [&](const SDL_Event& event) {
+      if (event.type != SDL_JOYBUTTONDOWN) return;
+      press(menu, event.jbutton.button);
+      draw_menu(menu);
+    });
+  }
+
+  seat_count = menu.seats + FEWEST_SEATS;
+  game_speed = SPEED_DELAYS[menu.speed];
+  background_path = DATA_FOLDER + background_files[menu.background];
+  card_set_path = DATA_FOLDER + card_set_files[menu.card_set];
+  elimination_mode = menu.elimination;
+  back_to_menu = false;
+
+  free_menu_pictures();
+  if (menu_font) TTF_CloseFont(menu_font);
+  menu_font = nullptr;
+}
+
+void quit_to_launcher() {
+  if (menu_font) TTF_CloseFont(menu_font);
+  menu_font = nullptr;
+  log_line("Font closed");
+  stop_music();
+  log_line("Music freed");
+  Mix_CloseAudio();
+  log_line("Audio closed");
+  TTF_Quit();
+  log_line("TTF quit");
+  SDL_Quit();
+  log_line("SDL quit");
+  // Only comes back when the launcher could not be started. SDL is down by now, so the game
+  // cannot go on: end here.
+  log_line(start_launcher());
+  std::exit(LAUNCHER_FAILED_STATUS);
+}

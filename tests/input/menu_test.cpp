@@ -1,0 +1,250 @@
+// The main menu driven by pushed button presses, and START's hand-over to the launcher.
+#include "input/menu.h"
+
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "app/music.h"
+#include "input/launcher.h"
+#include "input/wait.h"
+#include "support.h"
+
+namespace {
+
+enum : int {
+  UP = 0,
+  LEFT = 2,
+  DOWN = 4,
+  RIGHT = 6,
+  START = 8,
+  SELECT = 9,
+  A = 12,
+  B = 13,
+  Y = 14,
+  VOL_UP = 16,
+  VOL_DOWN = 17,
+};
+
+using Pass = std::vector<int>;  // the presses one wait finds queued
+
+void push_button(int number) {
+  SDL_Event event{};
+  event.type = SDL_JOYBUTTONDOWN;
+  event.jbutton.which = 0;
+  event.jbutton.button = static_cast<Uint8>(number);
+  event.jbutton.state = SDL_PRESSED;
+  ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+// Menu visits with two backgrounds and three card sets on offer.
+class Menu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_everything();
+    background_files[0] = "back_a.png";
+    background_files[1] = "back_b.png";
+    background_count = 2;
+    card_set_files[0] = "cards_a.gif";
+    card_set_files[1] = "cards_b.gif";
+    card_set_files[2] = "cards_c.gif";
+    card_set_count = 3;
+  }
+  void TearDown() override { reset_everything(); }
+
+  // Runs one visit; each wait of the menu finds the next pass queued. A menu that still waits
+  // when the passes are used up is a failure; it is then ended with Left and B.
+  void visit(const std::vector<Pass>& passes) {
+    std::size_t next = 0;
+    before_wait = [&](WaitSite site) {
+      EXPECT_EQ(site, WaitSite::Menu);
+      if (next == passes.size()) {
+        ADD_FAILURE() << "the menu waited again after " << passes.size() << " passes";
+        push_button(LEFT);
+        push_button(B);
+        return;
+      }
+      for (int button : passes[next]) push_button(button);
+      ++next;
+    };
+    run_menu();
+    before_wait = nullptr;
+    EXPECT_EQ(next, passes.size()) << "the menu ended before every pass was handled";
+  }
+};
+
+struct MenuCase {
+  const char* name;
+  std::vector<Pass> passes;
+  int seats;
+  int speed;
+  bool elimination;
+  std::string background;
+  std::string card_set;
+  int volume;
+};
+
+// The file names the cases expect.
+const std::string BACK_A = "data/back_a.png", BACK_B = "data/back_b.png";
+const std::string CARDS_A = "data/cards_a.gif", CARDS_B = "data/cards_b.gif";
+
+// clang-format off
+const MenuCase MENU_CASES[] = {
+  // name, passes, seats, speed, elimination, background, card set, volume
+  {"BAtOnceStartsAPlainGameWithTheDefaults",
+   {{B}},                                                   8, 150, false, BACK_A, CARDS_A, 50},
+  {"DownFromTheTopLandsOnTheEliminationButton",
+   {{DOWN}, {B}},                                           8, 150, true,  BACK_A, CARDS_A, 50},
+  {"RightFromTheEliminationButtonLandsOnSpeed",
+   {{DOWN}, {RIGHT}, {A}, {LEFT}, {B}},                     8, 300, false, BACK_A, CARDS_A, 50},
+  {"UpFromTheEliminationButtonLandsOnThePlainOne",
+   {{DOWN}, {UP}, {B}},                                     8, 150, false, BACK_A, CARDS_A, 50},
+  {"LeftFromTheSeatsRowLandsOnThePlainButton",
+   {{RIGHT}, {DOWN}, {DOWN}, {DOWN}, {LEFT}, {B}},          8, 150, false, BACK_A, CARDS_A, 50},
+  {"ABackgroundStopsBeforeTheEmptyEndEntry",
+   {{RIGHT}, {A}, {A}, {A}, {LEFT}, {B}},                   8, 150, false, BACK_B, CARDS_A, 50},
+  {"YOnTheCardSetGoesBackButNotBelowTheFirst",
+   {{RIGHT}, {DOWN}, {A}, {A}, {A}, {Y}, {LEFT}, {B}},      8, 150, false, BACK_A, CARDS_B, 50},
+  {"SpeedStopsAtLightning",
+   {{RIGHT}, {DOWN}, {DOWN}, {Y}, {Y}, {Y}, {UP}, {UP}, {UP}, {LEFT}, {B}},
+                                                            8, 10,  false, BACK_A, CARDS_A, 50},
+  {"SpeedStopsAtSlow",
+   {{RIGHT}, {DOWN}, {DOWN}, {A}, {A}, {A}, {A}, {LEFT}, {DOWN}, {B}},
+                                                            8, 500, true,  BACK_A, CARDS_A, 50},
+  {"SeatsStopAtEight",
+   {{RIGHT}, {DOWN}, {DOWN}, {DOWN}, {DOWN}, {A}, {Y}, {LEFT}, {B}},
+                                                            7, 150, false, BACK_A, CARDS_A, 50},
+  {"SeatsStopAtThree",
+   {{RIGHT}, {DOWN}, {DOWN}, {DOWN}, {Y}, {Y}, {Y}, {Y}, {Y}, {Y}, {LEFT}, {B}},
+                                                            3, 150, false, BACK_A, CARDS_A, 50},
+  {"BOnAValueRowAndOtherButtonsDoNothing",
+   {{RIGHT}, {B}, {SELECT}, {LEFT}, {A}, {Y}, {B}},         8, 150, false, BACK_A, CARDS_A, 50},
+  {"VolumeButtonsWork",
+   {{VOL_UP}, {VOL_UP}, {VOL_DOWN}, {B}},                   8, 150, false, BACK_A, CARDS_A, 60},
+  {"PressesQueuedBehindBAreStillHandled",
+   {{B, RIGHT, A}},                                         8, 150, false, BACK_B, CARDS_A, 50},
+  {"ALaterBInTheSamePassChoosesTheMode",
+   {{B, DOWN, B}},                                          8, 150, true,  BACK_A, CARDS_A, 50},
+};
+// clang-format on
+
+class MenuCases : public Menu, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuCases, SetsTheNextGame) {
+  const MenuCase& c = GetParam();
+  back_to_menu = true;
+  visit(c.passes);
+  EXPECT_EQ(seat_count, c.seats);
+  EXPECT_EQ(game_speed, c.speed);
+  EXPECT_EQ(elimination_mode, c.elimination);
+  EXPECT_EQ(background_path, c.background);
+  EXPECT_EQ(card_set_path, c.card_set);
+  EXPECT_EQ(music_volume, c.volume);
+  EXPECT_FALSE(back_to_menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, MenuCases, ::testing::ValuesIn(MENU_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Menu, EveryVisitStartsFromTheDefaultsAgain) {
+  visit({{RIGHT}, {A}, {DOWN}, {A}, {DOWN}, {A}, {A}, {DOWN}, {Y}, {VOL_UP}, {LEFT}, {DOWN}, {B}});
+  ASSERT_EQ(background_path, "data/back_b.png");
+  ASSERT_EQ(game_speed, 500);
+  ASSERT_EQ(seat_count, 7);
+  visit({{B}});
+  EXPECT_EQ(seat_count, 8);
+  EXPECT_EQ(game_speed, 150);
+  EXPECT_FALSE(elimination_mode);
+  EXPECT_EQ(background_path, "data/back_a.png");
+  EXPECT_EQ(card_set_path, "data/cards_a.gif");
+  EXPECT_EQ(music_volume, 60);  // the volume is the one thing kept
+}
+
+TEST_F(Menu, EmptyListsStartTheGameWithTheBareFolder) {
+  reset_config();
+  visit({{RIGHT}, {A}, {DOWN}, {A}, {LEFT}, {B}});
+  EXPECT_EQ(background_path, "data/");
+  EXPECT_EQ(card_set_path, "data/");
+}
+
+TEST_F(Menu, LogsEachButtonByItsName) {
+  LogCapture log;
+  visit({{UP}, {LEFT}, {DOWN}, {RIGHT}, {A}, {Y}, {SELECT}, {VOL_UP}, {VOL_DOWN}, {LEFT}, {B}});
+  std::vector<std::string> presses;
+  for (const std::string& line : log.lines())
+    if (line.find("ressed") != std::string::npos) presses.push_back(line);
+  EXPECT_EQ(presses,
+            (std::vector<std::string>{"Up Pressed", "Left Pressed", "Down Pressed", "Right Pressed",
+                                      "A Pressed", "Y Pressed", "VolUp pressed", "VolDowj pressed",
+                                      "Left Pressed", "B Pressed"}));
+}
+
+// START ends the process, so it runs in a child: a fresh copy of this test program (the
+// "threadsafe" style), where SDL can shut down cleanly. The child runs the test body again up to
+// the death test and sends its log to standard error, which the death test matches.
+class Launcher : public Menu {
+ protected:
+  void SetUp() override {
+    Menu::SetUp();
+    style_ = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+  }
+  void TearDown() override {
+    launcher_directory = "/usr/gp2x";
+    GTEST_FLAG_SET(death_test_style, style_);
+    Menu::TearDown();
+  }
+  // In the child: the log to standard error, then START in the menu.
+  void press_start() {
+    dup2(2, 1);
+    visit({{START}});
+  }
+
+  std::string style_;
+};
+
+TEST_F(Launcher, StartShutsDownInOrderThenHandsOverToTheLauncher) {
+  // A stand-in launcher that says how it was started, then removes its folder (the child's
+  // copy of this folder has no other way to go).
+  char pattern[] = "/tmp/velvet-launcher-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  {
+    std::ofstream script(folder + "/gp2xmenu");
+    script << "#!/bin/sh\n"
+              "echo \"launcher $0 with $# arguments in $(/bin/pwd)\"\n"
+              "rm -rf \"$(/bin/pwd)\"\n"
+              "exit 5\n";
+  }
+  ASSERT_EQ(chmod((folder + "/gp2xmenu").c_str(), 0700), 0);
+  launcher_directory = folder;
+  EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(5),
+              "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n"
+              "launcher \\./gp2xmenu with 0 arguments in [^\n]*/velvet-launcher-");
+  std::remove((folder + "/gp2xmenu").c_str());
+  rmdir(folder.c_str());
+}
+
+TEST_F(Launcher, AMissingLauncherEndsTheProgramInsteadOfReturning) {
+  launcher_directory = "/";  // there is no gp2xmenu there
+  EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
+              "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n"
+              "Can't start \\./gp2xmenu in /: No such file");
+}
+
+TEST_F(Launcher, AMissingLauncherFolderEndsTheProgramToo) {
+  launcher_directory = "/nonexistent/velvet-launcher";
+  EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
+              "SDL quit\nCan't change to /nonexistent/velvet-launcher: No such file");
+}
+
+}  // namespace

@@ -57,6 +57,11 @@ struct ConfigCase {
   std::vector<std::string> tracks;
 };
 
+// Failure messages name the case.
+void PrintTo(const ConfigCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 const std::string LONG_VALUE(120, 'x');
 const std::string LONGEST_VALUE(99, 'y');
 

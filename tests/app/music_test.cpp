@@ -218,6 +218,11 @@ struct VolumeCase {
   std::vector<int> volumes;  // after each press, starting from 50
 };
 
+// Failure messages name the case.
+void PrintTo(const VolumeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 const VolumeCase VOLUME_CASES[] = {
     {"UpStopsAt120", volume_up, {60, 70, 80, 90, 100, 110, 120, 120}},
     {"DownStopsAt0", volume_down, {40, 30, 20, 10, 0, 0}},

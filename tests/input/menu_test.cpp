@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/config.h"
+#include "app/game.h"
 #include "app/globals.h"
 #include "app/music.h"
 #include "input/launcher.h"
@@ -92,6 +93,11 @@ struct MenuCase {
   std::string card_set;
   int volume;
 };
+
+// Failure messages name the case.
+void PrintTo(const MenuCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // The file names the cases expect.
 const std::string BACK_A = "data/back_a.png", BACK_B = "data/back_b.png";
@@ -245,6 +251,46 @@ TEST_F(Launcher, AMissingLauncherFolderEndsTheProgramToo) {
   launcher_directory = "/nonexistent/velvet-launcher";
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
               "SDL quit\nCan't change to /nonexistent/velvet-launcher: No such file");
+}
+
+// The whole round with the buttons: menu, a game left with START during the human's turn, the
+// menu again, and START there hands over to the launcher.
+void answer_every_wait(WaitSite site) {
+  static int menus = 0, waits = 0;
+  if (++waits > 1000) {
+    std::cout << "the game never went back to the menu" << std::endl;
+    std::_Exit(99);
+  }
+  switch (site) {
+    case WaitSite::Menu:
+      std::cout << "(menu visit " << ++menus << ")" << std::endl;
+      push_button(menus == 1 ? B : START);
+      break;
+    case WaitSite::HumanTurn:
+      std::cout << "(START in the hand)" << std::endl;
+      push_button(START);
+      break;
+    case WaitSite::FinalWin:
+      push_button(START);
+      break;
+    default:
+      push_button(A);
+      break;
+  }
+}
+
+TEST_F(Launcher, MenuThenAGameThenTheMenuAgainThenTheLauncher) {
+  launcher_directory = "/nonexistent/velvet-launcher";
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        joystick_present = true;
+        before_wait = answer_every_wait;
+        main_loop();
+      },
+      ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
+      "\\(menu visit 1\\)\nB Pressed\n.*\\(START in the hand\\).*\\(menu visit 2\\)\n"
+      "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\nCan't change to");
 }
 
 }  // namespace

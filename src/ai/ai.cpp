@@ -1,0 +1,137 @@
+// The computer opponents' shared parts: the profiles, the dispatcher by betting round, and the
+// corrections and the final choice every analysis ends with.
+#include "ai/ai.h"
+
+#include "ai/analysis.h"
+#include "app/globals.h"
+#include "app/log.h"
+#include "eval/eval.h"
+
+// The twelve playing styles, by row number.
+const std::array<AiProfile, 12> AI_PROFILE_ROWS = {{
+    // riskyness, starting_hands, take_best
+    {2, 3, true},    // 0
+    {-5, 2, true},   // 1
+    {7, 3, true},    // 2
+    {0, 2, true},    // 3
+    {6, 1, true},    // 4
+    {-5, 3, true},   // 5
+    {10, 3, false},  // 6
+    {4, 2, true},    // 7
+    {7, 2, true},    // 8
+    {8, 3, false},   // 9
+    {0, 2, false},   // 10
+    {6, 2, true},    // 11
+}};
+
+std::array<AiProfile, 12> ai_profiles = AI_PROFILE_ROWS;
+
+std::string decide(const AiProfile& profile, Player seat, int pot_total, int einsatz, int round,
+                   bool verbose) {
+  (void)pot_total;
+  if (verbose) {
+    log_line(seat.name, " using ai ", seat.profile);
+    log_line("Riskyness: ", profile.riskyness, " Starting Hands: ", profile.starting_hands,
+             " Take best: ", profile.take_best);
+    log_line("Round: ", round);
+  }
+  switch (round) {
+    case 0:
+      log_line("Going to analyze_hole(", seat.name, ", pot, ", verbose);
+      return analyze_hole(profile, seat, einsatz, verbose);
+    case 1:
+      log_line("Going to analyze_flop(", seat.name, ", pot, ", verbose);
+      return analyze_flop(profile, seat, einsatz, verbose);
+    case 2:
+      log_line("Going to analyze_turn(", seat.name, ", pot, ", verbose);
+      return analyze_turn(profile, seat, einsatz, verbose);
+    case 3:
+      log_line("Going to analyze_river(", seat.name, ", pot, ", verbose);
+      return analyze_river(profile, seat, einsatz, verbose);
+    default:
+      log_line("False Round, using algorythm analyze_river();");
+      return analyze_river(profile, seat, einsatz, verbose);
+  }
+}
+
+int players_in_hand() {
+  int count = 0;
+  for (int s = 0; s < seat_count && s < MAX_SEATS; ++s)
+    if (seats[s].in_hand) ++count;
+  return count;
+}
+
+void apply_riskyness(Chances& chances, int riskyness) {
+  chances.fold -= 3 * riskyness;
+  chances.call += 2 * riskyness;
+  chances.raise += riskyness;
+}
+
+namespace {
+
+// One chance into 0..100; one above 100 takes everything and the other two become 0.
+void clamp_one(int& chance, int& other, int& third) {
+  if (chance < 0) {
+    chance = 0;
+  } else if (chance > 100) {
+    chance = 100;
+    other = 0;
+    third = 0;
+  }
+}
+
+}  // namespace
+
+void clamp_chances(Chances& chances) {
+  clamp_one(chances.raise, chances.call, chances.fold);
+  clamp_one(chances.fold, chances.raise, chances.call);
+  clamp_one(chances.call, chances.raise, chances.fold);
+}
+
+std::string choose_action(const Chances& chances, bool take_best) {
+  const int raise = chances.raise;
+  const int call = chances.call;
+  const int fold = chances.fold;
+  if (take_best) {
+    if (call > raise && call > fold) return "Call";
+    if (raise > call && raise > fold) return "Bet";
+    if (fold > call && fold > raise) return "Fold";
+  }
+  // Bands of the draw: raise first, then call, then fold. A negative chance shortens the bands;
+  // a draw beyond all three is "EROOR", which the player turn treats as an unknown word.
+  const int w = draw(100);
+  if (w < raise) return "Bet";
+  if (w < raise + call) return "Call";
+  if (w < raise + call + fold) return "Fold";
+  return "EROOR";
+}
+
+std::string answer(const Judgement& judgement, bool take_best) {
+  return judgement.word.empty() ? choose_action(judgement.chances, take_best) : judgement.word;
+}
+
+void log_no_one_left() {
+  log_text("\n\n\n\n");
+  log_line("-----CALLED BECAUSE NO ONE'S LEFT----");
+  log_text("\n\n");
+}
+
+bool suited_hole(const Player& seat) {
+  return seat.hole[0].suit == seat.hole[1].suit;
+}
+
+Chances low_hand_chances(int handart, const Player& seat) {
+  const int x1 = seat.hand[1].value;
+  const int x2 = seat.hand[2].value;
+  const int x3 = seat.hand[3].value;
+  const int x4 = seat.hand[4].value;
+  if (handart == HIGH_CARD) {
+    // High card plays only with at least jack, ten, ten, eight in slots 4 down to 1.
+    if (x4 >= 9 && x3 >= 8 && x2 >= 8 && x1 >= 6) return {0, x1 + 2 * x4 + 15, 85 - 2 * x4 - x1};
+    return {0, 0, 100};
+  }
+  // One pair, judged by where it sits among slots 2 to 4.
+  if (x3 == x4) return {0, 70, 30};
+  if (x3 == x2) return {0, 60 + 2 * x3, 40 - 2 * x3};
+  return {0, 55, 45};
+}

@@ -1,0 +1,33 @@
+// Pieces the four analyses share inside the opponents' module, and their judgements for tests.
+#pragma once
+
+#include <string>
+
+#include "ai/ai.h"
+
+// What an analysis settles before the final choice: a word it answers at once ("Call" when the
+// seat is alone or wins the short-handed draw, "Fold" on the flop), or else the chances it hands
+// to choose_action.
+struct Judgement {
+  std::string word;  // empty when the final choice decides
+  Chances chances;
+};
+
+// The analyses up to the final choice: same arguments, same log lines as analyze_*.
+Judgement judge_hole(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
+Judgement judge_flop(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
+Judgement judge_turn(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
+Judgement judge_river(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
+
+// The judgement's word, or the final choice on its chances.
+std::string answer(const Judgement& judgement, bool take_best);
+
+// Four line ends, "-----CALLED BECAUSE NO ONE'S LEFT----", three line ends.
+void log_no_one_left();
+
+// The two hole cards share a suit (their suit names are compared).
+bool suited_hole(const Player& seat);
+
+// The flop's starting chances for high card (handart 0) and one pair (handart 1), read from
+// hand slots 1 to 4; the river uses them on the same slots of its seven cards.
+Chances low_hand_chances(int handart, const Player& seat);

@@ -1,0 +1,116 @@
+// The decisions after the turn (six cards) and the river (seven): the hand's category, a short
+// table's shift, a free check and the profile, clamped before the final choice.
+#include "ai/ai.h"
+#include "ai/analysis.h"
+#include "app/log.h"
+#include "eval/eval.h"
+
+namespace {
+
+// Where the turn and the river differ.
+struct Street {
+  int cards;               // handed to the evaluator
+  const char* got_points;  // written after the evaluation
+  const char* finished;    // the line after the starting chances
+  bool lone_block_always;  // the lone-seat block is written even without verbose
+  bool no_bet_in_line;     // "No Bet in" is written when nothing is to call
+  Chances (*starting)(int handart, const Player& seat);
+};
+
+Chances turn_chances(int handart, const Player& seat) {
+  switch (handart) {
+    case HIGH_CARD:
+      return {0, 0, 100};
+    case ONE_PAIR:
+      return {0, 55, 45};
+    case TWO_PAIRS:
+      return {60, 40, 0};
+    case TRIPS:
+      return {70, 30, 0};
+    case STRAIGHT:
+      return suited_hole(seat) ? Chances{90, 10, 0} : Chances{30, 60, 10};
+    default:  // flush, full house, quads, straight flush
+      return {100, 0, 0};
+  }
+}
+
+// High card and one pair read slots 1 to 4 as on the flop: at the river these are not the
+// highest cards, and slots 5 and 6 are not looked at.
+Chances river_chances(int handart, const Player& seat) {
+  switch (handart) {
+    case HIGH_CARD:
+    case ONE_PAIR:
+      return low_hand_chances(handart, seat);
+    case TWO_PAIRS:
+      return {60, 40, 0};
+    case TRIPS:
+      return {70, 30, 0};
+    case STRAIGHT:
+      return suited_hole(seat) ? Chances{100, 0, 0} : Chances{30, 60, 10};
+    default:  // flush, full house, quads, straight flush
+      return {100, 0, 0};
+  }
+}
+
+constexpr Street TURN = {6,           ".got points. Sort them to type..", "finished.", true, false,
+                         turn_chances};
+constexpr Street RIVER = {
+    7, ".got points. Sort them to handart..", "finished", false, true, river_chances};
+
+Judgement judge_late(const Street& street, const AiProfile& profile, const Player& seat,
+                     int einsatz, bool verbose) {
+  if (verbose) log_text("Getting points...");
+  const int handart = get_points(seat.hand.data(), street.cards, true);
+  if (verbose) log_text(street.got_points);
+  Chances c = street.starting(handart, seat);
+  if (verbose) {
+    log_line(street.finished);
+    log_line();
+  }
+
+  const int players = players_in_hand();
+  if (players <= 1) {
+    if (verbose || street.lone_block_always) log_no_one_left();
+    if (c.fold > 0) return {"Call", c};
+  } else if (players <= 3 && c.fold < 100) {
+    c.fold -= 15;
+    c.call += 15;
+  }
+
+  if (seat.bet == einsatz) {
+    if (verbose && street.no_bet_in_line) log_line("No Bet in - Raises chances for call and bet.");
+    c.call += c.fold;
+    c.fold = 0;
+  }
+
+  const int risk = profile.riskyness;
+  if (risk != 0 && c.fold < 100) {
+    if (verbose) log_line("Chances before risky (f,c,r): ", c.fold, " ", c.call, " ", c.raise);
+    apply_riskyness(c, risk);
+  }
+  if (verbose) {
+    log_line("handart: ", handart, "Chances:  Fold ", c.fold, " | Call/Check: ", c.call,
+             " | Raise: ", c.raise);
+    log_line();
+  }
+  clamp_chances(c);
+  return {"", c};
+}
+
+}  // namespace
+
+Judgement judge_turn(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
+  return judge_late(TURN, profile, seat, einsatz, verbose);
+}
+
+Judgement judge_river(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
+  return judge_late(RIVER, profile, seat, einsatz, verbose);
+}
+
+std::string analyze_turn(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
+  return answer(judge_turn(profile, seat, einsatz, verbose), profile.take_best);
+}
+
+std::string analyze_river(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
+  return answer(judge_river(profile, seat, einsatz, verbose), profile.take_best);
+}

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -37,15 +39,6 @@ enum : int {
 };
 
 using Pass = std::vector<int>;  // the presses one wait finds queued
-
-void push_button(int number) {
-  SDL_Event event{};
-  event.type = SDL_JOYBUTTONDOWN;
-  event.jbutton.which = 0;
-  event.jbutton.button = static_cast<Uint8>(number);
-  event.jbutton.state = SDL_PRESSED;
-  ASSERT_EQ(SDL_PushEvent(&event), 0);
-}
 
 // Menu visits with two backgrounds and three card sets on offer.
 class Menu : public ::testing::Test {

@@ -26,32 +26,39 @@ const std::array<AiProfile, 12> AI_PROFILE_ROWS = {{
 
 std::array<AiProfile, 12> ai_profiles = AI_PROFILE_ROWS;
 
-std::string decide(const AiProfile& profile, Player seat, int pot_total, int einsatz, int round,
+namespace {
+
+using Analysis = std::string (*)(const AiProfile&, const Player&, int, bool);
+
+// The analysis of each betting round 0 to 3, with the name the log gives it.
+struct RoundAnalysis {
+  const char* name;
+  Analysis run;
+};
+const std::array<RoundAnalysis, 4> ROUND_ANALYSES = {{
+    {"analyze_hole", analyze_hole},
+    {"analyze_flop", analyze_flop},
+    {"analyze_turn", analyze_turn},
+    {"analyze_river", analyze_river},
+}};
+
+}  // namespace
+
+std::string decide(const AiProfile& profile, Player seat, int /*pot_total*/, int einsatz, int round,
                    bool verbose) {
-  (void)pot_total;
   if (verbose) {
     log_line(seat.name, " using ai ", seat.profile);
     log_line("Riskyness: ", profile.riskyness, " Starting Hands: ", profile.starting_hands,
              " Take best: ", profile.take_best);
     log_line("Round: ", round);
   }
-  switch (round) {
-    case 0:
-      log_line("Going to analyze_hole(", seat.name, ", pot, ", verbose);
-      return analyze_hole(profile, seat, einsatz, verbose);
-    case 1:
-      log_line("Going to analyze_flop(", seat.name, ", pot, ", verbose);
-      return analyze_flop(profile, seat, einsatz, verbose);
-    case 2:
-      log_line("Going to analyze_turn(", seat.name, ", pot, ", verbose);
-      return analyze_turn(profile, seat, einsatz, verbose);
-    case 3:
-      log_line("Going to analyze_river(", seat.name, ", pot, ", verbose);
-      return analyze_river(profile, seat, einsatz, verbose);
-    default:
-      log_line("False Round, using algorythm analyze_river();");
-      return analyze_river(profile, seat, einsatz, verbose);
+  if (round < 0 || round >= static_cast<int>(ROUND_ANALYSES.size())) {
+    log_line("False Round, using algorythm analyze_river();");
+    return analyze_river(profile, seat, einsatz, verbose);
   }
+  const RoundAnalysis& analysis = ROUND_ANALYSES[round];
+  log_line("Going to ", analysis.name, "(", seat.name, ", pot, ", verbose);
+  return analysis.run(profile, seat, einsatz, verbose);
 }
 
 int players_in_hand() {
@@ -120,6 +127,14 @@ bool suited_hole(const Player& seat) {
   return seat.hole[0].suit == seat.hole[1].suit;
 }
 
+Chances starting_chances(const StartingChances& table, int handart, const Player& seat) {
+  if (table.reads_cards && (handart == HIGH_CARD || handart == ONE_PAIR))
+    return low_hand_chances(handart, seat);
+  if (handart == STRAIGHT && suited_hole(seat)) return table.suited_straight;
+  return table.by_handart[handart];
+}
+
+// High card and one pair read from hand slots 1 to 4.
 Chances low_hand_chances(int handart, const Player& seat) {
   const int x1 = seat.hand[1].value;
   const int x2 = seat.hand[2].value;

@@ -7,22 +7,24 @@
 
 namespace {
 
-// Starting chances by handart.
-Chances flop_chances(int handart, const Player& seat) {
-  switch (handart) {
-    case HIGH_CARD:
-    case ONE_PAIR:
-      return low_hand_chances(handart, seat);
-    case TWO_PAIRS:
-      return {70, 30, 0};
-    case TRIPS:
-      return {80, 20, 0};
-    case STRAIGHT:
-      return suited_hole(seat) ? Chances{90, 10, 0} : Chances{30, 60, 10};
-    default:  // flush, full house, quads, straight flush
-      return {100, 0, 0};
-  }
-}
+// clang-format off
+const StartingChances FLOP_CHANCES = {
+    {{
+        //  raise call fold
+        {  0,   0,   0},  // 0 high card: read from the cards
+        {  0,   0,   0},  // 1 one pair: read from the cards
+        { 70,  30,   0},  // 2 two pairs
+        { 80,  20,   0},  // 3 trips
+        { 30,  60,  10},  // 4 straight, hole cards of two suits
+        {100,   0,   0},  // 5 flush
+        {100,   0,   0},  // 6 full house
+        {100,   0,   0},  // 7 quads
+        {100,   0,   0},  // 8 straight flush
+    }},
+    { 90,  10,   0},      // 4 straight, hole cards of one suit
+    true,
+};
+// clang-format on
 
 }  // namespace
 
@@ -33,7 +35,7 @@ Judgement judge_flop(const AiProfile& profile, const Player& seat, int einsatz, 
   log_line("Initialyzed variables for c_c_temp and c_f_temp.");
   const int handart = get_points(seat.hand.data(), 5, true);
   log_text(".got points. Sort them to type..");
-  Chances c = flop_chances(handart, seat);
+  Chances c = starting_chances(FLOP_CHANCES, handart, seat);
   if (verbose) {
     log_line("..finished  ", handart);
     log_line();

@@ -14,55 +14,57 @@ struct Street {
   const char* finished;    // the line after the starting chances
   bool lone_block_always;  // the lone-seat block is written even without verbose
   bool no_bet_in_line;     // "No Bet in" is written when nothing is to call
-  Chances (*starting)(int handart, const Player& seat);
+  const StartingChances& starting;
 };
 
-Chances turn_chances(int handart, const Player& seat) {
-  switch (handart) {
-    case HIGH_CARD:
-      return {0, 0, 100};
-    case ONE_PAIR:
-      return {0, 55, 45};
-    case TWO_PAIRS:
-      return {60, 40, 0};
-    case TRIPS:
-      return {70, 30, 0};
-    case STRAIGHT:
-      return suited_hole(seat) ? Chances{90, 10, 0} : Chances{30, 60, 10};
-    default:  // flush, full house, quads, straight flush
-      return {100, 0, 0};
-  }
-}
+// clang-format off
+const StartingChances TURN_CHANCES = {
+    {{
+        //  raise call fold
+        {  0,   0, 100},  // 0 high card
+        {  0,  55,  45},  // 1 one pair, wherever it lies
+        { 60,  40,   0},  // 2 two pairs
+        { 70,  30,   0},  // 3 trips
+        { 30,  60,  10},  // 4 straight, hole cards of two suits
+        {100,   0,   0},  // 5 flush
+        {100,   0,   0},  // 6 full house
+        {100,   0,   0},  // 7 quads
+        {100,   0,   0},  // 8 straight flush
+    }},
+    { 90,  10,   0},      // 4 straight, hole cards of one suit
+    false,
+};
 
 // High card and one pair read slots 1 to 4 as on the flop: at the river these are not the
 // highest cards, and slots 5 and 6 are not looked at.
-Chances river_chances(int handart, const Player& seat) {
-  switch (handart) {
-    case HIGH_CARD:
-    case ONE_PAIR:
-      return low_hand_chances(handart, seat);
-    case TWO_PAIRS:
-      return {60, 40, 0};
-    case TRIPS:
-      return {70, 30, 0};
-    case STRAIGHT:
-      return suited_hole(seat) ? Chances{100, 0, 0} : Chances{30, 60, 10};
-    default:  // flush, full house, quads, straight flush
-      return {100, 0, 0};
-  }
-}
+const StartingChances RIVER_CHANCES = {
+    {{
+        //  raise call fold
+        {  0,   0,   0},  // 0 high card: read from the cards
+        {  0,   0,   0},  // 1 one pair: read from the cards
+        { 60,  40,   0},  // 2 two pairs
+        { 70,  30,   0},  // 3 trips
+        { 30,  60,  10},  // 4 straight, hole cards of two suits
+        {100,   0,   0},  // 5 flush
+        {100,   0,   0},  // 6 full house
+        {100,   0,   0},  // 7 quads
+        {100,   0,   0},  // 8 straight flush
+    }},
+    {100,   0,   0},      // 4 straight, hole cards of one suit
+    true,
+};
+// clang-format on
 
-constexpr Street TURN = {6,           ".got points. Sort them to type..", "finished.", true, false,
-                         turn_chances};
-constexpr Street RIVER = {
-    7, ".got points. Sort them to handart..", "finished", false, true, river_chances};
+const Street TURN = {6, ".got points. Sort them to type..", "finished.", true, false, TURN_CHANCES};
+const Street RIVER = {
+    7, ".got points. Sort them to handart..", "finished", false, true, RIVER_CHANCES};
 
 Judgement judge_late(const Street& street, const AiProfile& profile, const Player& seat,
                      int einsatz, bool verbose) {
   if (verbose) log_text("Getting points...");
   const int handart = get_points(seat.hand.data(), street.cards, true);
   if (verbose) log_text(street.got_points);
-  Chances c = street.starting(handart, seat);
+  Chances c = starting_chances(street.starting, handart, seat);
   if (verbose) {
     log_line(street.finished);
     log_line();

@@ -1,0 +1,149 @@
+// Game, seating and hand setup.
+#include "table/setup.h"
+
+#include "ai/ai.h"
+#include "app/globals.h"
+#include "app/log.h"
+#include "gfx/table_draw.h"
+#include "table/cards.h"
+
+// Short names for the computer opponents. "Dex" is in the pool twice (3 and 38) on purpose:
+// two seats may end up with the same name.
+const std::array<const char*, 43> NAME_POOL = {
+    "Anna",   "Boris", "Carla",  "Dex",    "Elsa", "Finn",    "Greta", "Hank",  "Ivy",
+    "Jonas",  "Kiki",  "Lars",   "Mona",   "Ned",  "Olga",    "Pip",   "Quinn", "Rosa",
+    "Sven",   "Tilda", "Ugo",    "Vera",   "Walt", "Xena",    "Yuri",  "Zora",  "Jo-Jo",
+    "Big Al", "Lou",   "Ma Kim", "Ruby",   "Tex",  "Doc Ray", "Ace",   "Bea",   "Milo",
+    "Nina",   "Otto",  "Dex",    "Li-Mei", "Kat",  "Pepe",    "Sid"};
+
+// Seats 1..7 of the elimination game. Ruby, Otto and Vera come from the pool; the others don't.
+const std::array<const char*, 7> FIXED_LINEUP = {"Ruby", "Max", "Otto", "Eli",
+                                                 "Vera", "Bo",  "Nico"};
+
+namespace {
+
+// Blind levels by the number of seats in the hand; every other count plays the last row.
+struct BlindLevel {
+  int seats_in_hand;
+  int small_bet;
+  int big_bet;
+  int small_blind;
+  int big_blind;
+};
+constexpr BlindLevel BLIND_LEVELS[] = {
+    {2, 60, 120, 30, 60},
+    {3, 30, 60, 15, 30},
+    {4, 20, 40, 10, 20},
+};
+constexpr BlindLevel DEFAULT_LEVEL = {0, 10, 20, 5, 10};
+
+// Profiles the elimination game gives its fixed line-up (seat, profile); seats 2..4 keep theirs.
+constexpr int LINEUP_PROFILES[][2] = {{1, 10}, {5, 3}, {6, 5}, {7, 2}};
+
+// How many draws the seating makes for the names and the profiles.
+constexpr int NAME_DRAW_RANGE = 42;
+constexpr int PROFILE_DRAW_RANGE = 11;
+
+void set_blind_level(int seats_in_hand) {
+  BlindLevel level = DEFAULT_LEVEL;
+  for (const BlindLevel& row : BLIND_LEVELS)
+    if (row.seats_in_hand == seats_in_hand) level = row;
+  small_bet = level.small_bet;
+  big_bet = level.big_bet;
+  small_blind = level.small_blind;
+  big_blind = level.big_blind;
+}
+
+int next_seat(int seat) {
+  ++seat;
+  return seat >= seat_count ? 0 : seat;
+}
+
+// Moves `seat` on by at least one place to the next seat that passes `wanted`. Gives up after
+// a full round of the table (the seat then stays where the last step left it).
+template <class Wanted>
+int move_to_next(int seat, Wanted wanted) {
+  for (int step = 0; step < seat_count; ++step) {
+    seat = next_seat(seat);
+    if (wanted(seats[seat])) break;
+  }
+  return seat;
+}
+
+}  // namespace
+
+void setup_game() {
+  hands_played = 0;
+  build_card_table();
+  for (int s = 0; s < seat_count; ++s) seats[s].money = start_money;
+  draw_region("Background");
+  if (screen) SDL_Flip(screen);
+}
+
+void seat_players() {
+  seats[0].name = human_name;
+  for (size_t i = 0; i < NAME_POOL.size(); ++i) name_pool[i] = NAME_POOL[i];
+
+  // Seven distinct indices; the repeated pool name can still seat two namesakes.
+  std::array<bool, NAME_POOL.size()> given{};
+  for (int s = 1; s < MAX_SEATS; ++s) {
+    int k;
+    do {
+      k = draw(NAME_DRAW_RANGE);
+    } while (given[k]);
+    given[k] = true;
+    seats[s].name = name_pool[k];
+  }
+
+  for (int s = 0; s < MAX_SEATS; ++s) seats[s].is_ai = s != 0;
+  for (int s = 0; s < MAX_SEATS; ++s) seats[s].profile = draw(PROFILE_DRAW_RANGE);
+  for (int s = 0; s < MAX_SEATS; ++s) seats[s].money = start_money;
+  ai_profiles = AI_PROFILE_ROWS;
+
+  if (elimination_mode) {
+    for (int s = 1; s < MAX_SEATS; ++s) seats[s].name = FIXED_LINEUP[s - 1];
+    for (const auto& row : LINEUP_PROFILES) seats[row[0]].profile = row[1];
+  }
+}
+
+void setup_hand() {
+  log_line("New Round");
+  deck = build_deck();
+  log_line("Deck Built");
+  log_line("Pot emptied");
+
+  int in_play = 0;
+  for (int s = 0; s < seat_count; ++s) {
+    Player& seat = seats[s];
+    if (elimination_mode && seat.money <= 0) continue;  // out of the game: left as it is
+    seat.cardcount = 0;
+    seat.last_action = "";
+    seat.in_hand = true;
+    seat.bet = 0;
+    ++in_play;
+  }
+  set_blind_level(elimination_mode ? in_play : MAX_SEATS);
+  log_line("All players cardcount and poitns set_back and made all in.");
+
+  dealer_seat = move_to_next(dealer_seat, [](const Player& seat) { return seat.in_hand; });
+  pot.total = 0;
+  pot.einsatz = 0;
+
+  if (elimination_mode) {
+    // Each blind moves on from its own last seat, so a broke big blind can leave one seat
+    // posting both.
+    const auto has_money = [](const Player& seat) { return seat.money > 0; };
+    small_blind_seat = move_to_next(small_blind_seat, has_money);
+    big_blind_seat = move_to_next(big_blind_seat, has_money);
+  } else {
+    small_blind_seat = next_seat(dealer_seat);
+    big_blind_seat = next_seat(small_blind_seat);
+  }
+
+  seats[small_blind_seat].money -= small_blind;
+  seats[big_blind_seat].money -= big_blind;
+  pot.einsatz = big_blind;
+  seats[big_blind_seat].bet = big_blind;
+  seats[small_blind_seat].bet = small_blind;
+  pot.total = small_blind + big_blind;
+}

@@ -1,0 +1,295 @@
+// Game, seating and hand setup.
+#include "table/setup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ai/ai.h"
+#include "app/globals.h"
+#include "support.h"
+#include "table/cards.h"
+
+namespace {
+
+class SetupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_everything();
+    build_card_table();
+  }
+  LogCapture log;
+};
+
+// ---- blind levels ------------------------------------------------------------------------
+
+struct LevelCase {
+  bool elimination;
+  int seats_with_money;  // seats 0..n-1 have money, the rest of the eight are broke
+  int small_bet, big_bet, small_blind, big_blind;
+};
+
+class BlindLevel : public SetupTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(BlindLevel, FollowsTheSeatsWithMoney) {
+  const LevelCase& c = GetParam();
+  elimination_mode = c.elimination;
+  for (int s = 0; s < MAX_SEATS; ++s) {
+    seats[s].money = s < c.seats_with_money ? 500 : 0;
+    seats[s].last_action = "Fold";
+    seats[s].bet = 40;
+    seats[s].in_hand = false;
+  }
+  setup_hand();
+  EXPECT_EQ(small_bet, c.small_bet);
+  EXPECT_EQ(big_bet, c.big_bet);
+  EXPECT_EQ(small_blind, c.small_blind);
+  EXPECT_EQ(big_blind, c.big_blind);
+  for (int s = 0; s < MAX_SEATS; ++s) {
+    const bool reset = !c.elimination || s < c.seats_with_money;
+    EXPECT_EQ(seats[s].in_hand, reset) << "seat " << s;
+    if (!reset) {
+      EXPECT_EQ(seats[s].last_action, "Fold") << "a broke seat keeps what it showed";
+      EXPECT_EQ(seats[s].bet, 40);
+    }
+  }
+}
+
+const LevelCase LEVEL_CASES[] = {
+    {true, 8, 10, 20, 5, 10},  {true, 5, 10, 20, 5, 10},   {true, 4, 20, 40, 10, 20},
+    {true, 3, 30, 60, 15, 30}, {true, 2, 60, 120, 30, 60}, {false, 2, 10, 20, 5, 10},
+    {false, 3, 10, 20, 5, 10},
+};
+INSTANTIATE_TEST_SUITE_P(Levels, BlindLevel, ::testing::ValuesIn(LEVEL_CASES));
+
+// ---- dealer and blind seats --------------------------------------------------------------
+
+struct MoveCase {
+  const char* what;
+  bool elimination;
+  int seat_count;
+  int dealer, small, big;    // before the setup
+  std::vector<int> broke;    // money 0 (in elimination mode: not reset)
+  std::vector<int> sat_out;  // in_hand already clear from the last hand
+  int new_dealer, new_small, new_big;
+};
+
+class SeatMoves : public SetupTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(SeatMoves, DealerAndBlindsMoveOn) {
+  const MoveCase& c = GetParam();
+  elimination_mode = c.elimination;
+  seat_count = c.seat_count;
+  dealer_seat = c.dealer;
+  small_blind_seat = c.small;
+  big_blind_seat = c.big;
+  for (int s = 0; s < MAX_SEATS; ++s) seats[s].money = 500;
+  for (int s : c.broke) seats[s].money = 0;
+  for (int s : c.sat_out) seats[s].in_hand = false;
+  setup_hand();
+  EXPECT_EQ(dealer_seat, c.new_dealer);
+  EXPECT_EQ(small_blind_seat, c.new_small);
+  EXPECT_EQ(big_blind_seat, c.new_big);
+}
+
+const MoveCase MOVE_CASES[] = {
+    {"wrap with three seats", false, 3, 2, 0, 1, {}, {}, 0, 1, 2},
+    {"blinds follow the dealer", false, 8, 6, 0, 0, {}, {}, 7, 0, 1},
+    {"broke seats still play without elimination", false, 4, 0, 1, 2, {1, 2}, {}, 1, 2, 3},
+    {"plain move", true, 8, 0, 1, 2, {}, {}, 1, 2, 3},
+    {"dealer skips a seat out of the hand", true, 8, 0, 1, 2, {1}, {1}, 2, 2, 3},
+    {"a seat broke in the last hand may deal", true, 8, 0, 1, 2, {1}, {}, 1, 2, 3},
+    {"blinds skip broke seats", true, 8, 2, 3, 4, {5, 6}, {5, 6}, 3, 4, 7},
+    {"broke big blind: one seat posts both", true, 8, 2, 3, 4, {4}, {4}, 3, 5, 5},
+    {"wrap past the end", true, 5, 4, 4, 0, {0}, {0}, 1, 1, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Moves, SeatMoves, ::testing::ValuesIn(MOVE_CASES), [](const auto& info) {
+  std::string name = info.param.what;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
+
+TEST_F(SetupTest, OneSeatPostingBothBlindsBetsTheSmallBlindButPaysBoth) {
+  small_blind_seat = 3;
+  big_blind_seat = 4;
+  for (int s = 0; s < MAX_SEATS; ++s) seats[s].money = 500;
+  seats[4].money = 0;
+  seats[4].in_hand = false;
+  setup_hand();
+  ASSERT_EQ(small_blind_seat, 5);
+  ASSERT_EQ(big_blind_seat, 5);
+  EXPECT_EQ(seats[5].money, 500 - 5 - 10);
+  EXPECT_EQ(seats[5].bet, 5);
+  EXPECT_EQ(pot.einsatz, 10);
+  EXPECT_EQ(pot.total, 15);
+}
+
+TEST_F(SetupTest, PostsTheBlindsIntoAFreshPot) {
+  seat_count = 4;  // four seats with money: blinds 10 and 20
+  for (int s = 0; s < MAX_SEATS; ++s) {
+    seats[s].money = 100;
+    seats[s].bet = 30;
+    seats[s].cardcount = 7;
+  }
+  seats[2].money = 15;  // less than the big blind: paid in full all the same
+  pot = {300, 60};
+  setup_hand();
+  ASSERT_EQ(small_blind_seat, 2);
+  ASSERT_EQ(big_blind_seat, 3);
+  EXPECT_EQ(seats[2].money, 5);
+  EXPECT_EQ(seats[3].money, 80);
+  EXPECT_EQ(seats[2].bet, 10);
+  EXPECT_EQ(seats[3].bet, 20);
+  EXPECT_EQ(seats[0].bet, 0);
+  EXPECT_EQ(seats[1].bet, 0);
+  EXPECT_EQ(seats[0].cardcount, 0);
+  EXPECT_EQ(seats[0].last_action, "");
+  EXPECT_EQ(pot.total, 30);
+  EXPECT_EQ(pot.einsatz, 20);
+
+  elimination_mode = false;  // blinds 5 and 10 whatever the money; seat 3 and seat 0 post
+  setup_hand();
+  ASSERT_EQ(dealer_seat, 2);
+  EXPECT_EQ(seats[3].money, 80 - 5);
+  EXPECT_EQ(seats[0].money, 100 - 10);
+  EXPECT_EQ(pot.total, 15);
+}
+
+TEST_F(SetupTest, LogsItsFourLines) {
+  for (auto& seat : seats) seat.money = 500;
+  setup_hand();
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "New Round", "Deck Built", "Pot emptied",
+                             "All players cardcount and poitns set_back and made all in."}));
+}
+
+TEST_F(SetupTest, NewGameGivesTheSeatsInPlayTheirStartMoney) {
+  seat_count = 5;
+  hands_played = 12;
+  for (auto& seat : seats) seat.money = -3;
+  card_table = {};
+  setup_game();
+  EXPECT_EQ(hands_played, 0);
+  for (int s = 0; s < MAX_SEATS; ++s) EXPECT_EQ(seats[s].money, s < 5 ? 500 : -3) << s;
+  EXPECT_EQ(card_table[38].name, "Ass");
+}
+
+// ---- seating -----------------------------------------------------------------------------
+
+TEST(NameLists, HaveTheRequiredShape) {
+  std::set<std::string> distinct;
+  bool spaced = false, hyphened = false;
+  for (const char* name : NAME_POOL) {
+    const std::string n = name;
+    EXPECT_GE(n.size(), 3u) << n;
+    EXPECT_LE(n.size(), 7u) << n;
+    for (char ch : n)
+      EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(ch)) || ch == ' ' || ch == '-') << n;
+    spaced |= n.find(' ') != std::string::npos;
+    hyphened |= n.find('-') != std::string::npos;
+    distinct.insert(n);
+  }
+  EXPECT_TRUE(spaced);
+  EXPECT_TRUE(hyphened);
+  EXPECT_EQ(distinct.size(), 42u) << "exactly one name repeats";
+  EXPECT_STREQ(NAME_POOL[3], NAME_POOL[38]);
+
+  const auto in_pool = [](const char* name) {
+    return std::any_of(NAME_POOL.begin(), NAME_POOL.end(),
+                       [&](const char* p) { return std::strcmp(p, name) == 0; });
+  };
+  for (int seat = 1; seat <= 7; ++seat) {
+    const std::string n = FIXED_LINEUP[seat - 1];
+    EXPECT_GE(n.size(), 2u) << n;
+    EXPECT_LE(n.size(), 5u) << n;
+    EXPECT_EQ(in_pool(FIXED_LINEUP[seat - 1]), seat == 1 || seat == 3 || seat == 5) << n;
+  }
+}
+
+class Seating : public SetupTest {
+ protected:
+  // Seats the players with the generator at `seed` and returns names and profiles.
+  std::vector<std::string> seat_with_seed(unsigned seed, std::vector<int>* profiles) {
+    std::srand(seed);
+    seat_players();
+    std::vector<std::string> names;
+    for (const auto& seat : seats) names.push_back(seat.name);
+    if (profiles) {
+      profiles->clear();
+      for (const auto& seat : seats) profiles->push_back(seat.profile);
+    }
+    return names;
+  }
+};
+
+TEST_F(Seating, DrawsSevenDistinctPoolNamesAndProfiles) {
+  elimination_mode = false;
+  for (unsigned seed = 1; seed <= 50; ++seed) {
+    std::vector<int> profiles;
+    const auto names = seat_with_seed(seed, &profiles);
+    EXPECT_EQ(names[0], "You");
+    std::set<std::string> opponents(names.begin() + 1, names.end());
+    // Seven distinct indices; only the repeated pool name can seat two namesakes.
+    EXPECT_GE(opponents.size(), 6u);
+    for (int s = 0; s < MAX_SEATS; ++s) {
+      EXPECT_EQ(seats[s].is_ai, s != 0);
+      EXPECT_EQ(seats[s].money, 500);
+      EXPECT_GE(profiles[s], 0);
+      EXPECT_LE(profiles[s], 10);
+    }
+  }
+  EXPECT_EQ(name_pool[38], "Dex");
+}
+
+TEST_F(Seating, NeverGivesTwoSeatsTheSameIndex) {
+  // Seat 3 draws seat 1's index, then seat 2's: it must draw again until the index is new.
+  static const int indices[] = {0, 1, 0, 1, 2, 0, 3, 4, 5, 6};
+  static size_t calls;
+  calls = 0;
+  random_source = [] {
+    const int index = calls < std::size(indices) ? indices[calls] : 0;
+    ++calls;
+    return static_cast<int>(index * (2147483647.0 / 42) + 1);
+  };
+  elimination_mode = false;
+  seat_players();
+  std::set<std::string> names;
+  for (int s = 1; s < MAX_SEATS; ++s) names.insert(seats[s].name);
+  EXPECT_EQ(names.size(), 7u);
+  for (int s = 1; s < MAX_SEATS; ++s) EXPECT_EQ(seats[s].name, NAME_POOL[s - 1]) << s;
+}
+
+TEST_F(Seating, EliminationSeatsTheFixedLineUpWithTheSameRandomDraws) {
+  std::vector<int> drawn, fixed;
+  elimination_mode = false;
+  seat_with_seed(7, &drawn);
+  elimination_mode = true;
+  const auto names = seat_with_seed(7, &fixed);
+  for (int s = 1; s < MAX_SEATS; ++s) EXPECT_EQ(names[s], FIXED_LINEUP[s - 1]);
+  EXPECT_EQ(fixed[1], 10);
+  EXPECT_EQ(fixed[5], 3);
+  EXPECT_EQ(fixed[6], 5);
+  EXPECT_EQ(fixed[7], 2);
+  for (int s : {0, 2, 3, 4}) EXPECT_EQ(fixed[s], drawn[s]) << "seat " << s;
+  EXPECT_EQ(seat_with_seed(99, nullptr), names) << "the same names every game";
+}
+
+TEST_F(Seating, WritesTheProfileTable) {
+  ai_profiles = {};
+  seat_players();
+  for (size_t row = 0; row < ai_profiles.size(); ++row) {
+    EXPECT_EQ(ai_profiles[row].riskyness, AI_PROFILE_ROWS[row].riskyness);
+    EXPECT_EQ(ai_profiles[row].starting_hands, AI_PROFILE_ROWS[row].starting_hands);
+    EXPECT_EQ(ai_profiles[row].take_best, AI_PROFILE_ROWS[row].take_best);
+  }
+}
+
+}  // namespace

@@ -37,6 +37,15 @@ void reset_everything() {
   }
 }
 
+void push_button(int number) {
+  SDL_Event event{};
+  event.type = SDL_JOYBUTTONDOWN;
+  event.jbutton.which = 0;
+  event.jbutton.button = static_cast<Uint8>(number);
+  event.jbutton.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+}
+
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {
   return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
 }

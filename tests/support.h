@@ -37,6 +37,9 @@ struct Rgb {
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 Rgb pixel_at(SDL_Surface* surface, int x, int y);
 
+// Puts a joystick-0 button press on the SDL event queue (as the game's buttons arrive).
+void push_button(int number);
+
 // A plain surface of the given size filled with one colour, in the screen's format.
 SDL_Surface* make_surface(int w, int h, Rgb fill);
 

@@ -1,0 +1,185 @@
+// The human's choice at the table: buttons, or one letter on standard input.
+#include "input/human.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/music.h"
+#include "input/wait.h"
+#include "support.h"
+
+namespace {
+
+class HumanTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_everything(); }
+
+  // Answers each wait at the human's turn with the next pass of buttons.
+  void press(std::vector<std::vector<int>> passes) {
+    scripted = std::move(passes);
+    passes_used = 0;
+    before_wait = [this](WaitSite site) {
+      ASSERT_EQ(site, WaitSite::HumanTurn);
+      ASSERT_LT(passes_used, scripted.size()) << "asked to wait once more than scripted";
+      for (int button : scripted[passes_used]) push_button(button);
+      ++passes_used;
+    };
+  }
+
+  std::vector<std::vector<int>> scripted;
+  size_t passes_used = 0;
+};
+
+// ---- standard input ----------------------------------------------------------------------
+
+struct TypedCase {
+  const char* typed;
+  const char* word;
+  const char* log;  // what the choice writes (the false key has no line end)
+};
+
+class Typed : public HumanTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(Typed, OneLetterGivesTheWord) {
+  const TypedCase& c = GetParam();
+  std::istringstream typed(c.typed);
+  human_input = &typed;
+  LogCapture log;
+  EXPECT_EQ(human_action(font_oblique, font_bold), c.word);
+  EXPECT_FALSE(back_to_menu) << "only START leaves for the menu";
+  const std::string text = log.text();
+  const std::string prompt = "\nWhat to do? chec(k), (f)old, (c)all, (b)et/raise?\n\n";
+  ASSERT_NE(text.find(prompt), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.find(prompt) + prompt.size()), c.log);
+}
+
+const TypedCase TYPED_CASES[] = {
+    {"b", "Bet", "Bet!!\n"},
+    {"c", "Call", "Call!!\n"},
+    {"f", "Fold", "Fold!!\n"},
+    {"k", "Check", "Check!!\n"},
+    {"q", "Quit", ""},
+    {"x", "Error!", "False Key!"},
+    {"B", "Error!", "False Key!"},
+    {"  \n\n\t k\n", "Check", "Check!!\n"},
+    {"cb", "Call", "Call!!\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Letters, Typed, ::testing::ValuesIn(TYPED_CASES));
+
+TEST_F(HumanTest, ReadsOneLetterPerTurn) {
+  std::istringstream typed("f\nb\n");
+  human_input = &typed;
+  LogCapture log;
+  EXPECT_EQ(human_action(font_oblique, font_bold), "Fold");
+  EXPECT_EQ(human_action(font_oblique, font_bold), "Bet");
+}
+
+TEST_F(HumanTest, AnEndedInputEndsTheGameInsteadOfLooping) {
+  for (const char* typed : {"", "  \n \n"}) {
+    back_to_menu = false;
+    std::istringstream input(typed);
+    human_input = &input;
+    LogCapture log;
+    EXPECT_EQ(human_action(font_oblique, font_bold), "Quit");
+    EXPECT_TRUE(back_to_menu);
+    EXPECT_TRUE(log.contains("Standard input has ended"));
+    EXPECT_EQ(human_action(font_oblique, font_bold), "Quit") << "asked again, still no read";
+  }
+}
+
+// ---- buttons -----------------------------------------------------------------------------
+
+struct ButtonCase {
+  const char* what;
+  std::vector<std::vector<int>> passes;
+  const char* word;
+  bool menu;
+  std::vector<std::string> log;  // the button lines, in order
+};
+
+class Buttons : public HumanTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(Buttons, DecideWhenAPassEndsWithAChoice) {
+  const ButtonCase& c = GetParam();
+  joystick_present = true;
+  press(c.passes);
+  LogCapture log;
+  EXPECT_EQ(human_action(font_oblique, font_bold), c.word);
+  EXPECT_EQ(back_to_menu, c.menu);
+  EXPECT_EQ(passes_used, c.passes.size());
+  std::vector<std::string> buttons;
+  bool waiting = false;
+  for (const std::string& line : log.lines()) {
+    if (line == "Waits on GP2X action button...") waiting = true;
+    const bool choice = line.size() > 2 && line.compare(line.size() - 2, 2, "!!") == 0;
+    if (waiting && (choice || line.find("ress") != std::string::npos)) buttons.push_back(line);
+  }
+  EXPECT_TRUE(waiting);
+  EXPECT_EQ(buttons, c.log);
+}
+
+// clang-format off
+const ButtonCase BUTTON_CASES[] = {
+  {"A folds",                  {{12}},          "Fold", false, {"A Pressed", "Fold!!"}},
+  {"B bets",                   {{13}},          "Bet",  false, {"B Pressed", "Bet!!"}},
+  {"Y calls",                  {{14}},          "Call", false, {"Y Pressed", "Call!!"}},
+  {"START quits to the menu",  {{8}},           "Quit", true,  {}},
+  {"a later choice wins",      {{8, 13}},       "Bet",  true,  {"B Pressed", "Bet!!"}},
+  {"A then Y in one pass",     {{12, 14}},      "Call", false, {"A Pressed", "Y Pressed", "Call!!"}},
+  {"other buttons do nothing", {{15, 0, 2, 4, 6, 10, 11, 18}, {12}}, "Fold", false, {"A Pressed", "Fold!!"}},
+  {"SELECT writes the log",    {{9}, {14}},     "Call", false, {"Select Pressed - Write to log", "Y Pressed", "Call!!"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Presses, Buttons, ::testing::ValuesIn(BUTTON_CASES), [](const auto& info) {
+  std::string name = info.param.what;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
+
+struct VolumeCase {
+  int start;
+  int button;
+  int after;
+  const char* log;
+};
+
+class VolumeWhileWaiting : public HumanTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(VolumeWhileWaiting, ChangesTheVolumeAndWaitsOn) {
+  const VolumeCase& c = GetParam();
+  joystick_present = true;
+  music_volume = c.start;
+  press({{c.button}, {12}});
+  LogCapture log;
+  EXPECT_EQ(human_action(font_oblique, font_bold), "Fold");
+  EXPECT_EQ(music_volume, c.after);
+  EXPECT_TRUE(log.contains(std::string(c.log) + "\n"));
+  EXPECT_EQ(passes_used, 2u);
+}
+
+const VolumeCase VOLUME_CASES[] = {
+    {50, 16, 60, "VolUp pressed"},
+    {120, 16, 120, "VolUp pressed"},
+    {50, 17, 40, "VolDowj pressed"},
+    {0, 17, 0, "VolDowj pressed"},
+};
+INSTANTIATE_TEST_SUITE_P(Volume, VolumeWhileWaiting, ::testing::ValuesIn(VOLUME_CASES));
+
+TEST_F(HumanTest, RedrawsTheTableBeforeWaiting) {
+  joystick_present = true;
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 0));
+  background_image = make_surface(320, 240, {0, 0, 255});
+  press({{12}});
+  human_action(font_oblique, font_bold);
+  SDL_FreeSurface(background_image);
+  background_image = nullptr;
+  EXPECT_EQ(pixel_at(screen, 2, 2), (Rgb{0, 0, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// One seat's turn and the money rules of fixed-limit betting.
+#include "table/turn.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/globals.h"
+#include "input/human.h"
+#include "support.h"
+
+namespace {
+
+class TurnTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_everything();
+    seat_count = 4;
+    small_bet = 10;
+    big_bet = 20;
+  }
+};
+
+struct TurnCase {
+  const char* what;
+  // before
+  const char* word;
+  int round;
+  int einsatz;
+  int bet;
+  bool acted;
+  bool in_hand;
+  int money;
+  // after
+  int result;
+  int money_after;
+  int bet_after;
+  int pot_after;  // the pot starts at 100
+  int einsatz_after;
+  const char* last_action;  // the seat starts with " "
+  const char* log;          // redirect texts (no line end)
+};
+
+class Turn : public TurnTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(Turn, AppliesTheWordByTheLimitRules) {
+  const TurnCase& c = GetParam();
+  Player& seat = seats[1];
+  seat.money = c.money;
+  seat.bet = c.bet;
+  seat.acted = c.acted;
+  seat.in_hand = c.in_hand;
+  pot = {100, c.einsatz};
+  LogCapture log;
+  const int result = apply_action(seat, pot, c.round, c.word);
+  EXPECT_EQ(result, c.result);
+  EXPECT_EQ(seat.money, c.money_after);
+  EXPECT_EQ(seat.bet, c.bet_after);
+  EXPECT_EQ(pot.total, c.pot_after);
+  EXPECT_EQ(pot.einsatz, c.einsatz_after);
+  EXPECT_EQ(seat.last_action, c.last_action);
+  EXPECT_EQ(log.text(), c.log);
+  EXPECT_EQ(pot.total + seat.money, 100 + c.money) << "money only moves into the pot";
+}
+
+// clang-format off
+const TurnCase TURN_CASES[] = {
+  // what                               word     rnd einz bet acted  in_hand money  res money bet  pot  einz  last      log
+  {"bet raises one small step",          "Bet",    0, 10, 10, false, true,  200,     2, 190, 20, 110, 20, "Raise", ""},
+  {"bet raises to the third step",       "Bet",    0, 30, 30, false, true,  200,     2, 190, 40, 110, 40, "Raise", ""},
+  {"bet at the cap calls",               "Bet",    0, 40, 30, false, true,  200,     1, 190, 40, 110, 40, "Call",  ""},
+  {"bet at the cap with nothing to call","Bet",    0, 40, 40, false, true,  200,     1, 200, 40, 100, 40, "Check", "947 Redirect to Check"},
+  {"cap holds over the whole hand",      "Bet",    1, 40, 40, false, true,  200,     1, 200, 40, 100, 40, "Check", "947 Redirect to Check"},
+  {"turn raises in big steps",           "Bet",    2, 40, 40, false, true,  200,     2, 180, 60, 120, 60, "Raise", ""},
+  {"the last full step raises",         "Bet",    2, 60, 60, false, true,  200,     2, 180, 80, 120, 80, "Raise", ""},
+  {"a raise never jumps the cap",        "Bet",    2, 70, 50, false, true,  200,     1, 180, 70, 120, 70, "Call",  ""},
+  {"river cap is four big steps",        "Bet",    3, 80, 60, false, true,  200,     1, 180, 80, 120, 80, "Call",  ""},
+  {"small blind calls the big blind",    "Call",   0, 10,  5, false, true,  200,     1, 195, 10, 105, 10, "Call",  ""},
+  {"call with nothing to call checks",   "Call",   0, 10, 10, false, true,  200,     1, 200, 10, 100, 10, "Check", ""},
+  {"check facing a bet pays",            "Check",  0, 30, 10, false, true,  200,     1, 180, 30, 120, 30, "Call",  "922 Redirect to Call"},
+  {"plain check",                        "Check",  1, 20, 20, false, true,  200,     1, 200, 20, 100, 20, "Check", ""},
+  {"check after acting does nothing",    "Check",  1, 20, 20, true,  true,  200,     0, 200, 20, 100, 20, " ",     ""},
+  {"call after acting does nothing",     "Call",   1, 20, 20, true,  true,  200,     0, 200, 20, 100, 20, " ",     ""},
+  {"capped bet after acting",            "Bet",    0, 40, 40, true,  true,  200,     0, 200, 40, 100, 40, "Check", "947 Redirect to Check"},
+  {"unknown word after acting",          "Error!", 0, 20, 20, true,  true,  200,     0, 200, 20, 100, 20, "Check", "947 Redirect to Check"},
+  {"unknown word calls",                 "EROOR",  0, 20, 10, false, true,  200,     1, 190, 20, 110, 20, "Call",  ""},
+  {"fold",                               "Fold",   2, 20, 10, false, true,  200,     1, 200, 10, 100, 20, "Fold",  ""},
+  {"fold when out of the hand",          "Fold",   2, 20, 10, true,  false, 200,     1, 200, 10, 100, 20, "Fold",  ""},
+  {"quit changes nothing",               "Quit",   1, 20, 10, false, true,  200,     3, 200, 10, 100, 20, " ",     ""},
+  {"out of the hand: no call",           "Call",   0, 20, 10, false, false, 200,     0, 200, 10, 100, 20, " ",     ""},
+  {"out of the hand: no raise",          "Bet",    0, 20, 10, false, false, 200,     0, 200, 10, 100, 20, " ",     ""},
+  {"out of the hand: no check redirect", "Check",  0, 20, 10, false, false, 200,     0, 200, 10, 100, 20, " ",     ""},
+  {"out of the hand: redirect marks",    "Error!", 0, 20, 20, false, false, 200,     0, 200, 20, 100, 20, "Check", "947 Redirect to Check"},
+  {"a short seat pays in full",          "Call",   2, 40, 20, false, true,    3,     1, -17, 40, 120, 40, "Call",  ""},
+  {"case matters",                       "bet",    0, 20, 10, false, true,  200,     1, 190, 20, 110, 20, "Call",  ""},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Words, Turn, ::testing::ValuesIn(TURN_CASES), [](const auto& info) {
+  std::string name = info.param.what;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
+
+TEST_F(TurnTest, ARaiseReopensTheRoundForEveryOtherSeat) {
+  const char* shown[] = {"Call", "Fold", "Check", "Raise", "Call"};
+  for (int s = 0; s < 5; ++s) {
+    seats[s].acted = true;
+    seats[s].last_action = shown[s];
+  }
+  pot = {40, 20};
+  seats[2].bet = 20;
+  EXPECT_EQ(apply_action(seats[2], pot, 0, "Bet"), TURN_RAISED);
+  EXPECT_FALSE(seats[0].acted);
+  EXPECT_FALSE(seats[1].acted);
+  EXPECT_TRUE(seats[2].acted);
+  EXPECT_FALSE(seats[3].acted);
+  EXPECT_EQ(seats[0].last_action, " ");
+  EXPECT_EQ(seats[1].last_action, "Fold");
+  EXPECT_EQ(seats[2].last_action, "Raise");
+  EXPECT_EQ(seats[3].last_action, " ");
+  EXPECT_TRUE(seats[4].acted) << "seats beyond the table are left alone";
+  EXPECT_EQ(seats[4].last_action, "Call");
+}
+
+TEST_F(TurnTest, SuccessiveBetsStopAtFourSteps) {
+  pot = {15, 10};
+  seats[2].bet = 10;
+  int levels[4];
+  for (int i = 0; i < 4; ++i) {
+    seats[i % 3].acted = false;
+    apply_action(seats[i % 3], pot, 0, "Bet");
+    levels[i] = pot.einsatz;
+  }
+  EXPECT_EQ(levels[0], 20);
+  EXPECT_EQ(levels[1], 30);
+  EXPECT_EQ(levels[2], 40);
+  EXPECT_EQ(levels[3], 40);
+}
+
+TEST_F(TurnTest, RoundFourIsRefusedWithoutAsking) {
+  std::istringstream letters("b");
+  human_input = &letters;
+  pot = {30, 10};
+  LogCapture log;
+  EXPECT_EQ(player_turn(seats[0], pot, 4, font_oblique, font_bold, true), TURN_DONE);
+  EXPECT_EQ(log.text(), "CRITICAL ERROR: ROUND = 4\n");
+  EXPECT_EQ(letters.tellg(), 0) << "nobody was asked";
+  EXPECT_EQ(pot.einsatz, 10);
+}
+
+TEST_F(TurnTest, AsksTheHumanAndLogsTheWord) {
+  std::istringstream letters(" b");
+  human_input = &letters;
+  seats[0].name = "You";
+  pot = {15, 10};
+  LogCapture log;
+  EXPECT_EQ(player_turn(seats[0], pot, 1, font_oblique, font_bold, true), TURN_RAISED);
+  EXPECT_EQ(pot.einsatz, 20);
+  const auto lines = log.lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.front(), "turner.name: You Is AI: 0 Round: 1");
+  EXPECT_EQ(lines[lines.size() - 2], "Bet");
+  EXPECT_EQ(lines.back(), "");
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The hand driver: betting rounds, passes over the seats, early ends.
+#include "table/hand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "input/human.h"
+#include "input/wait.h"
+#include "support.h"
+#include "table/cards.h"
+#include "table/setup.h"
+
+namespace {
+
+// Every seat answers from the script (no computer seat), so a test decides each action.
+class HandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_everything();
+    build_card_table();
+    for (int s = 0; s < MAX_SEATS; ++s) {
+      seats[s].name = "S" + std::to_string(s);
+      seats[s].money = 500;
+      seats[s].is_ai = false;
+    }
+  }
+
+  // Sets a hand up with the dealer moving on to `dealer`.
+  void set_up_hand(int dealer) {
+    // Each seat moves on by one: the blinds land on the two seats after the dealer.
+    dealer_seat = dealer == 0 ? seat_count - 1 : dealer - 1;
+    small_blind_seat = dealer;
+    big_blind_seat = dealer == seat_count - 1 ? 0 : dealer + 1;
+    setup_hand();
+    ASSERT_EQ(dealer_seat, dealer);
+    ASSERT_EQ(small_blind_seat, (dealer + 1) % seat_count);
+  }
+
+  // Plays the hand with these letters typed, one per turn; returns the driver's log lines
+  // that show who was asked and how the passes went.
+  std::vector<std::string> play(const std::string& letters) {
+    std::istringstream typed(letters);
+    human_input = &typed;
+    LogCapture log;
+    play_hand(font_oblique, font_bold, true);
+    left_unread = typed.rdbuf()->in_avail();
+    std::vector<std::string> course;
+    for (const std::string& line : log.lines()) {
+      for (const char* marker : {"turner.name: ", "Somebody who", "So here we go", "Palyer 7",
+                                 "------------ Round", "----------FINISHED"}) {
+        // A redirect text has no line end, so a marker may stand behind one.
+        const size_t at = line.find(marker);
+        if (at != std::string::npos) course.push_back(shorten(line.substr(at)));
+      }
+    }
+    return course;
+  }
+
+  static std::string shorten(const std::string& line) {
+    if (line.rfind("turner.name: ", 0) == 0) return line.substr(13, line.find(' ', 13) - 13);
+    if (line.rfind("------------ Round ", 0) == 0) return "Round " + line.substr(19, 1);
+    if (line.rfind("Somebody", 0) == 0) return "Somebody";
+    if (line.rfind("So here", 0) == 0) return "Again";
+    if (line.rfind("Palyer 7", 0) == 0) return "Pass";
+    return "Finished";
+  }
+
+  int table_money() const {
+    int sum = 0;
+    for (int s = 0; s < seat_count; ++s) sum += seats[s].money;
+    return sum;
+  }
+
+  std::streamsize left_unread = 0;
+};
+
+struct FirstActorCase {
+  int seat_count;
+  int dealer;
+  const char* first;
+};
+
+class FirstActor : public HandTest, public ::testing::WithParamInterface<FirstActorCase> {};
+
+TEST_P(FirstActor, SitsThreeAfterTheDealerInEveryRound) {
+  const FirstActorCase& c = GetParam();
+  seat_count = c.seat_count;
+  set_up_hand(c.dealer);
+  // Everybody calls, then checks: four full rounds.
+  const auto course = play(std::string(4 * c.seat_count, 'c'));
+  int rounds = 0;
+  for (size_t i = 0; i + 1 < course.size(); ++i) {
+    if (course[i].rfind("Round ", 0) != 0) continue;
+    ++rounds;
+    EXPECT_EQ(course[i + 1], c.first) << course[i];
+  }
+  EXPECT_EQ(rounds, 4);
+  EXPECT_EQ(betting_round, 4);
+}
+
+const FirstActorCase FIRST_ACTOR_CASES[] = {
+    {8, 5, "S0"}, {8, 0, "S3"}, {8, 7, "S2"}, {3, 1, "S1"}, {3, 2, "S2"}, {4, 2, "S1"},
+};
+INSTANTIATE_TEST_SUITE_P(Dealers, FirstActor, ::testing::ValuesIn(FIRST_ACTOR_CASES));
+
+TEST_F(HandTest, ARaiseByTheLastSeatReopensThePassFromSeatZero) {
+  elimination_mode = false;  // blinds 5 and 10
+  seat_count = 4;
+  set_up_hand(1);  // first actor: seat 0; blinds on 2 and 3
+  const int before = table_money() + pot.total;
+  // Pre-flop: three calls, the big blind raises; the others call again.
+  // Flop: three folds; the last seat is still asked and checks.
+  const auto course = play(
+      "cccb"
+      "ccc"
+      "fffk");
+  const std::vector<std::string> expected = {
+      "Round 1",  "S0",       "S1",    "S2", "S3", "Pass", "Somebody",
+      "Somebody", "Somebody", "Again", "S0", "S1", "S2",   "Pass",
+      "Round 2",  "S0",       "S1",    "S2", "S3", "Pass", "Finished"};
+  EXPECT_EQ(course, expected);
+  EXPECT_EQ(betting_round, 8) << "one seat left: 7, then the loop's step";
+  EXPECT_EQ(table_money(), before);
+  EXPECT_EQ(seats[3].money, 500 - 20 + 80) << "the last seat takes the pot";
+  EXPECT_EQ(left_unread, 0);
+}
+
+TEST_F(HandTest, TheLastSeatInTheHandEndsItAndIsStillAskedInItsPass) {
+  seat_count = 5;
+  set_up_hand(2);  // first actor: seat 0
+  const auto course = play(
+      "ffff"
+      "k");
+  const std::vector<std::string> expected = {"Round 1", "S0", "S1",   "S2",
+                                             "S3",      "S4", "Pass", "Finished"};
+  EXPECT_EQ(course, expected);
+  EXPECT_EQ(betting_round, 8);
+  EXPECT_EQ(seats[4].money, 500 - 10 + 15);
+}
+
+TEST_F(HandTest, ABlindThatTookTheLastMoneyPutsTheSeatOut) {
+  seat_count = 4;
+  seats[2].money = 10;  // the small blind of seat 2 (four seats: 10) takes it all
+  set_up_hand(1);
+  ASSERT_EQ(seats[2].money, 0);
+  const int before = table_money() + pot.total;
+  const auto course = play(std::string(12, 'c'));
+  for (const std::string& step : course) EXPECT_NE(step, "S2");
+  EXPECT_FALSE(seats[2].in_hand);
+  EXPECT_EQ(seats[2].money, 0) << "its blind stays in the pot";
+  EXPECT_EQ(table_money(), before);
+}
+
+TEST_F(HandTest, WithoutEliminationABrokeSeatPlaysOn) {
+  elimination_mode = false;
+  seat_count = 3;
+  seats[2].money = 0;
+  set_up_hand(1);  // seats 2 and 0 post the blinds
+  const auto course = play(std::string(12, 'c'));
+  EXPECT_NE(std::find(course.begin(), course.end(), "S2"), course.end());
+  EXPECT_TRUE(seats[2].in_hand);
+  EXPECT_EQ(betting_round, 4);
+}
+
+TEST_F(HandTest, StartEndsTheHandAtOnceButTheShowdownStillPays) {
+  joystick_present = true;
+  seat_count = 4;
+  set_up_hand(1);
+  const int before = table_money() + pot.total;
+  int turns = 0, results = 0;
+  before_wait = [&](WaitSite site) {
+    if (site == WaitSite::HumanTurn) {
+      ++turns;
+      push_button(turns == 1 ? 14 : 8);  // seat 0 calls (Y), seat 1 presses START
+    } else if (site == WaitSite::Result) {
+      ++results;
+      push_button(12);
+    }
+  };
+  const auto course = play("");
+  const std::vector<std::string> expected = {"Round 1", "S0", "S1", "Finished"};
+  EXPECT_EQ(course, expected);
+  EXPECT_TRUE(back_to_menu);
+  EXPECT_EQ(betting_round, 6);
+  EXPECT_EQ(table_money(), before) << "the pot was paid out";
+  EXPECT_EQ(results, 1) << "the human is in the hand: the result waits for a button";
+}
+
+TEST_F(HandTest, QuitFromTheKeyboardEndsTheHandButNotTheGame) {
+  seat_count = 3;
+  set_up_hand(0);  // first actor: seat 0
+  const auto course = play("q");
+  EXPECT_EQ(course, (std::vector<std::string>{"Round 1", "S0", "Finished"}));
+  EXPECT_FALSE(back_to_menu);
+  EXPECT_EQ(betting_round, 6);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// Whole games: seeded games at every table size in both modes, and the real program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "app/globals.h"
+#include "input/human.h"
+#include "support.h"
+#include "table/cards.h"
+#include "table/hand.h"
+#include "table/setup.h"
+
+namespace {
+
+// Sends the game's log nowhere while it lives (a stream without a buffer writes nothing).
+class NullLog {
+ public:
+  NullLog() : old_(std::cout.rdbuf(nullptr)) {}
+  ~NullLog() { std::cout.rdbuf(old_); }
+
+ private:
+  std::streambuf* old_;
+};
+
+// A human who types a letter drawn from its own generator at every turn, and checks the
+// table each time it is asked.
+class ScriptedHuman : public std::streambuf {
+ public:
+  explicit ScriptedHuman(unsigned seed) : letters_(seed) {}
+
+  int total_money = 0;  // what the table holds, seats and pot together
+  int turns_this_hand = 0;
+  int turns = 0;
+
+ protected:
+  int_type underflow() override {
+    ++turns;
+    ++turns_this_hand;
+    check_table();
+    // Mostly real moves, now and then a false key or a quit.
+    static constexpr char LETTERS[] = "bbbbbcccccccfffkkkxq";
+    letter_ = LETTERS[std::uniform_int_distribution<int>(0, sizeof(LETTERS) - 2)(letters_)];
+    setg(&letter_, &letter_, &letter_ + 1);
+    return traits_type::to_int_type(letter_);
+  }
+
+ private:
+  void check_table() {
+    int on_table = pot.total;
+    for (int s = 0; s < seat_count; ++s) on_table += seats[s].money;
+    EXPECT_EQ(on_table, total_money) << "money appeared or vanished during a hand";
+    const int step = betting_round < 2 ? small_bet : big_bet;
+    EXPECT_LE(pot.einsatz, 4 * step) << "bet level above the cap in round " << betting_round;
+    EXPECT_LT(turns_this_hand, 200) << "the hand does not end";
+  }
+
+  std::mt19937 letters_;
+  char letter_ = ' ';
+};
+
+struct GameCase {
+  int seats;
+  bool elimination;
+};
+
+class WholeGame : public ::testing::TestWithParam<GameCase> {
+ protected:
+  void SetUp() override { reset_everything(); }
+  void TearDown() override { reset_everything(); }
+};
+
+unsigned next_deck_seed = 0;
+
+int money_at_table() {
+  int sum = 0;
+  for (int s = 0; s < seat_count; ++s) sum += seats[s].money;
+  return sum;
+}
+
+TEST_P(WholeGame, KeepsTheMoneyTheCapAndTheSeatsOut) {
+  const GameCase& c = GetParam();
+  constexpr int SEEDS = 6;
+  constexpr int MAX_HANDS = 400;
+  int hands = 0, finished_games = 0;
+
+  for (unsigned seed = 1; seed <= SEEDS; ++seed) {
+    reset_everything();
+    seat_count = c.seats;
+    elimination_mode = c.elimination;
+    game_speed = 0;
+    next_deck_seed = seed * 100000;
+    deck_seed = [] { return next_deck_seed++; };
+    ScriptedHuman human(seed);
+    std::istream typed(&human);
+    human_input = &typed;
+    const int total = start_money * seat_count;
+    human.total_money = total;
+
+    std::array<bool, MAX_SEATS> out{};
+    std::array<int, MAX_SEATS> money_when_out{};
+    NullLog quiet;
+    std::srand(seed);
+    setup_game();
+    setup_hand();
+    seat_players();
+    int played = 0;
+    bool human_in_debt = false;
+    while (!back_to_menu && played < MAX_HANDS) {
+      setup_hand();
+      ASSERT_EQ(money_at_table() + pot.total, total) << "seed " << seed << " hand " << played;
+      human.turns_this_hand = 0;
+      const int human_money = seats[0].money, human_bet = seats[0].bet;
+      play_hand(nullptr, nullptr, true);
+      // What the human owned when the showdown began: an elimination game ends there if it
+      // was below zero, even when the human then wins the pot.
+      human_in_debt = human_money - (seats[0].bet - human_bet) < 0;
+      ++hands_played;
+      ++played;
+      ASSERT_EQ(money_at_table(), total) << "the pot was not paid out in full";
+      ASSERT_LE(pot.einsatz, 4 * big_bet);
+      ASSERT_GT(betting_round, 3) << "the hand stopped inside a betting round";
+      if (!c.elimination) continue;
+      for (int s = 0; s < seat_count; ++s) {
+        if (out[s]) {
+          ASSERT_FALSE(seats[s].in_hand) << "seat " << s << " came back";
+          ASSERT_EQ(seats[s].money, money_when_out[s]) << "seat " << s;
+        } else if (seats[s].money <= 0) {
+          out[s] = true;
+          money_when_out[s] = seats[s].money;
+        }
+      }
+    }
+    hands += played;
+    if (c.elimination && back_to_menu) {
+      ++finished_games;
+      bool opponents_broke = true;
+      for (int s = 1; s < seat_count; ++s) opponents_broke &= seats[s].money <= 0;
+      EXPECT_TRUE(human_in_debt || seats[0].money <= 0 || opponents_broke)
+          << "an elimination game ends only with the human broke or owning the table";
+    }
+    if (!c.elimination) {
+      EXPECT_FALSE(back_to_menu) << "that game has no end but the human's";
+    }
+    EXPECT_GT(human.turns, 0);
+  }
+  if (c.elimination) {
+    EXPECT_GT(finished_games, 0) << "no elimination game came to an end";
+  }
+  RecordProperty("hands", hands);
+}
+
+std::vector<GameCase> game_cases() {
+  std::vector<GameCase> cases;
+  for (int n = 3; n <= MAX_SEATS; ++n) {
+    cases.push_back({n, true});
+    cases.push_back({n, false});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, WholeGame, ::testing::ValuesIn(game_cases()),
+                         [](const auto& info) {
+                           return std::to_string(info.param.seats) + "_seats_" +
+                                  (info.param.elimination ? "elimination" : "open");
+                         });
+
+// The program itself, headless, played from standard input until the input ends.
+TEST(RealGame, PlaysHandsFromStandardInputAndEndsWithStatusZero) {
+  const std::string log_file = ::testing::TempDir() + "velvet_real_game.log";
+  const std::string command = std::string("cd '") + VELVET_SOURCE_DIR +
+                              "' && printf 'f\\nf\\n  f\\nc\\nk\\nf\\n' | "
+                              "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" +
+                              VELVET_BINARY + "' > '" + log_file + "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  std::ifstream in(log_file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string log = text.str();
+  const auto count = [&](const std::string& part) {
+    int n = 0;
+    for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Fold!!"), 4) << log.substr(0, 2000);
+  EXPECT_EQ(count("turner.name: You Is AI: 0"), 7) << "six letters, then the ended input";
+  EXPECT_GE(count("----------FINISHED-----------"), 4);
+  EXPECT_GE(count("turner.name: Ruby Is AI: 1"), 1) << "the elimination line-up plays";
+  EXPECT_EQ(count("Standard input has ended"), 1);
+  std::remove(log_file.c_str());
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Shared test helpers.
 #include "support.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "app/config.h"
@@ -35,6 +36,13 @@ void reset_everything() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
+}
+
+std::string case_name(const std::string& what) {
+  std::string name = what;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
 }
 
 void push_button(int number) {

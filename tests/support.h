@@ -37,6 +37,10 @@ struct Rgb {
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 Rgb pixel_at(SDL_Surface* surface, int x, int y);
 
+// A case description as a test name: every character but letters and digits becomes '_'.
+// For INSTANTIATE_TEST_SUITE_P: [](const auto& info) { return case_name(info.param.what); }
+std::string case_name(const std::string& what);
+
 // Puts a joystick-0 button press on the SDL event queue (as the game's buttons arrive).
 void push_button(int number);
 

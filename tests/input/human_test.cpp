@@ -135,12 +135,8 @@ const ButtonCase BUTTON_CASES[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Presses, Buttons, ::testing::ValuesIn(BUTTON_CASES), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Presses, Buttons, ::testing::ValuesIn(BUTTON_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
 
 struct VolumeCase {
   int start;

@@ -110,12 +110,8 @@ const MoveCase MOVE_CASES[] = {
     {"broke big blind: one seat posts both", true, 8, 2, 3, 4, {4}, {4}, 3, 5, 5},
     {"wrap past the end", true, 5, 4, 4, 0, {0}, {0}, 1, 1, 1},
 };
-INSTANTIATE_TEST_SUITE_P(Moves, SeatMoves, ::testing::ValuesIn(MOVE_CASES), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Moves, SeatMoves, ::testing::ValuesIn(MOVE_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
 
 TEST_F(SetupTest, OneSeatPostingBothBlindsBetsTheSmallBlindButPaysBoth) {
   small_blind_seat = 3;

@@ -132,12 +132,8 @@ const PayoutCase PAYOUT_CASES[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Pots, Payout, ::testing::ValuesIn(PAYOUT_CASES), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Pots, Payout, ::testing::ValuesIn(PAYOUT_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
 
 TEST_F(ShowdownTest, StoresEachRankedSeatsPoints) {
   deal({NONE, ACE_QUEEN_A, ACE_QUEEN_B, PAIR, NONE, NONE});
@@ -233,12 +229,7 @@ const ResultCase RESULT_CASES[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Headlines, ResultScreen, ::testing::ValuesIn(RESULT_CASES),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return case_name(info.param.what); });
 
 TEST_F(ShowdownTest, TheResultWaitsFiveSecondsWithoutAJoystickAndForAButtonWithOne) {
   static std::vector<Uint32> pauses;
@@ -315,12 +306,7 @@ const GameOverCase GAME_OVER_CASES[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Rules, GameOver, ::testing::ValuesIn(GAME_OVER_CASES),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return case_name(info.param.what); });
 
 class FinalWin : public ShowdownTest {
  protected:

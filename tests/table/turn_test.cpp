@@ -97,12 +97,8 @@ const TurnCase TURN_CASES[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Words, Turn, ::testing::ValuesIn(TURN_CASES), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Words, Turn, ::testing::ValuesIn(TURN_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
 
 TEST_F(TurnTest, ARaiseReopensTheRoundForEveryOtherSeat) {
   const char* shown[] = {"Call", "Fold", "Check", "Raise", "Call"};

@@ -88,11 +88,12 @@ int money_at_table() {
 
 TEST_P(WholeGame, KeepsTheMoneyTheCapAndTheSeatsOut) {
   const GameCase& c = GetParam();
-  constexpr int SEEDS = 6;
+  // Elimination games end within a few dozen hands: play more of them.
+  const unsigned seeds = c.elimination ? 30 : 6;
   constexpr int MAX_HANDS = 400;
   int hands = 0, finished_games = 0;
 
-  for (unsigned seed = 1; seed <= SEEDS; ++seed) {
+  for (unsigned seed = 1; seed <= seeds; ++seed) {
     reset_everything();
     seat_count = c.seats;
     elimination_mode = c.elimination;

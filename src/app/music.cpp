@@ -12,7 +12,7 @@
 
 bool music_ok = true;
 int music_volume = 50;
-int track_index = 0;
+std::atomic<int> track_index{0};
 Mix_Music* first_music = nullptr;
 Mix_Music* current_music = nullptr;
 
@@ -38,9 +38,10 @@ std::thread music_thread;
 // so no more track ends come and the music stops for good.
 void change_track() {
   if (current_music) Mix_FreeMusic(current_music);
-  track_index = track_index < track_count - 1 ? track_index + 1 : 0;
-  current_music = Mix_LoadMUS(playlist[track_index].c_str());
-  log_line(playlist[track_index], " and music is ", static_cast<void*>(current_music), " ");
+  const int next = track_index < track_count - 1 ? track_index + 1 : 0;
+  track_index = next;
+  current_music = Mix_LoadMUS(playlist[next].c_str());
+  log_line(playlist[next], " and music is ", static_cast<void*>(current_music), " ");
   Mix_PlayMusic(current_music, 1);
 }
 

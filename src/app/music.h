@@ -3,11 +3,13 @@
 
 #include <SDL/SDL_mixer.h>
 
-extern bool music_ok;             // cleared when the first track cannot be loaded
-extern int music_volume;          // 0..120 in steps of 10
-extern int track_index;           // the track playing now
-extern Mix_Music* first_music;    // the track start-up loaded
-extern Mix_Music* current_music;  // the track the hook started last
+#include <atomic>
+
+extern bool music_ok;                 // cleared when the first track cannot be loaded
+extern int music_volume;              // 0..120 in steps of 10
+extern std::atomic<int> track_index;  // the track playing now; the music thread moves it on
+extern Mix_Music* first_music;        // the track start-up loaded
+extern Mix_Music* current_music;      // the track the hook started last
 
 // Loads and plays the first playlist entry and installs HookMusik.
 void start_music();
@@ -15,5 +17,6 @@ void start_music();
 void HookMusik();
 void volume_up();
 void volume_down();
-// Stops the track changes and frees current_music (the quit path, before Mix_CloseAudio).
+// Stops the track changes and frees current_music and first_music (the quit path, before
+// Mix_CloseAudio).
 void stop_music();

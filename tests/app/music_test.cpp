@@ -156,7 +156,7 @@ TEST_F(Music, ThreeTracksPlayInOrderAndStartOverAfterTheLast) {
   const std::vector<std::string> played = tracks_played(log.lines());
   ASSERT_GE(played.size(), 5u);
   for (std::size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], files_[i % 3]) << i;
-  EXPECT_EQ(track_index, static_cast<int>((played.size() - 1) % 3));
+  EXPECT_EQ(track_index.load(), static_cast<int>((played.size() - 1) % 3));
   for (const std::string& line : log.lines()) {
     if (line.find(" and music is ") != std::string::npos) {
       EXPECT_NE(line.find(" and music is 0x"), std::string::npos) << line;
@@ -171,7 +171,7 @@ TEST_F(Music, ASingleTrackIsPlayedAgainEachTimeItEnds) {
   ASSERT_TRUE(log.wait_for(" and music is ", 3));
   stop_music();
   for (const std::string& track : tracks_played(log.lines())) EXPECT_EQ(track, files_[0]);
-  EXPECT_EQ(track_index, 0);
+  EXPECT_EQ(track_index.load(), 0);
 }
 
 TEST_F(Music, StartingLogsTheVolumeThePlayAndTheHook) {

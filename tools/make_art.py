@@ -150,6 +150,12 @@ def centred_text(draw, cx, y, text, fnt, fill, outline=None, width=1):
         draw.text((x, y), text, font=fnt, fill=fill)
 
 
+def shadowed_text(d, cx, y, text, fnt, fill):
+    """Light text with a dark drop shadow, for small print on the cloth."""
+    centred_text(d, cx + 1, y + 1, text, fnt, (20, 0, 6))
+    centred_text(d, cx, y, text, fnt, fill)
+
+
 def cloth_text(img, cx, y, text, fnt, light, dark):
     """Text printed faintly into the cloth: a translucent light face over a soft dark edge."""
     layer = Image.new("RGBA", img.size, (0, 0, 0, 0))
@@ -293,6 +299,12 @@ TABLE_STYLES = {
 }
 
 
+def noise(size, sigma, rng):
+    """Grey gaussian noise around 128 from our own seeded generator, so every run is the same."""
+    values = (min(255, max(0, int(128 + rng.gauss(0.0, sigma)))) for _ in range(size[0] * size[1]))
+    return Image.frombytes("L", size, bytes(values))
+
+
 def cloth(colour, centre_colour, seed):
     """A 320 x 240 cloth: lighter in the middle, dark at the edges, with a fine velvet nap."""
     rng = random.Random(seed)
@@ -302,13 +314,12 @@ def cloth(colour, centre_colour, seed):
     base = Image.composite(Image.new("RGB", (W, H), centre_colour), Image.new("RGB", (W, H), colour),
                            light)
     # nap: noise stretched along x, plus a finer grain
-    random.seed(rng.random())
-    nap = Image.effect_noise((W // 4, H), 40).resize((W, H), Image.BICUBIC)
-    grain = Image.effect_noise((W, H), 18)
-    noise = ImageChops.add(nap, grain, scale=2.0)  # around 128
-    noise_rgb = Image.merge("RGB", [noise] * 3)
+    nap = noise((W // 4, H), 30, rng).resize((W, H), Image.BICUBIC)
+    grain = noise((W, H), 18, rng)
+    texture = ImageChops.add(nap, grain, scale=2.0)  # around 128
+    texture_rgb = Image.merge("RGB", [texture] * 3)
     return ImageChops.add(ImageChops.subtract(base, Image.new("RGB", (W, H), (64, 64, 64))),
-                          noise_rgb.point(lambda p: int(p / 2)), scale=1.0)
+                          texture_rgb.point(lambda p: int(p / 2)), scale=1.0)
 
 
 def card_place(img, x, y, w, h, trim):
@@ -469,7 +480,7 @@ SELECTOR_SIZE = (118, 24)
 MENU_BUTTONS = [((25, 143), "Plain Game", "money may run below zero"),
                 ((25, 186), "Elimination", "the broke drop out, blinds rise")]
 MENU_ROWS = [(133, "Table"), (159, "Cards"), (186, "Speed"), (215, "Seats")]
-MENU_PANEL = (147, 127, 316, 239)
+MENU_PANEL = (146, 127, 316, 239)
 
 
 def velvet_backdrop(seed):
@@ -512,8 +523,7 @@ def make_menu():
     img = velvet_backdrop(11)
     d = ImageDraw.Draw(img)
     title(img, 160, 4, 34)
-    centred_text(d, 160, 45, "Fixed-Limit Texas Hold'em", font("FreeSansOblique", 12), CREAM,
-                 outline=(40, 0, 10))
+    shadowed_text(d, 160, 45, "Fixed-Limit Texas Hold'em", font("FreeSansOblique", 12), CREAM)
     chip_stack(img, 84, 98, [(180, 30, 40), (30, 30, 34), (28, 90, 170)], 6)
     chip_stack(img, 102, 101, [(28, 120, 60), (180, 30, 40)], 3)
     chip_stack(img, 206, 99, [(30, 30, 34), (28, 90, 170), (180, 30, 40)], 5)
@@ -531,25 +541,27 @@ def make_menu():
         plate(img, (x, y, x + bw - 1, y + bh - 1), fill=CREAM, edge=GOLD, radius=6)
         d = ImageDraw.Draw(img)
         centred_text(d, x + bw / 2, y + 4, label, font("FreeSansBold", 13), (96, 10, 30))
-        centred_text(d, x + bw / 2, y + bh + 2, note, font("FreeSansOblique", 9), CREAM,
-                     outline=(40, 0, 10))
+        note_font = font("FreeSans", 9)
+        centred_text(d, x + bw / 2 + 1, y + bh + 3, note, note_font, (20, 0, 6))
+        centred_text(d, x + bw / 2, y + bh + 2, note, note_font, CREAM)
 
     # the settings panel: a label left of each value, the value written by the game at x 185
     plate(img, MENU_PANEL, fill=CREAM, edge=GOLD, radius=6)
     d = ImageDraw.Draw(img)
-    label_font = font("FreeSansBold", 10)
+    label_font = font("FreeSansBold", 9)
     for i, (top, label) in enumerate(MENU_ROWS):
-        right = 180
+        right = 181
         lw = d.textbbox((0, 0), label, font=label_font)[2]
-        d.text((right - lw, top + 9), label, font=label_font, fill=(96, 10, 30))
+        d.text((right - lw, top + 10), label, font=label_font, fill=(96, 10, 30))
         if i:
             d.line([(153, top - 1), (310, top - 1)], fill=mix(GOLD, CREAM, 0.5))
     return img.convert("RGB")
 
 
 def make_selector():
-    """Gold corner brackets around the place, joined by thin lines on top, bottom and right; the
-    left edge stays open beside the value text, and the inside is only faintly tinted."""
+    """Gold corner brackets around the place, joined by thin lines on top, bottom and right. The
+    values are written at the selector's left edge, 9 px down: so the left edge stays open beside
+    them (the lower left corner has no upright arm), and the inside is only faintly tinted."""
     w, h = SELECTOR_SIZE
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -565,11 +577,11 @@ def make_selector():
         for cx, cy, sx, sy in ((1, 1, 1, 1), (w - 2, 1, -1, 1), (1, h - 2, 1, -1),
                                (w - 2, h - 2, -1, -1)):
             d.line([(cx, cy), (cx + sx * arm, cy)], fill=colour, width=2 + 2 * g)
-            d.line([(cx, cy), (cx, cy + sy * (arm - 2))], fill=colour, width=2 + 2 * g)
+            if (cx, cy) != (1, h - 2):  # the value's first letter stands just above this corner
+                d.line([(cx, cy), (cx, cy + sy * (arm - 2))], fill=colour, width=2 + 2 * g)
 
     frame((70, 30, 0, 255), 1)
     frame((255, 214, 80, 255), 0)
-    # clear the inside again where the tint was overdrawn by the outline pass
     return img
 
 
@@ -588,19 +600,36 @@ def curtains(img):
     img.alpha_composite(layer.filter(ImageFilter.GaussianBlur(1.2)))
 
 
+def spotlight(img, box, strength):
+    glow = Image.new("L", img.size, 0)
+    ImageDraw.Draw(glow).ellipse(box, fill=strength)
+    fill_mask(img, glow.filter(ImageFilter.GaussianBlur(18)), GOLD_LIGHT)
+
+
+def gold_frame(img, inset):
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([inset, inset, W - 1 - inset, H - 1 - inset], radius=8, outline=GOLD_DARK,
+                        width=3)
+    d.rounded_rectangle([inset + 1, inset + 1, W - 2 - inset, H - 2 - inset], radius=7,
+                        outline=GOLD)
+    d.rounded_rectangle([inset + 4, inset + 4, W - 5 - inset, H - 5 - inset], radius=5,
+                        outline=mix(GOLD, (92, 14, 34), 0.5))
+
+
 def make_splash():
     img = velvet_backdrop(21)
     curtains(img)
+    spotlight(img, (70, 100, 250, 215), 90)
+    gold_frame(img, 3)
+    chip_stack(img, 84, 196, [(180, 30, 40), (30, 30, 34), (28, 90, 170)], 6)
+    chip_stack(img, 102, 200, [(28, 120, 60), (180, 30, 40)], 4)
+    chip_stack(img, 202, 200, [(30, 30, 34), (28, 90, 170)], 4)
+    chip_stack(img, 220, 196, [(180, 30, 40), (28, 120, 60), (30, 30, 34)], 6)
+    card_fan(img, [(12, "Pik"), (12, "Herz")], 160, 150, 2, 18)
+    title(img, 160, 14, 44)
     d = ImageDraw.Draw(img)
-    card_fan(img, [(12, "Pik"), (12, "Herz")], 160, 150, 2, 14)
-    chip_stack(img, 88, 196, [(180, 30, 40), (30, 30, 34), (28, 90, 170)], 6)
-    chip_stack(img, 106, 200, [(28, 120, 60), (180, 30, 40)], 4)
-    chip_stack(img, 214, 197, [(30, 30, 34), (28, 90, 170), (180, 30, 40)], 5)
-    title(img, 160, 18, 44)
-    centred_text(d, 160, 74, "Fixed-Limit Texas Hold'em", font("FreeSansOblique", 15), CREAM,
-                 outline=(40, 0, 10))
-    centred_text(d, 160, 218, "press any button", font("FreeSansOblique", 11), GOLD_LIGHT,
-                 outline=(40, 0, 10))
+    shadowed_text(d, 160, 70, "Fixed-Limit Texas Hold'em", font("FreeSansOblique", 15), CREAM)
+    shadowed_text(d, 160, 218, "press any button", font("FreeSansOblique", 11), GOLD_LIGHT)
     return img.convert("RGB")
 
 
@@ -613,12 +642,14 @@ def make_won():
     for _ in range(140):
         x, y = rng.randrange(W), rng.randrange(H)
         c = rng.choice(confetti)
-        if rng.random() < 0.5:
-            d.rectangle([x, y, x + rng.randrange(2, 4), y + 1], fill=c + (220,))
+        if rng.random() < 0.6:
+            dx, dy = rng.choice(((3, 1), (1, 3), (2, 2)))
+            d.rectangle([x, y, x + dx, y + dy], fill=c + (230,))
         else:
-            d.ellipse([x, y, x + 2, y + 2], fill=c + (220,))
+            d.ellipse([x, y, x + 3, y + 3], fill=c + (230,))
     img.alpha_composite(layer)
-    # rays behind the trophy of chips
+    gold_frame(img, 3)
+    # rays behind the cards
     rays = Image.new("L", img.size, 0)
     rd = ImageDraw.Draw(rays)
     for a in range(0, 360, 20):
@@ -631,10 +662,8 @@ def make_won():
                    [(180, 30, 40)], 5 - i % 2)
     d = ImageDraw.Draw(img)
     title(img, 160, 160, 34, "You won the table!")
-    centred_text(d, 160, 200, "Every chip is yours.", font("FreeSansOblique", 13), CREAM,
-                 outline=(40, 0, 10))
-    centred_text(d, 160, 222, "START: back to the menu", font("FreeSansBold", 10), GOLD_LIGHT,
-                 outline=(40, 0, 10))
+    shadowed_text(d, 160, 200, "Every chip is yours.", font("FreeSansOblique", 13), CREAM)
+    shadowed_text(d, 160, 222, "START: back to the menu", font("FreeSansBold", 10), GOLD_LIGHT)
     return img
 
 

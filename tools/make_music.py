@@ -283,8 +283,10 @@ def reverb(mix, room=0.5, wet=0.22):
             side[i] = dry[i] + acc[i] * wet * 0.25
 
 
-def write_ogg(mix, name, fade_seconds=4.0, quality="0"):
-    """Normalises, fades the end, soft-clips, writes a 16-bit WAV and encodes it with oggenc."""
+def write_ogg(mix, name, serial, fade_seconds=4.0, quality="0"):
+    """Normalises, fades the end, soft-clips, writes a 16-bit WAV and encodes it with oggenc.
+
+    A fixed stream serial number keeps the file the same from one run to the next."""
     peak = max(max(abs(v) for v in mix.left), max(abs(v) for v in mix.right), 1e-9)
     scale = 0.85 / peak
     fade = int(fade_seconds * RATE)
@@ -304,7 +306,7 @@ def write_ogg(mix, name, fade_seconds=4.0, quality="0"):
             out.setframerate(RATE)
             out.writeframes(frames.tobytes())
         target = os.path.join(DATA, name + ".ogg")
-        subprocess.run(["oggenc", "-Q", "-q", quality, "-o", target, wav_path], check=True)
+        subprocess.run(["oggenc", "-Q", "-q", quality, "-s", str(serial), "-o", target, wav_path], check=True)
     return target
 
 
@@ -482,8 +484,9 @@ def late_raise():
 
 def main():
     os.makedirs(DATA, exist_ok=True)
-    for name, compose in (("velvet_one", velvet_hour), ("velvet_two", late_raise)):
-        path = write_ogg(compose(), name)
+    for serial, (name, compose) in enumerate((("velvet_one", velvet_hour),
+                                              ("velvet_two", late_raise)), start=1):
+        path = write_ogg(compose(), name, serial)
         print(path, os.path.getsize(path), "bytes")
     return 0
 

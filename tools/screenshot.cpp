@@ -1,4 +1,6 @@
 // Screenshot tool: sets up a table (or another screen) headless and writes what it shows to PNG.
+// Besides the table in every betting round it shows the result panel, the final win, the splash
+// and the menu on each of its rows, each drawn by the game's own functions.
 //
 // Usage, from the repository root (the pictures and fonts are read from data/):
 //   screenshot                      every scene, into shots/<scene>.png
@@ -23,14 +25,19 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/config.h"
+#include "app/game.h"
 #include "app/globals.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_draw.h"
+#include "input/menu.h"
 #include "input/wait.h"
 #include "table/cards.h"
+#include "table/showdown.h"
 
 namespace {
 
@@ -223,6 +230,122 @@ void draw_table() {
   draw_action_icons();
 }
 
+// The table drawn with another background and card set; the usual pictures come back after.
+template <const char* BACKGROUND, const char* CARD_SET>
+void draw_table_with() {
+  const std::string background = background_path, cards = card_set_path;
+  background_path = BACKGROUND;
+  card_set_path = CARD_SET;
+  load_table_pictures();
+  draw_table();
+  background_path = background;
+  card_set_path = cards;
+  load_table_pictures();  // loading draws nothing: the screen keeps this scene
+}
+const char GREEN_BAIZE[] = "data/back_green_baize.png";
+const char MIDNIGHT_BLUE[] = "data/back_midnight_blue.png";
+const char FOUR_COLOUR_CARDS[] = "data/cards_four_colour.gif";
+const char DEFAULT_CARDS[] = "data/cards_T8u2m5W.gif";
+
+// Showdowns with known hands, written as rank and suit letters (h Herz, d Karo, c Kreuz, s Pik):
+// the human's two hole cards, seat 1's two, then the board. Each card is swapped into the deck
+// where the dealing takes it from, so the deck stays whole.
+constexpr int DEAL_POSITIONS[9] = {30, 1, 2, 3, 10, 11, 12, 13, 14};
+const char RANK_LETTERS[] = "23456789TJQKA";
+
+// The human's trip aces beat seat 1's trip kings.
+const char HUMAN_WINS[] = "Ah Ad  Ks Kc  As 7d 2c Kh 9s";
+// The human's two pairs lose to seat 1's three eights.
+const char HUMAN_LOSES[] = "Qh Jh  8h 5s  Qs 8d 3c 8c Jc";
+// The board holds the straight and both hold a two and a three: the pot is split.
+const char SPLIT_POT[] = "2h 3d  2c 3s  As Kd Qc Jh Ts";
+
+void deal_known_cards(const char* deal) {
+  int placed = 0;
+  for (const char* at = deal; *at && placed < 9; ++at) {
+    const char* rank = std::strchr(RANK_LETTERS, *at);
+    if (*at == ' ' || !rank || !at[1]) continue;
+    const char suit_letter = *++at;
+    const char* suit = suit_letter == 'h'   ? "Herz"
+                       : suit_letter == 'd' ? "Karo"
+                       : suit_letter == 'c' ? "Kreuz"
+                                            : "Pik";
+    const int value = static_cast<int>(rank - RANK_LETTERS);
+    for (Card& card : deck) {
+      if (card.value == value && card.suit == suit) {
+        std::swap(card, deck[DEAL_POSITIONS[placed]]);
+        break;
+      }
+    }
+    ++placed;
+  }
+}
+
+// The table at the river, then the game's own showdown: its ranking, payout and result panel
+// (without a joystick the result's wait is a pause, which the tool skips).
+template <const char* DEAL>
+void draw_result() {
+  deal_known_cards(DEAL);
+  draw_table();
+  showdown(font_oblique, font_bold);
+}
+
+// The last opponent has put in all he had and loses: the result, then the final-win picture.
+void draw_final_win() {
+  deal_known_cards(HUMAN_WINS);
+  seats[1].money = 0;
+  draw_table();
+  showdown(font_oblique, font_bold);
+}
+
+void draw_splash() {
+  show_splash();  // without a joystick it does not wait
+}
+
+// The menu, driven by button presses pushed from the wait's test seam: the presses of the scene
+// move the cursor and change values; the screen is kept as it stands after them, then Left and
+// B close the menu. The paths the menu sets on closing are put back.
+void push_button(int button) {
+  SDL_Event event{};
+  event.type = SDL_JOYBUTTONDOWN;
+  event.jbutton.which = 0;
+  event.jbutton.button = static_cast<Uint8>(button);
+  event.jbutton.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+}
+
+enum MenuButton { UP = 0, LEFT = 2, DOWN = 4, RIGHT = 6, A = 12, B = 13, Y = 14 };
+
+template <int... PRESSES>
+void draw_menu_after() {
+  static bool config_read = false;
+  if (!config_read) read_config();  // the menu offers what data/config.txt lists
+  config_read = true;
+  const std::string background = background_path, cards = card_set_path;
+  const int presses[] = {-1, PRESSES...};  // -1, skipped below, keeps the array from being empty
+  SDL_Surface* kept = nullptr;
+  bool pressed = false;
+  before_wait = [&](WaitSite) {
+    if (!pressed && sizeof...(PRESSES) > 0) {
+      for (int button : presses)
+        if (button >= 0) push_button(button);
+      pressed = true;
+      return;
+    }
+    if (!kept) kept = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    push_button(LEFT);
+    push_button(B);
+  };
+  run_menu();
+  before_wait = nullptr;
+  background_path = background;
+  card_set_path = cards;
+  if (kept) {
+    blit_at(0, 0, kept, screen);
+    SDL_FreeSurface(kept);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Scenes. Add a row to show another screen; `draw` may be any function that fills `screen`.
 
@@ -238,6 +361,37 @@ const Scene SCENES[] = {
     {"flop3", "3 seats on the flop, dealer in seat 2", 3, 1, 2, true, "?KC", 3, draw_table},
     {"river3", "3 seats on the river, the human faces a raise", 3, 3, 1, true, "?RF", 8,
      draw_table},
+    {"preflop3", "3 seats before the flop, dealer in seat 1", 3, 0, 1, true, "?C.", 2, draw_table},
+    {"turn8", "8 seats on the turn, two out of the game, dealer in seat 5", 8, 2, 5, true,
+     "?CRFCOO.", 31, draw_table},
+    {"turn3", "3 seats on the turn, seat 2 folded", 3, 2, 0, true, "?KF", 6, draw_table},
+    {"green8", "the green baize and the four-colour cards, 8 seats on the flop", 8, 1, 4, true,
+     "?KCRC.F.", 9, draw_table_with<GREEN_BAIZE, FOUR_COLOUR_CARDS>},
+    {"midnight3", "the midnight blue table, 3 seats on the river", 3, 3, 2, false, "?CC", 40,
+     draw_table_with<MIDNIGHT_BLUE, DEFAULT_CARDS>},
+    {"result-won", "the result panel: the human's trips beat seat 1's", 3, 3, 1, true, "?CF", 4,
+     draw_result<HUMAN_WINS>},
+    {"result-lost", "the result panel: seat 1's trips beat the human's two pairs", 3, 3, 1, true,
+     "?CF", 4, draw_result<HUMAN_LOSES>},
+    {"result-draw", "the result panel: the board's straight splits the pot", 3, 3, 1, true, "?CF",
+     4, draw_result<SPLIT_POT>},
+    {"final-win", "the last opponent goes broke: the final-win picture", 3, 3, 1, true, "?CO", 60,
+     draw_final_win},
+    {"splash", "the splash picture at start-up", 8, 0, 0, true, "?", 0, draw_splash},
+    {"menu-plain", "the menu as it opens: the plain game's button", 8, 0, 0, true, "?", 0,
+     draw_menu_after<>},
+    {"menu-background", "the menu on the background row", 8, 0, 0, true, "?", 0,
+     draw_menu_after<RIGHT>},
+    {"menu-cards", "the menu on the card set row", 8, 0, 0, true, "?", 0,
+     draw_menu_after<RIGHT, DOWN>},
+    {"menu-speed", "the menu on the speed row", 8, 0, 0, true, "?", 0,
+     draw_menu_after<RIGHT, DOWN, DOWN>},
+    {"menu-seats", "the menu on the seats row", 8, 0, 0, true, "?", 0,
+     draw_menu_after<RIGHT, DOWN, DOWN, DOWN>},
+    {"menu-elimination", "the menu on the elimination game's button", 8, 0, 0, true, "?", 0,
+     draw_menu_after<DOWN>},
+    {"menu-choices", "the menu with the last background, the second card set, Slow, 3 seats", 8, 0,
+     0, true, "?", 0, draw_menu_after<RIGHT, A, A, DOWN, A, DOWN, A, A, A, DOWN, Y, Y, Y, Y, Y>},
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -47,7 +47,7 @@ BUTTON_PLATE = (15, 191, 126, 235)  # Y label at (42..45, 195), A at (24, 217), 
 def opponent_plate(k):
     """The plate of computer seat k + 1: from just left of its text column to the next one."""
     x0 = OPPONENT_X[k] - 4
-    x1 = OPPONENT_X[k + 1] - 6 if k < 6 else 316
+    x1 = OPPONENT_X[k + 1] - 6 if k < 6 else 318
     return (x0, 3, x1, 46)
 
 
@@ -480,7 +480,7 @@ SELECTOR_SIZE = (118, 24)
 MENU_BUTTONS = [((25, 143), "Plain Game", "money may run below zero"),
                 ((25, 186), "Elimination", "the broke drop out, blinds rise")]
 MENU_ROWS = [(133, "Table"), (159, "Cards"), (186, "Speed"), (215, "Seats")]
-MENU_PANEL = (146, 127, 316, 239)
+MENU_PANEL = (146, 127, 319, 239)
 
 
 def velvet_backdrop(seed):
@@ -554,7 +554,7 @@ def make_menu():
         lw = d.textbbox((0, 0), label, font=label_font)[2]
         d.text((right - lw, top + 10), label, font=label_font, fill=(96, 10, 30))
         if i:
-            d.line([(153, top - 1), (310, top - 1)], fill=mix(GOLD, CREAM, 0.5))
+            d.line([(153, top - 1), (313, top - 1)], fill=mix(GOLD, CREAM, 0.5))
     return img.convert("RGB")
 
 

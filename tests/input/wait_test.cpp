@@ -10,25 +10,13 @@
 
 namespace {
 
-SDL_Event button(int number) {
-  SDL_Event event{};
-  event.type = SDL_JOYBUTTONDOWN;
-  event.jbutton.which = 0;
-  event.jbutton.button = static_cast<Uint8>(number);
-  event.jbutton.state = SDL_PRESSED;
-  return event;
-}
-
 class WaitPass : public ::testing::Test {
  protected:
   void SetUp() override { reset_everything(); }
 };
 
 TEST_F(WaitPass, HandlesEveryQueuedEventInOrderInOnePass) {
-  for (int number : {13, 8, 12}) {
-    SDL_Event event = button(number);
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
-  }
+  for (int number : {13, 8, 12}) push_button(number);
   std::vector<int> seen;
   wait_pass(WaitSite::HumanTurn, [&](const SDL_Event& event) {
     if (event.type == SDL_JOYBUTTONDOWN) seen.push_back(event.jbutton.button);
@@ -42,8 +30,7 @@ TEST_F(WaitPass, AsksTheSeamFirstSoATestCanAnswerTheWait) {
   std::vector<WaitSite> sites;
   before_wait = [&](WaitSite site) {
     sites.push_back(site);
-    SDL_Event event = button(9);
-    SDL_PushEvent(&event);
+    push_button(9);
   };
   int handled = 0;
   wait_pass(WaitSite::Result, [&](const SDL_Event&) { ++handled; });
@@ -54,8 +41,7 @@ TEST_F(WaitPass, AsksTheSeamFirstSoATestCanAnswerTheWait) {
 TEST_F(WaitPass, BlocksUntilAnEventArrivesFromElsewhere) {
   std::thread presser([] {
     SDL_Delay(50);
-    SDL_Event event = button(14);
-    SDL_PushEvent(&event);
+    push_button(14);
   });
   int pressed = -1;
   wait_pass(WaitSite::Menu, [&](const SDL_Event& event) {

@@ -2,17 +2,20 @@
 #pragma once
 
 #include <iostream>
+#include <sstream>
+
+// Each text is put together first and written in one piece, so a line from the music thread
+// never lands in the middle of one from the game.
+template <class... Parts>
+void log_text(const Parts&... parts) {
+  std::ostringstream text;
+  ((text << parts), ...);
+  std::cout << text.str();
+  std::cout.flush();
+}
 
 // Writes the parts one after another and ends the line (flushed). Booleans print as 1 or 0.
 template <class... Parts>
 void log_line(const Parts&... parts) {
-  ((std::cout << parts), ...);
-  std::cout << std::endl;
-}
-
-// Writes the parts with no line end, so the next log text runs on in the same line; flushed too.
-template <class... Parts>
-void log_text(const Parts&... parts) {
-  ((std::cout << parts), ...);
-  std::cout.flush();
+  log_text(parts..., '\n');
 }

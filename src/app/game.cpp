@@ -50,13 +50,7 @@ void show_splash() {
   SDL_Flip(screen);
   if (splash) SDL_FreeSurface(splash);
   log_line("Splash screen showed!");
-  if (!joystick_present) return;
-  bool pressed = false;
-  while (!pressed) {
-    wait_pass(WaitSite::Splash, [&](const SDL_Event& event) {
-      if (event.type == SDL_JOYBUTTONDOWN) pressed = true;
-    });
-  }
+  if (joystick_present) wait_for_any_button(WaitSite::Splash);
 }
 
 namespace {

@@ -7,20 +7,12 @@
 #include "app/log.h"
 #include "app/music.h"
 #include "gfx/table_draw.h"
+#include "input/buttons.h"
 #include "input/wait.h"
 
 std::istream* human_input = &std::cin;
 
 namespace {
-
-// Game buttons as joystick 0 numbers them.
-constexpr int BUTTON_START = 8;
-constexpr int BUTTON_SELECT = 9;
-constexpr int BUTTON_A = 12;
-constexpr int BUTTON_B = 13;
-constexpr int BUTTON_Y = 14;
-constexpr int BUTTON_VOLUME_UP = 16;
-constexpr int BUTTON_VOLUME_DOWN = 17;
 
 // A choice letter, what the log says about it and the word the turn acts on.
 struct Choice {

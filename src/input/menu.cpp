@@ -18,6 +18,7 @@
 #include "app/music.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "input/buttons.h"
 #include "input/launcher.h"
 #include "input/wait.h"
 
@@ -29,20 +30,6 @@ const char* const SELECTOR_PATH = "data/selector.png";
 constexpr int MENU_FONT_SIZE = 10;
 // The menu offers file names inside this folder.
 const char* const DATA_FOLDER = "data/";
-
-// The console's buttons the menu answers, as SDL numbers them.
-enum Button {
-  BUTTON_UP = 0,
-  BUTTON_LEFT = 2,
-  BUTTON_DOWN = 4,
-  BUTTON_RIGHT = 6,
-  BUTTON_START = 8,
-  BUTTON_A = 12,
-  BUTTON_B = 13,
-  BUTTON_Y = 14,
-  BUTTON_VOL_UP = 16,
-  BUTTON_VOL_DOWN = 17,
-};
 
 // What each button writes to the log when pressed in the menu (START writes the shutdown's).
 struct ButtonLog {
@@ -57,8 +44,8 @@ constexpr std::array<ButtonLog, 9> BUTTON_LOGS = {{
     {BUTTON_A, "A Pressed"},
     {BUTTON_B, "B Pressed"},
     {BUTTON_Y, "Y Pressed"},
-    {BUTTON_VOL_UP, "VolUp pressed"},
-    {BUTTON_VOL_DOWN, "VolDowj pressed"},
+    {BUTTON_VOLUME_UP, "VolUp pressed"},
+    {BUTTON_VOLUME_DOWN, "VolDowj pressed"},
 }};
 
 // The rows, top to bottom on the left, then the four values on the right.
@@ -210,10 +197,10 @@ void press(MenuChoice& menu, int button) {
     case BUTTON_Y:
       change_value(menu, false);
       break;
-    case BUTTON_VOL_UP:
+    case BUTTON_VOLUME_UP:
       volume_up();
       break;
-    case BUTTON_VOL_DOWN:
+    case BUTTON_VOLUME_DOWN:
       volume_down();
       break;
     default:

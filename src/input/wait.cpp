@@ -15,6 +15,15 @@ void wait_pass(WaitSite site, const EventHandler& handle) {
   while (SDL_PollEvent(&event)) handle(event);
 }
 
+void wait_for_any_button(WaitSite site) {
+  bool pressed = false;
+  while (!pressed) {
+    wait_pass(site, [&](const SDL_Event& event) {
+      if (event.type == SDL_JOYBUTTONDOWN) pressed = true;
+    });
+  }
+}
+
 void pause_ms(Uint32 ms) {
   if (ms > 0) pause_function(ms);
 }

@@ -14,6 +14,10 @@ using EventHandler = std::function<void(const SDL_Event&)>;
 // every other queued event, in order, to `handle`; returns once the queue is empty.
 void wait_pass(WaitSite site, const EventHandler& handle);
 
+// Passes until a joystick button has been pressed (any button); the pass that saw it is
+// finished, so the queue is empty on return. Other events are dropped.
+void wait_for_any_button(WaitSite site);
+
 // Test seam: called just before a pass blocks, with the site that waits, so a test can push
 // the events that answer it. Empty in the game.
 extern std::function<void(WaitSite)> before_wait;

@@ -8,6 +8,7 @@
 #include "app/log.h"
 #include "eval/eval.h"
 #include "gfx/draw.h"
+#include "input/buttons.h"
 #include "input/wait.h"
 #include "table/cards.h"
 
@@ -38,7 +39,6 @@ constexpr int SECOND_CARD_DX = 30;
 
 // How long the result stays without a joystick.
 constexpr Uint32 RESULT_PAUSE_MS = 5000;
-constexpr int BUTTON_START = 8;
 
 std::array<int, MAX_SEATS> categories{};
 
@@ -114,15 +114,6 @@ void draw_column(int s, int x, TTF_Font* font_oblique) {
 void draw_opponent_column(int s, TTF_Font* font_oblique) {
   log_line("Enemy got ", category_name(categories[s]));
   draw_column(s, RIGHT_X, font_oblique);
-}
-
-void wait_for_any_button(WaitSite site) {
-  bool pressed = false;
-  while (!pressed) {
-    wait_pass(site, [&](const SDL_Event& event) {
-      if (event.type == SDL_JOYBUTTONDOWN) pressed = true;
-    });
-  }
 }
 
 void show_result(TTF_Font* font_oblique, TTF_Font* font_bold) {

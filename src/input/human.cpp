@@ -111,5 +111,5 @@ std::string human_action(TTF_Font* font_oblique, TTF_Font* font_bold) {
     return known.word;
   }
   log_text("False Key!");
-  return "Error!";
+  return FALSE_KEY_WORD;
 }

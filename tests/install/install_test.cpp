@@ -123,8 +123,10 @@ TEST_F(Installed, LauncherPlaysHandsFromAnotherFolderWithoutADisplay) {
 
   EXPECT_EQ(count(game.output, "Config File loaded"), 1) << head;
   EXPECT_EQ(count(game.output, "Error loading config file"), 0);
-  EXPECT_EQ(count(game.output, "Background found!"), 3);
-  EXPECT_EQ(count(game.output, "Music found!"), 2);
+  const std::string config = "\n" + read_file(fs::path(VELVET_SOURCE_DIR) / "data/config.txt");
+  EXPECT_EQ(count(game.output, "Background found!"), count(config, "\nbackground "));
+  EXPECT_EQ(count(game.output, "Cardset found!"), count(config, "\ncardset "));
+  EXPECT_EQ(count(game.output, "Music found!"), count(config, "\nmusic "));
   EXPECT_EQ(count(game.output, "Can't load splash!"), 0);
   EXPECT_EQ(count(game.output, "Couldn't load Image"), 0);
 

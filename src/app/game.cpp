@@ -87,9 +87,8 @@ int main_loop() {
 
 void shut_down() {
   free_table_pictures();
-  if (font_oblique) TTF_CloseFont(font_oblique);
-  if (font_bold) TTF_CloseFont(font_bold);
-  font_oblique = font_bold = nullptr;
+  close_fonts();
+  clear_text_cache();
   stop_music();
   Mix_CloseAudio();
   TTF_Quit();

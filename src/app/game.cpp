@@ -19,9 +19,23 @@
 #include "table/hand.h"
 #include "table/setup.h"
 
+namespace {
+
+// What the game uses of SDL. Not the timer: the game sets no SDL timers (SDL_GetTicks and
+// SDL_Delay work without it), and its thread would wake the device about a thousand times a
+// second for nothing. Audio belongs here too, so that a failing audio still ends start-up.
+constexpr Uint32 SDL_PARTS_USED = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK;
+
+// Samples per audio buffer. The music is all the game plays, so nothing needs the quick answer
+// of small buffers; each buffer wakes the mixer thread once, and 2048 samples at 22050 Hz do
+// that 11 times a second instead of 86.
+constexpr int AUDIO_CHUNK_SAMPLES = 2048;
+
+}  // namespace
+
 int start_up() {
   music_ok = true;
-  if (SDL_Init(SDL_INIT_EVERYTHING) < 0) return 1;
+  if (SDL_Init(SDL_PARTS_USED) < 0) return 1;
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
   if (SDL_JoystickOpen(0)) {
@@ -36,7 +50,7 @@ int start_up() {
   }
   font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
   font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
-  Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256);
+  Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
   read_config();
   show_splash();
   start_music();

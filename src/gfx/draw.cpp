@@ -63,7 +63,8 @@ Cover snap_alpha(SDL_Surface* surface) {
   return blended ? Cover::Blended : clear ? Cover::CutOut : Cover::Opaque;
 }
 
-// The smallest pixel value that no shown pixel of `shown` uses, to mark the clear ones.
+// The smallest pixel value that no shown pixel of `shown` uses, to mark the clear ones. Past
+// the largest value of the pixel size when every value is in use.
 Uint32 unused_pixel(const SDL_Surface* with_alpha, const SDL_Surface* shown) {
   std::vector<Uint32> used;
   for_each_alpha(with_alpha, [&](int x, int y, Uint8 alpha) {
@@ -78,20 +79,28 @@ Uint32 unused_pixel(const SDL_Surface* with_alpha, const SDL_Surface* shown) {
   return key;
 }
 
+// A surface blended by its own alpha, run-length coded.
+SDL_Surface* keep_alpha(SDL_Surface* with_alpha) {
+  SDL_SetAlpha(with_alpha, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
+  return with_alpha;
+}
+
 // The cheapest screen-ready form of a surface in the display format with alpha: a plain
 // copy in the screen's format when it is opaque, the same with an RLE colour key when its
 // pixels are either clear or opaque, else itself with RLE-accelerated alpha. Takes the surface
 // over; null if a conversion fails.
 SDL_Surface* screen_form(SDL_Surface* with_alpha) {
   const Cover cover = snap_alpha(with_alpha);
-  if (cover == Cover::Blended) {
-    SDL_SetAlpha(with_alpha, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
-    return with_alpha;
-  }
+  if (cover == Cover::Blended) return keep_alpha(with_alpha);
   SDL_SetAlpha(with_alpha, 0, SDL_ALPHA_OPAQUE);  // converted as plain colours
   SDL_Surface* plain = SDL_DisplayFormat(with_alpha);
   if (plain && cover == Cover::CutOut) {
     const Uint32 key = unused_pixel(with_alpha, plain);
+    const int bits = plain->format->BitsPerPixel;
+    if (bits < 32 && key >> bits != 0) {  // no colour left for a key
+      SDL_FreeSurface(plain);
+      return keep_alpha(with_alpha);
+    }
     for_each_alpha(with_alpha, [&](int x, int y, Uint8 alpha) {
       if (alpha == SDL_ALPHA_TRANSPARENT) set_pixel(plain, x, y, key);
     });
@@ -103,7 +112,6 @@ SDL_Surface* screen_form(SDL_Surface* with_alpha) {
 
 // Rendered texts by font and text. The bound keeps a long game's many amounts from piling up:
 // a full cache is emptied and filled again.
-
 struct TextKey {
   TTF_Font* font;
   std::string text;
@@ -184,6 +192,9 @@ void close_font(TTF_Font*& font) {
 }
 
 std::string amount_text(int amount) {
+  // Below a million in size "%g" writes every digit, as the plain integer does, only slower.
+  constexpr int PLAIN_BELOW = 1000000;
+  if (amount > -PLAIN_BELOW && amount < PLAIN_BELOW) return std::to_string(amount);
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(amount));
   return text;

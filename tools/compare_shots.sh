@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Draws every screenshot scene with another revision of the game (default: main) and with this
-# working tree, and compares them pixel for pixel (tools/compare_shots.py).
+# Draws every screenshot scene with another revision of the game (default: where this branch
+# left main) and with this working tree, and compares them pixel for pixel
+# (tools/compare_shots.py).
 #
-# Usage, from anywhere:  tools/compare_shots.sh [git revision, default main] [build directory]
+# Usage, from anywhere:  tools/compare_shots.sh [git revision] [build directory]
 # The other revision is unpacked and built in a temporary folder, which is removed afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-revision=${1:-main}
+revision=${1:-$(git -C "$root" merge-base HEAD main)}
 build=${2:-$root/build}
 [ -x "$build/screenshot" ] || { echo "no $build/screenshot: build the tools first" >&2; exit 1; }
 

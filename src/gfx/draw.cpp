@@ -148,12 +148,19 @@ SDL_Surface* rendered_text(const std::string& text, TTF_Font* font) {
 SDL_Surface* load_picture(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
+    report_unopened(file);
     log_text("Couldn't load Image");
     return nullptr;
   }
   SDL_Surface* with_alpha = SDL_DisplayFormatAlpha(loaded);
   SDL_FreeSurface(loaded);
   return with_alpha ? screen_form(with_alpha) : nullptr;
+}
+
+TTF_Font* open_font(const std::string& file, int points) {
+  TTF_Font* font = TTF_OpenFont(file.c_str(), points);
+  if (!font) report_unopened(file);
+  return font;
 }
 
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip) {

@@ -22,6 +22,16 @@
 
 namespace {
 
+// What the game uses of SDL. Not the timer: the game sets no SDL timers (SDL_GetTicks and
+// SDL_Delay work without it), and its thread would wake the device about a thousand times a
+// second for nothing. Audio belongs here too, so that a failing audio still ends start-up.
+constexpr Uint32 SDL_PARTS_USED = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK;
+
+// Samples per audio buffer. The music is all the game plays, so nothing needs the quick answer
+// of small buffers; each buffer wakes the mixer thread once, and 2048 samples at 22050 Hz do
+// that 11 times a second instead of 86.
+constexpr int AUDIO_CHUNK_SAMPLES = 2048;
+
 // SDL turns SIGINT and SIGTERM into an SDL_QUIT. A read of standard input that such a signal
 // hits must break off rather than go on waiting for a letter, or the quit is seen only after
 // the next key: so the handlers SDL installed lose SA_RESTART.
@@ -39,7 +49,7 @@ void let_quit_signals_break_reads() {
 
 int start_up() {
   music_ok = true;
-  if (SDL_Init(SDL_INIT_EVERYTHING) < 0) return 1;
+  if (SDL_Init(SDL_PARTS_USED) < 0) return 1;
   let_quit_signals_break_reads();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
@@ -55,7 +65,7 @@ int start_up() {
   }
   font_oblique = open_font(FONT_OBLIQUE_PATH, 11);
   font_bold = open_font(FONT_BOLD_PATH, 11);
-  Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256);
+  Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
   read_config();
   show_splash();
   start_music();
@@ -109,9 +119,8 @@ void shut_down() {
   log_line("Music freed");
   free_table_pictures();
   free_menu_resources();
-  if (font_oblique) TTF_CloseFont(font_oblique);
-  if (font_bold) TTF_CloseFont(font_bold);
-  font_oblique = font_bold = nullptr;
+  close_fonts();
+  clear_text_cache();
   log_line("Pictures and fonts freed");
   Mix_CloseAudio();
   log_line("Audio closed");

@@ -8,6 +8,11 @@ bool joystick_present = false;
 TTF_Font* font_oblique = nullptr;
 TTF_Font* font_bold = nullptr;
 
+void close_fonts() {
+  close_font(font_oblique);
+  close_font(font_bold);
+}
+
 int seat_count = 8;
 int start_money = 500;
 int game_speed = 50;

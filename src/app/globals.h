@@ -11,6 +11,8 @@ extern SDL_Surface* screen;     // 320x240, 16 bits, double-buffered
 extern bool joystick_present;   // joystick 0 could be opened: the device's buttons are there
 extern TTF_Font* font_oblique;  // FONT_OBLIQUE_PATH at 11 points
 extern TTF_Font* font_bold;     // FONT_BOLD_PATH at 11 points
+// Closes the two fonts with their rendered texts (shutdown); both become null.
+void close_fonts();
 
 // Game settings: chosen in the menu or by the volume buttons; reset_settings() restores them.
 extern int seat_count;         // 3..8, seat 0 is the human

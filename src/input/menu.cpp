@@ -237,18 +237,17 @@ void run_menu() {
 
 void free_menu_resources() {
   free_menu_pictures();
-  if (menu_font) TTF_CloseFont(menu_font);
-  menu_font = nullptr;
+  close_font(menu_font);
 }
 
 void quit_to_launcher() {
-  if (menu_font) TTF_CloseFont(menu_font);
-  menu_font = nullptr;
+  close_font(menu_font);
   log_line("Font closed");
   stop_music();
   log_line("Music freed");
   Mix_CloseAudio();
   log_line("Audio closed");
+  clear_text_cache();
   TTF_Quit();
   log_line("TTF quit");
   SDL_Quit();

@@ -26,14 +26,6 @@ void draw_panels(TTF_Font* font_oblique, TTF_Font* font_bold) {
   draw_panel("Enemy Stats", font_oblique);
 }
 
-void redraw_table(TTF_Font* font_oblique, TTF_Font* font_bold) {
-  draw_region("Background");
-  draw_round_cards();
-  draw_panels(font_oblique, font_bold);
-  draw_region("Enemy Cards");
-  draw_action_icons();
-}
-
 void open_hand(TTF_Font* font_oblique, TTF_Font* font_bold) {
   log_line("New Round");
   betting_round = 0;
@@ -82,10 +74,10 @@ void betting_pass(TTF_Font* font_oblique, TTF_Font* font_bold, bool verbose) {
       if (verbose && !seat.is_ai) dump_state(turn, betting_round);
       switch (player_turn(seat, pot, betting_round, font_oblique, font_bold, verbose)) {
         case TURN_DONE:
-          redraw_table(font_oblique, font_bold);
+          redraw_hand_table(font_oblique, font_bold);
           break;
         case TURN_RAISED:
-          redraw_table(font_oblique, font_bold);
+          redraw_hand_table(font_oblique, font_bold);
           again = true;
           break;
         case TURN_QUIT:
@@ -138,6 +130,14 @@ void betting_round_of_hand(TTF_Font* font_oblique, TTF_Font* font_bold, bool ver
 }
 
 }  // namespace
+
+void redraw_hand_table(TTF_Font* font_oblique, TTF_Font* font_bold) {
+  draw_region("Background");
+  draw_round_cards();
+  draw_panels(font_oblique, font_bold);
+  draw_region("Enemy Cards");
+  draw_action_icons();
+}
 
 void play_hand(TTF_Font* font_oblique, TTF_Font* font_bold, bool verbose) {
   open_hand(font_oblique, font_bold);

@@ -29,6 +29,12 @@ SDL_Surface* set_plain_mode() {
   return SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
 }
 
+// A row of `count` pixels, each written `factor` times side by side.
+void grow_row(const Uint16* source, int count, Uint16* target, int factor) {
+  for (int x = 0; x < count; ++x)
+    for (int copy = 0; copy < factor; ++copy) *target++ = source[x];
+}
+
 }  // namespace
 
 bool handheld = HANDHELD_BUILD;
@@ -82,18 +88,16 @@ void flip_screen() {
 }
 
 void scale_into(SDL_Surface* from, SDL_Surface* to, int factor) {
-  const int bytes = from->format->BytesPerPixel;
   SDL_LockSurface(from);
   SDL_LockSurface(to);
   for (int y = 0; y < from->h; ++y) {
     const Uint8* source = static_cast<const Uint8*>(from->pixels) + y * from->pitch;
     Uint8* first_row = static_cast<Uint8*>(to->pixels) + y * factor * to->pitch;
     // One row grown sideways, then copied down to the rest of its block.
-    Uint8* target = first_row;
-    for (int x = 0; x < from->w; ++x, source += bytes)
-      for (int copy = 0; copy < factor; ++copy, target += bytes) std::memcpy(target, source, bytes);
+    grow_row(reinterpret_cast<const Uint16*>(source), from->w, reinterpret_cast<Uint16*>(first_row),
+             factor);
     for (int row = 1; row < factor; ++row)
-      std::memcpy(first_row + row * to->pitch, first_row, from->w * factor * bytes);
+      std::memcpy(first_row + row * to->pitch, first_row, from->w * factor * sizeof(Uint16));
   }
   SDL_UnlockSurface(to);
   SDL_UnlockSurface(from);

@@ -10,7 +10,7 @@ constexpr int SCREEN_HEIGHT = 240;
 constexpr int SCREEN_DEPTH = 16;
 
 // Platform state: set by start-up (open_screen, let_keys_play), never changed afterwards;
-// reset_platform() restores the start values for tests.
+// reset_platform() restores handheld and keys_act_as_pad for tests (the screen stays).
 extern bool handheld;         // the console build (VELVET_GP2X): launcher hand-over, no window
 extern bool keys_act_as_pad;  // key presses are handed on as buttons by the waits (input/wait.h)
 extern SDL_Surface* window;   // the desktop window the screen is scaled into; null when the game
@@ -37,7 +37,8 @@ bool open_scaled_screen(int factor);
 void flip_screen();
 
 // Copies `from` into `to` with every pixel grown to a factor x factor block (nearest
-// neighbour). Both surfaces have the same pixel format; `to` is at least factor times as large.
+// neighbour). Both surfaces are 16-bit of the same format; `to` is at least factor times as
+// large.
 void scale_into(SDL_Surface* from, SDL_Surface* to, int factor);
 
 // Called by start-up after joystick 0 was looked for. On the desktop with a real window and

@@ -29,6 +29,13 @@ SDL_Surface* set_plain_mode() {
   return SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
 }
 
+// Forgets the window: the surface drawn into for it is freed (the video surface is SDL's).
+void drop_window() {
+  if (window && screen) SDL_FreeSurface(screen);
+  screen = window = nullptr;
+  window_scale = 1;
+}
+
 // A row of `count` pixels, each written `factor` times side by side.
 void grow_row(const Uint16* source, int count, Uint16* target, int factor) {
   for (int x = 0; x < count; ++x)
@@ -60,15 +67,15 @@ bool open_screen() {
     const int factor = desktop ? scale_to_fit(desktop->current_w, desktop->current_h) : 1;
     if (factor > 1) return open_scaled_screen(factor);
   }
+  drop_window();
   screen = set_plain_mode();
   return screen != nullptr;
 }
 
 bool open_scaled_screen(int factor) {
-  if (window && screen) SDL_FreeSurface(screen);
+  drop_window();
   window =
       SDL_SetVideoMode(SCREEN_WIDTH * factor, SCREEN_HEIGHT * factor, SCREEN_DEPTH, SDL_SWSURFACE);
-  screen = nullptr;
   if (!window) return false;
   window_scale = factor;
   const SDL_PixelFormat* format = window->format;

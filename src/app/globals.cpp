@@ -32,13 +32,17 @@ int small_blind_seat = dealer_seat + 1;
 int big_blind_seat = dealer_seat + 2;
 std::string human_name = "You";
 
+void reset_dealer_and_blinds() {
+  dealer_seat = 0;
+  small_blind_seat = dealer_seat + 1;
+  big_blind_seat = dealer_seat + 2;
+}
+
 void reset_table_state() {
   back_to_menu = false;
   betting_round = 0;
   hands_played = 0;
-  dealer_seat = 0;
-  small_blind_seat = 1;
-  big_blind_seat = 2;
+  reset_dealer_and_blinds();
   human_name = "You";
 }
 

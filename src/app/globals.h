@@ -32,6 +32,8 @@ extern int small_blind_seat;
 extern int big_blind_seat;
 extern std::string human_name;
 void reset_table_state();
+// Dealer 0, small blind 1, big blind 2: the start values, also set by every new game.
+void reset_dealer_and_blinds();
 
 // Fixed file names, relative to the working directory.
 extern const char* const FONT_OBLIQUE_PATH;

@@ -10,6 +10,10 @@
 // On failure logs "Couldn't load Image" with no line end and returns null. Caller frees it.
 SDL_Surface* load_picture(const std::string& file);
 
+// Opens a TrueType font at this size. On failure writes the file and SDL's reason to standard
+// error and returns null (the text primitive then draws nothing). Caller closes it.
+TTF_Font* open_font(const std::string& file, int points);
+
 // Copies `clip` of `source` (all of it when clip is null) onto `target` with its top-left
 // corner at (x, y); SDL clips at the target's edges. A null source or target draws nothing.
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip = nullptr);

@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(g++ cmake make pkg-config
           libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev
           fonts-freefont-ttf libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xdotool x11-utils x11-apps)
+          dpkg-dev groff-base   # the .deb's computed dependencies, the man page's check
+          xvfb xdotool x11-utils x11-apps)  # the window test: virtual display, keys, window dumps
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

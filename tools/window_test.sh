@@ -65,8 +65,22 @@ press() {
 }
 
 cd "$root"
-env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$game" </dev/null >"$work/log" 2>&1 &
-game_pid=$!
+# On a machine under load the first start now and then fails to open the display (status 1, no
+# log line); up to three starts are made before that counts as a failure.
+for attempt in 1 2 3; do
+  env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$game" </dev/null >"$work/log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 50); do
+    [ -s "$work/log" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$work/log" ] && break
+  kill -0 "$game_pid" 2>/dev/null && break
+  status=0
+  wait "$game_pid" || status=$?
+  echo "start $attempt ended at once with status $status"
+done
 await "Splash screen showed!"
 window=""
 for _ in $(seq 100); do

@@ -13,6 +13,7 @@
 #include "app/globals.h"
 #include "app/log.h"
 #include "app/music.h"
+#include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/menu.h"
@@ -52,12 +53,13 @@ int start_up() {
   if (SDL_Init(SDL_PARTS_USED) < 0) return 1;
   let_quit_signals_break_reads();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
-  screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+  const bool screen_open = open_screen();
   if (SDL_JoystickOpen(0)) {
     SDL_ShowCursor(SDL_DISABLE);
     joystick_present = true;
   }
-  if (!screen) return 1;
+  if (!screen_open) return 1;
+  let_keys_play();
   if (TTF_Init() < 0) {
     std::printf("TTF_Init: %s\n", SDL_GetError());
     std::fflush(stdout);
@@ -76,7 +78,7 @@ void show_splash() {
   SDL_Surface* splash = load_picture(SPLASH_PATH);
   if (!splash) log_line("Can't load splash!");
   blit_at(0, 0, splash, screen);
-  SDL_Flip(screen);
+  flip_screen();
   if (splash) SDL_FreeSurface(splash);
   log_line("Splash screen showed!");
   if (joystick_present) wait_for_any_button(WaitSite::Splash);

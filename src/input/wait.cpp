@@ -2,6 +2,8 @@
 #include "input/wait.h"
 
 #include "app/game.h"
+#include "app/platform.h"
+#include "input/keys.h"
 
 namespace {
 
@@ -18,18 +20,19 @@ void delay_watching_for_quit(Uint32 ms) {
   }
 }
 
-}  // namespace
-
-std::function<void(WaitSite)> before_wait;
-void (*pause_function)(Uint32 ms) = delay_watching_for_quit;
-
-void end_on_quit_request() {
-  SDL_PumpEvents();
-  SDL_Event quit;
-  if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) quit_game();
+// Hands one event on; while the keyboard plays the pad, a key press goes on as the button
+// press it stands for, and a key that stands for none is dropped.
+void hand_over(const SDL_Event& event, const EventHandler& handle) {
+  if (!keys_act_as_pad || event.type != SDL_KEYDOWN) return handle(event);
+  const int button = button_for_key(event.key.keysym.sym);
+  if (button == NO_BUTTON) return;
+  SDL_Event press{};
+  press.type = SDL_JOYBUTTONDOWN;
+  press.jbutton.which = 0;
+  press.jbutton.button = static_cast<Uint8>(button);
+  press.jbutton.state = SDL_PRESSED;
+  handle(press);
 }
-
-namespace {
 
 // How often a wait looks at the event queue. SDL_WaitEvent looks every 10 ms; a press answered
 // within this feels no different, and every look wakes the device.
@@ -48,6 +51,15 @@ bool wait_event(SDL_Event& event) {
 
 }  // namespace
 
+std::function<void(WaitSite)> before_wait;
+void (*pause_function)(Uint32 ms) = delay_watching_for_quit;
+
+void end_on_quit_request() {
+  SDL_PumpEvents();
+  SDL_Event quit;
+  if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) quit_game();
+}
+
 void wait_pass(WaitSite site, const EventHandler& handle) {
   if (before_wait) before_wait(site);
   SDL_Event event;
@@ -57,7 +69,7 @@ void wait_pass(WaitSite site, const EventHandler& handle) {
   }
   do {
     if (event.type == SDL_QUIT) quit_game();  // never hands the game another event
-    handle(event);
+    hand_over(event, handle);
   } while (SDL_PollEvent(&event));
 }
 

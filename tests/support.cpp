@@ -45,6 +45,11 @@ std::string case_name(const std::string& what) {
   return name;
 }
 
+std::string program_command() {
+  const std::string emulator = VELVET_EMULATOR;
+  return (emulator.empty() ? "" : emulator + " ") + "'" VELVET_BINARY "'";
+}
+
 void push_button(int number) {
   SDL_Event event{};
   event.type = SDL_JOYBUTTONDOWN;

@@ -41,6 +41,10 @@ Rgb pixel_at(SDL_Surface* surface, int x, int y);
 // For INSTANTIATE_TEST_SUITE_P: [](const auto& info) { return case_name(info.param.what); }
 std::string case_name(const std::string& what);
 
+// The shell words that start the game binary, quoted; in a cross build behind the emulator.
+// Used as: "cd " + source_dir + " && " + environment + " " + program_command() + " < input".
+std::string program_command();
+
 // Puts a joystick-0 button press on the SDL event queue (as the game's buttons arrive).
 void push_button(int number);
 

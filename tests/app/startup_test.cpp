@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "support.h"
+
 namespace {
 
 struct GameRun {
@@ -15,8 +17,8 @@ struct GameRun {
 
 // Runs the game binary from the repository root with the given environment and input.
 GameRun run_game(const std::string& environment, const std::string& input_file) {
-  const std::string command = "cd " VELVET_SOURCE_DIR " && " + environment + " " VELVET_BINARY +
-                              " < " + input_file + " 2>&1";
+  const std::string command = "cd " VELVET_SOURCE_DIR " && " + environment + " " +
+                              program_command() + " < " + input_file + " 2>&1";
   GameRun run{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

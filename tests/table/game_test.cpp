@@ -179,8 +179,8 @@ TEST(RealGame, PlaysHandsFromStandardInputAndEndsWithStatusZero) {
   const std::string log_file = ::testing::TempDir() + "velvet_real_game.log";
   const std::string command = std::string("cd '") + VELVET_SOURCE_DIR +
                               "' && printf 'f\\nf\\n  f\\nc\\nk\\nf\\n' | "
-                              "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" +
-                              VELVET_BINARY + "' > '" + log_file + "' 2>&1";
+                              "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
+                              program_command() + " > '" + log_file + "' 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

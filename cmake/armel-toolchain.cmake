@@ -14,4 +14,6 @@ set(ARM_LIBRARY_DIRS ${ARM_SYSROOT}/lib/arm-linux-gnueabi ${ARM_SYSROOT}/usr/lib
 string(REPLACE ";" ":" ARM_RPATH_LINK "${ARM_LIBRARY_DIRS}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-rpath-link,${ARM_RPATH_LINK}")
 # CTest, gtest discovery and the tests that start the game run ARM programs through this.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L ${ARM_SYSROOT})
+# Its full path, because the tests' death tests exec it directly.
+find_program(ARM_QEMU qemu-arm REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${ARM_QEMU} -L ${ARM_SYSROOT})

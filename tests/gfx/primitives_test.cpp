@@ -53,7 +53,7 @@ TEST_F(Primitives, MissingPictureLogsWithoutLineEndAndGivesNothing) {
 
 TEST_F(Primitives, LoadedPictureComesBackInTheScreenFormatWithAlpha) {
   SDL_Surface* made = make_surface(6, 4, {255, 0, 0});
-  const std::string file = testing::TempDir() + "velvet_red.bmp";
+  const std::string file = unique_temp_file("velvet_red", ".bmp");
   ASSERT_EQ(SDL_SaveBMP(made, file.c_str()), 0);
   SDL_FreeSurface(made);
 

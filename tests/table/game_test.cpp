@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, WholeGame, ::testing::ValuesIn(game_cases()),
 
 // The program itself, headless, played from standard input until the input ends.
 TEST(RealGame, PlaysHandsFromStandardInputAndEndsWithStatusZero) {
-  const std::string log_file = ::testing::TempDir() + "velvet_real_game.log";
+  const std::string log_file = unique_temp_file("velvet_real_game", ".log");
+  ASSERT_FALSE(log_file.empty());
   const std::string command = std::string("cd '") + VELVET_SOURCE_DIR +
                               "' && printf 'f\\nf\\n  f\\nc\\nk\\nf\\n' | "
                               "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +

@@ -1,7 +1,9 @@
 // Shared test helpers.
 #include "support.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -47,6 +49,19 @@ std::string case_name(const std::string& what) {
   std::string name = what;
   for (char& ch : name)
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
+std::string program_command() {
+  const std::string emulator = VELVET_EMULATOR;
+  return (emulator.empty() ? "" : emulator + " ") + "'" VELVET_BINARY "'";
+}
+
+std::string unique_temp_file(const std::string& stem, const std::string& suffix) {
+  std::string name = ::testing::TempDir() + stem + "-XXXXXX" + suffix;
+  const int file = mkstemps(&name[0], static_cast<int>(suffix.size()));
+  if (file < 0) return "";
+  close(file);
   return name;
 }
 

@@ -7,6 +7,7 @@
 #include "app/config.h"
 #include "app/globals.h"
 #include "app/music.h"
+#include "app/platform.h"
 #include "input/human.h"
 #include "input/wait.h"
 #include "table/cards.h"
@@ -33,6 +34,7 @@ void reset_everything() {
   pause_function = [](Uint32) {};
   human_input = &std::cin;
   joystick_present = false;
+  keys_act_as_pad = false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
@@ -51,6 +53,14 @@ void push_button(int number) {
   event.jbutton.which = 0;
   event.jbutton.button = static_cast<Uint8>(number);
   event.jbutton.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+}
+
+void push_key(SDLKey key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = key;
   SDL_PushEvent(&event);
 }
 

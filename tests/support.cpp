@@ -34,7 +34,7 @@ void reset_everything() {
   pause_function = [](Uint32) {};
   human_input = &std::cin;
   joystick_present = false;
-  keys_act_as_pad = false;
+  reset_platform();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }

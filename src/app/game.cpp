@@ -12,6 +12,7 @@
 #include "app/globals.h"
 #include "app/log.h"
 #include "app/music.h"
+#include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/menu.h"
@@ -29,6 +30,7 @@ int start_up() {
     joystick_present = true;
   }
   if (!screen) return 1;
+  let_keys_play();
   if (TTF_Init() < 0) {
     std::printf("TTF_Init: %s\n", SDL_GetError());
     std::fflush(stdout);

@@ -10,9 +10,9 @@ enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu };
 
 using EventHandler = std::function<void(const SDL_Event&)>;
 
-// One pass: blocks (SDL_WaitEvent, no busy spin) until an event arrives, then hands it and
-// every other queued event, in order, to `handle`; returns once the queue is empty. While
-// keys_act_as_pad (app/platform.h), every key press is handed on as the joystick button it
+// One pass: blocks (wait_for_event, app/platform.h: no busy spin) until an event arrives, then
+// hands it and every other queued event, in order, to `handle`; returns once the queue is empty.
+// While keys_act_as_pad (app/platform.h), every key press is handed on as the joystick button it
 // stands for (input/keys.h); keys that stand for none are dropped.
 void wait_pass(WaitSite site, const EventHandler& handle);
 

@@ -1,0 +1,251 @@
+// Smoke test of the web page in a real headless Chromium, driven over the DevTools protocol.
+//
+// Serves build-web/ on 127.0.0.1, opens velvet-limit.html, and plays with the keyboard: a key
+// to start, a key past the splash, B on the menu's upper start button, then a call at the
+// human's first turn. Checks the game's log in the browser's console (the splash line,
+// "New Round", the human's turn and its answer) and that the canvas shows a picture, and
+// saves a screenshot of each step. Exits 0 when every check passed.
+//
+// Usage (node 20 needs the flag for its built-in WebSocket; tools/web-test.sh passes it):
+//   node --experimental-websocket tools/web-test.mjs [build-web] [shots/web]
+import { spawn } from 'node:child_process';
+import { createReadStream, existsSync, mkdirSync, mkdtempSync, rmSync, statSync,
+         writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, resolve } from 'node:path';
+
+const SITE = resolve(process.argv[2] || 'build-web');
+const SHOTS = resolve(process.argv[3] || 'shots/web');
+const PAGE = 'velvet-limit.html';
+// The longest any one step may take: the page's first start compiles the game.
+const STEP_TIMEOUT_MS = 60000;
+const BROWSER = process.env.CHROMIUM || 'chromium';
+
+const MIME_TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png',
+};
+
+// The keys the test presses, as the DevTools protocol wants them.
+const KEYS = {
+  Enter: { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' },
+  b: { key: 'b', code: 'KeyB', windowsVirtualKeyCode: 66, text: 'b' },
+  c: { key: 'c', code: 'KeyC', windowsVirtualKeyCode: 67, text: 'c' },
+  ArrowDown: { key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 },
+};
+
+const log = [];  // every console line the page wrote, in order
+const failures = [];
+const cleanups = [];
+
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+  return ok;
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function until(what, test, timeoutMs = STEP_TIMEOUT_MS) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    const value = await test();
+    if (value) return value;
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+// --- the page's files on 127.0.0.1 -----------------------------------------------------------
+
+function serve(root) {
+  const server = createServer((request, response) => {
+    const path = join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (!path.startsWith(root) || !existsSync(path) || !statSync(path).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': MIME_TYPES[extname(path)] || 'text/plain' });
+    createReadStream(path).pipe(response);
+  });
+  return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
+}
+
+// --- the browser and its DevTools connection -------------------------------------------------
+
+function startBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'velvet-web-'));
+  const browser = spawn(BROWSER, [
+    '--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
+    '--no-default-browser-check', '--remote-debugging-port=0', '--remote-allow-origins=*',
+    `--user-data-dir=${profile}`, '--window-size=800,1000', 'about:blank',
+  ], { stdio: ['ignore', 'ignore', 'pipe'] });
+  const ended = new Promise((done) => browser.on('exit', done));
+  cleanups.push(async () => {
+    browser.kill('SIGKILL');
+    await ended;
+    rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
+  });
+  return new Promise((done, fail) => {
+    let seen = '';
+    browser.stderr.on('data', (chunk) => {
+      seen += chunk;
+      const found = /DevTools listening on (ws:\/\/\S+)/.exec(seen);
+      if (found) done(found[1]);
+    });
+    browser.on('exit', (code) => fail(new Error(`${BROWSER} ended (${code}): ${seen}`)));
+  });
+}
+
+// One DevTools session: send(method, params) answers the command's result; events go to the
+// listeners by method name.
+function connect(url) {
+  const socket = new WebSocket(url);
+  let nextId = 1;
+  const pending = new Map();
+  const listeners = new Map();
+  socket.onmessage = (message) => {
+    const data = JSON.parse(message.data);
+    if (data.id && pending.has(data.id)) {
+      const { done, fail } = pending.get(data.id);
+      pending.delete(data.id);
+      if (data.error) fail(new Error(JSON.stringify(data.error)));
+      else done(data.result);
+    } else if (data.method && listeners.has(data.method)) {
+      listeners.get(data.method)(data.params);
+    }
+  };
+  const send = (method, params = {}) => new Promise((done, fail) => {
+    const id = nextId++;
+    pending.set(id, { done, fail });
+    socket.send(JSON.stringify({ id, method, params }));
+  });
+  const on = (method, listener) => listeners.set(method, listener);
+  cleanups.push(() => socket.close());
+  return new Promise((done, fail) => {
+    socket.onopen = () => done({ send, on });
+    socket.onerror = () => fail(new Error(`cannot connect to ${url}`));
+  });
+}
+
+async function pageSession(browserUrl) {
+  const port = new URL(browserUrl).port;
+  const targets = await until('the blank page', async () => {
+    const list = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
+    return list.find((target) => target.type === 'page');
+  });
+  return connect(targets.webSocketDebuggerUrl);
+}
+
+// --- steps ------------------------------------------------------------------------------------
+
+async function press(session, name) {
+  const key = KEYS[name];
+  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key, text: undefined });
+}
+
+// Waits until the log has a line with this text after the first `from` lines; answers its index.
+function logLine(text, from = 0) {
+  return until(`the log line "${text}"`, () => {
+    const index = log.findIndex((line, at) => at >= from && line.includes(text));
+    return index >= 0 ? index + 1 : 0;
+  }).then((next) => next - 1);
+}
+
+async function evaluate(session, expression) {
+  const { result } = await session.send('Runtime.evaluate',
+                                        { expression, returnByValue: true, awaitPromise: true });
+  return result.value;
+}
+
+// How many different colours the canvas shows: a blank or single-colour canvas has 1.
+const CANVAS_COLOURS = `(() => {
+  const canvas = document.getElementById('canvas');
+  const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const colours = new Set();
+  for (let i = 0; i < pixels.length; i += 4)
+    colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+  return colours.size;
+})()`;
+
+async function screenshot(session, name) {
+  const { data } = await session.send('Page.captureScreenshot', { format: 'png' });
+  const file = join(SHOTS, `${name}.png`);
+  writeFileSync(file, Buffer.from(data, 'base64'));
+  console.log(`     screenshot ${file}`);
+}
+
+async function play(session) {
+  session.on('Runtime.consoleAPICalled', ({ args }) => {
+    const line = args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
+    log.push(line);
+  });
+  session.on('Runtime.exceptionThrown', ({ exceptionDetails }) => {
+    failures.push(`page error: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  });
+  await session.send('Runtime.enable');
+  await session.send('Page.enable');
+  const server = await serve(SITE);
+  cleanups.push(() => server.close());
+  const url = `http://127.0.0.1:${server.address().port}/${PAGE}`;
+  await session.send('Page.navigate', { url });
+
+  await until('the start prompt', () =>
+    evaluate(session, `document.getElementById('start').textContent.includes('start')`));
+  await screenshot(session, '1-start');
+
+  await press(session, 'Enter');  // the gesture that starts the game (and its sound)
+  const splash = await logLine('Splash screen showed!');
+  check(true, 'the splash line is in the log');
+  await sleep(500);
+  await screenshot(session, '2-splash');
+
+  await press(session, 'b');  // any button goes on from the splash
+  await logLine('Music started playing', splash);
+  check(!log.some((line) => line.startsWith('No music loaded!')), 'the first track loaded');
+  await sleep(500);
+  check(await evaluate(session, CANVAS_COLOURS) > 16, 'the menu is drawn on the canvas');
+  await screenshot(session, '3-menu');
+
+  await press(session, 'b');  // B on the upper start button: a game
+  const round = await logLine('New Round', splash);
+  check(true, '"New Round" is in the log');
+  const turn = await logLine('Waits on GP2X action button...', round);
+  check(true, "the human's turn is in the log");
+  await sleep(300);
+  check(await evaluate(session, CANVAS_COLOURS) > 16, 'the table is drawn on the canvas');
+  await screenshot(session, '4-table');
+
+  await press(session, 'c');  // Y: call
+  const answer = await logLine('Y Pressed', turn);
+  check(log[answer + 1] === 'Call!!', 'the c key answers the turn with "Call!!"');
+  await logLine('Palyer', answer);
+  await sleep(1500);
+  await screenshot(session, '5-after-call');
+}
+
+async function main() {
+  if (!check(existsSync(join(SITE, PAGE)), `${join(SITE, PAGE)} exists (tools/web-build.sh)`))
+    return 1;
+  mkdirSync(SHOTS, { recursive: true });
+  const started = Date.now();
+  try {
+    const session = await pageSession(await startBrowser());
+    await play(session);
+  } catch (error) {
+    check(false, error.message);
+  }
+  const logFile = join(SHOTS, 'console.log');
+  writeFileSync(logFile, log.join('\n') + '\n');
+  console.log(`     the page's log: ${logFile} (${log.length} lines)`);
+  console.log(`     ${((Date.now() - started) / 1000).toFixed(1)} s in the browser`);
+  for (const failure of failures.filter((f) => f.startsWith('page error'))) console.log(failure);
+  return failures.length ? 1 : 0;
+}
+
+const status = await main();
+for (const cleanup of cleanups.reverse()) await cleanup();
+console.log(status ? 'web smoke test FAILED' : 'web smoke test passed');
+process.exit(status);

@@ -24,12 +24,12 @@ int start_up() {
   music_ok = true;
   if (SDL_Init(SDL_INIT_EVERYTHING) < 0) return 1;
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
-  screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+  const bool screen_open = open_screen();
   if (SDL_JoystickOpen(0)) {
     SDL_ShowCursor(SDL_DISABLE);
     joystick_present = true;
   }
-  if (!screen) return 1;
+  if (!screen_open) return 1;
   let_keys_play();
   if (TTF_Init() < 0) {
     std::printf("TTF_Init: %s\n", SDL_GetError());
@@ -49,7 +49,7 @@ void show_splash() {
   SDL_Surface* splash = load_picture(SPLASH_PATH);
   if (!splash) log_line("Can't load splash!");
   blit_at(0, 0, splash, screen);
-  SDL_Flip(screen);
+  flip_screen();
   if (splash) SDL_FreeSurface(splash);
   log_line("Splash screen showed!");
   if (joystick_present) wait_for_any_button(WaitSite::Splash);

@@ -5,9 +5,21 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include "app/globals.h"
+#include "app/log.h"
+#include "input/launcher.h"
 
 namespace {
+
+#ifdef VELVET_GP2X
+constexpr bool HANDHELD_BUILD = true;
+#else
+constexpr bool HANDHELD_BUILD = false;
+#endif
 
 #ifdef __EMSCRIPTEN__
 constexpr bool WEB_BUILD = true;
@@ -17,20 +29,103 @@ constexpr int WEB_POLL_MS = 10;
 constexpr bool WEB_BUILD = false;
 #endif
 
+const char* const WINDOW_TITLE = "Velvet Limit";
+
+// The dummy driver opens no window: headless play, where the human types in the terminal.
+bool real_window() {
+  char name[32] = "";
+  return SDL_VideoDriverName(name, sizeof name) && std::strcmp(name, "dummy") != 0;
+}
+
+SDL_Surface* set_plain_mode() {
+  return SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
+}
+
 }  // namespace
 
-bool keys_act_as_pad = false;
+bool handheld = HANDHELD_BUILD;
 bool web_page = WEB_BUILD;
+bool keys_act_as_pad = false;
+SDL_Surface* window = nullptr;
+int window_scale = 1;
 
 void reset_platform() {
-  keys_act_as_pad = false;
+  handheld = HANDHELD_BUILD;
   web_page = WEB_BUILD;
+  keys_act_as_pad = false;
+}
+
+int scale_to_fit(int desktop_width, int desktop_height) {
+  const int factor = std::min(desktop_width / SCREEN_WIDTH, desktop_height / SCREEN_HEIGHT);
+  return factor > 1 ? factor : 1;
+}
+
+bool open_screen() {
+  if (!handheld) SDL_WM_SetCaption(WINDOW_TITLE, WINDOW_TITLE);
+  // The page scales its canvas itself.
+  if (!handheld && !web_page && real_window()) {
+    // Asked before the first video mode, SDL answers with the desktop's size.
+    const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
+    const int factor = desktop ? scale_to_fit(desktop->current_w, desktop->current_h) : 1;
+    if (factor > 1) return open_scaled_screen(factor);
+  }
+  screen = set_plain_mode();
+  return screen != nullptr;
+}
+
+bool open_scaled_screen(int factor) {
+  if (window && screen) SDL_FreeSurface(screen);
+  window =
+      SDL_SetVideoMode(SCREEN_WIDTH * factor, SCREEN_HEIGHT * factor, SCREEN_DEPTH, SDL_SWSURFACE);
+  screen = nullptr;
+  if (!window) return false;
+  window_scale = factor;
+  const SDL_PixelFormat* format = window->format;
+  screen = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH,
+                                format->Rmask, format->Gmask, format->Bmask, format->Amask);
+  return screen != nullptr;
+}
+
+void flip_screen() {
+  if (!screen) return;
+  if (!window) {
+    SDL_Flip(screen);
+    return;
+  }
+  scale_into(screen, window, window_scale);
+  SDL_Flip(window);
+}
+
+void scale_into(SDL_Surface* from, SDL_Surface* to, int factor) {
+  const int bytes = from->format->BytesPerPixel;
+  SDL_LockSurface(from);
+  SDL_LockSurface(to);
+  for (int y = 0; y < from->h; ++y) {
+    const Uint8* source = static_cast<const Uint8*>(from->pixels) + y * from->pitch;
+    Uint8* first_row = static_cast<Uint8*>(to->pixels) + y * factor * to->pitch;
+    // One row grown sideways, then copied down to the rest of its block.
+    Uint8* target = first_row;
+    for (int x = 0; x < from->w; ++x, source += bytes)
+      for (int copy = 0; copy < factor; ++copy, target += bytes) std::memcpy(target, source, bytes);
+    for (int row = 1; row < factor; ++row)
+      std::memcpy(first_row + row * to->pitch, first_row, from->w * factor * bytes);
+  }
+  SDL_UnlockSurface(to);
+  SDL_UnlockSurface(from);
 }
 
 void let_keys_play() {
-  if (!web_page || joystick_present) return;
+  if (handheld || joystick_present || !(web_page || real_window())) return;
   keys_act_as_pad = true;
   joystick_present = true;
+}
+
+void leave_program() {
+  if (!handheld) std::exit(0);
+  // Only comes back when the launcher could not be started. SDL is down by now, so the game
+  // cannot go on: end here.
+  log_line(start_launcher());
+  std::exit(LAUNCHER_FAILED_STATUS);
 }
 
 bool wait_for_event(SDL_Event& event) {

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/log.h"
 #include "app/music.h"
+#include "app/platform.h"
 #include "gfx/table_draw.h"
 #include "input/buttons.h"
 #include "input/wait.h"
@@ -34,7 +35,7 @@ void redraw_table(TTF_Font* font_oblique, TTF_Font* font_bold) {
   draw_region("Enemy Cards");
   draw_round_cards();
   draw_action_icons();
-  if (screen) SDL_Flip(screen);
+  flip_screen();
 }
 
 // Waits for a deciding button; the volume buttons and SELECT act while it waits.

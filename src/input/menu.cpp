@@ -1,4 +1,4 @@
-// The main menu before each game, and the hand-over to the console's launcher.
+// The main menu before each game, and START's shutdown.
 //
 // Contents: the menu's tables; one visit's choices and pictures; run_menu; quit_to_launcher.
 #include "input/menu.h"
@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <string>
 
 #include "app/config.h"
@@ -21,7 +20,6 @@
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/buttons.h"
-#include "input/launcher.h"
 #include "input/wait.h"
 
 namespace {
@@ -129,7 +127,7 @@ void draw_menu(const MenuChoice& menu) {
   draw_text(SEAT_TEXTS[menu.seats], VALUE_POS[3].x, VALUE_POS[3].y, menu_font);
   const Point& selector = SELECTOR_POS[menu.row];
   blit_at(selector.x, selector.y, selector_picture, screen);
-  SDL_Flip(screen);
+  flip_screen();
 }
 
 void log_button(int button) {
@@ -262,8 +260,5 @@ void quit_to_launcher() {
   log_line("TTF quit");
   SDL_Quit();
   log_line("SDL quit");
-  // Only comes back when the launcher could not be started. SDL is down by now, so the game
-  // cannot go on: end here.
-  log_line(start_launcher());
-  std::exit(LAUNCHER_FAILED_STATUS);
+  leave_program();
 }

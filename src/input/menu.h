@@ -1,9 +1,11 @@
-// The main menu before each game, and the hand-over to the console's launcher.
+// The main menu before each game, and START's shutdown.
 #pragma once
 
-// Shows the menu until B on one of the two start buttons; START quits to the launcher (in the
-// web page, where there is nothing to quit to, it shows the splash and starts the visit anew).
+// Shows the menu until B on one of the two start buttons; START quits (quit_to_launcher), but
+// in the web page, where there is nothing to quit to, it shows the splash and starts the visit
+// anew.
 void run_menu();
 
-// Shuts the libraries down and replaces the process with the launcher; never returns.
+// Shuts the libraries down with a log line each, then ends the program as the platform does
+// (app/platform.h: the launcher on the console, exit status 0 on the desktop); never returns.
 [[noreturn]] void quit_to_launcher();

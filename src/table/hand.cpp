@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "app/log.h"
+#include "app/platform.h"
 #include "gfx/dump.h"
 #include "gfx/table_draw.h"
 #include "table/cards.h"
@@ -46,7 +47,7 @@ void open_hand(TTF_Font* font_oblique, TTF_Font* font_bold) {
   log_line("Drawn all stats");
   draw_region("Enemy Cards");
   log_line("Drawn enemy cards");
-  if (screen) SDL_Flip(screen);
+  flip_screen();
   for (int s = 0; s < seat_count; ++s) {
     if (seats[s].money <= 0 && elimination_mode) seats[s].in_hand = false;
     seats[s].last_action = " ";

@@ -4,6 +4,7 @@
 #include "ai/ai.h"
 #include "app/globals.h"
 #include "app/log.h"
+#include "app/platform.h"
 #include "gfx/table_draw.h"
 #include "table/cards.h"
 
@@ -77,7 +78,7 @@ void setup_game() {
   build_card_table();
   for (int s = 0; s < seat_count; ++s) seats[s].money = start_money;
   draw_region("Background");
-  if (screen) SDL_Flip(screen);
+  flip_screen();
 }
 
 void seat_players() {

@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "app/log.h"
+#include "app/platform.h"
 #include "eval/eval.h"
 #include "gfx/draw.h"
 #include "input/buttons.h"
@@ -129,7 +130,7 @@ void show_result(TTF_Font* font_oblique, TTF_Font* font_bold) {
     draw_opponent_column(best_seat, font_oblique);
   }
   log_line("Before Delay");
-  if (screen) SDL_Flip(screen);
+  flip_screen();
   if (joystick_present)
     wait_for_any_button(WaitSite::Result);
   else
@@ -147,7 +148,7 @@ bool every_opponent_broke() {
 void show_final_win() {
   SDL_Surface* won = load_picture(WON_PATH);
   blit_at(0, 0, won, screen);
-  if (screen) SDL_Flip(screen);
+  flip_screen();
   if (won) SDL_FreeSurface(won);
   if (joystick_present) {
     bool start = false;

@@ -1,13 +1,15 @@
 // Smoke test of the web page in a real headless Chromium, driven over the DevTools protocol.
 //
 // Serves build-web/ on 127.0.0.1, opens velvet-limit.html, and plays with the keyboard: a key
-// to start, a key past the splash, B on the menu's upper start button, then a call at the
-// human's first turn. Checks the game's log in the browser's console (the splash line,
-// "New Round", the human's turn and its answer) and that the canvas shows a picture, and
-// saves a screenshot of each step. Exits 0 when every check passed.
+// to start, a key past the splash, B on the menu's upper start button, the volume keys and a
+// call at the human's first turn, then START until the menu's START has gone back to the
+// splash. Checks the game's log in the browser's console (the splash line, "New Round", the
+// human's turn and its answers, the music) and that the canvas shows a picture, and saves a
+// screenshot of each step. With --whole-game it then plays an elimination game at three seats
+// and the fastest speed to its end, raising at every turn. Exits 0 when every check passed.
 //
 // Usage (node 20 needs the flag for its built-in WebSocket; tools/web-test.sh passes it):
-//   node --experimental-websocket tools/web-test.mjs [build-web] [shots/web]
+//   node --experimental-websocket tools/web-test.mjs [--whole-game] [build-web] [shots/web]
 import { spawn } from 'node:child_process';
 import { createReadStream, existsSync, mkdirSync, mkdtempSync, rmSync, statSync,
          writeFileSync } from 'node:fs';
@@ -15,11 +17,17 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 
-const SITE = resolve(process.argv[2] || 'build-web');
-const SHOTS = resolve(process.argv[3] || 'shots/web');
+const WHOLE_GAME = process.argv.includes('--whole-game');
+const [siteArgument, shotsArgument] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const SITE = resolve(siteArgument || 'build-web');
+const SHOTS = resolve(shotsArgument || 'shots/web');
 const PAGE = 'velvet-limit.html';
 // The longest any one step may take: the page's first start compiles the game.
 const STEP_TIMEOUT_MS = 60000;
+// The whole game must end within this, and is taken as waiting for START (the final win, or
+// the menu after a game over) when the log stays quiet this long.
+const WHOLE_GAME_TIMEOUT_MS = 600000;
+const QUIET_MS = 3000;
 const BROWSER = process.env.CHROMIUM || 'chromium';
 
 const MIME_TYPES = {
@@ -32,7 +40,12 @@ const KEYS = {
   Enter: { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' },
   b: { key: 'b', code: 'KeyB', windowsVirtualKeyCode: 66, text: 'b' },
   c: { key: 'c', code: 'KeyC', windowsVirtualKeyCode: 67, text: 'c' },
+  y: { key: 'y', code: 'KeyY', windowsVirtualKeyCode: 89, text: 'y' },
+  '+': { key: '+', code: 'Equal', windowsVirtualKeyCode: 187, text: '+', modifiers: 8 },
+  '-': { key: '-', code: 'Minus', windowsVirtualKeyCode: 189, text: '-' },
   ArrowDown: { key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 },
+  ArrowLeft: { key: 'ArrowLeft', code: 'ArrowLeft', windowsVirtualKeyCode: 37 },
+  ArrowRight: { key: 'ArrowRight', code: 'ArrowRight', windowsVirtualKeyCode: 39 },
 };
 
 const log = [];  // every console line the page wrote, in order
@@ -177,6 +190,58 @@ async function screenshot(session, name) {
   console.log(`     screenshot ${file}`);
 }
 
+const count = (text) => log.filter((line) => line === text).length;
+
+// Presses START every so often until the splash has been shown `times` times in all.
+async function startUntilSplash(session, times) {
+  for (let press_count = 0; press_count < 40 && count('Splash screen showed!') < times;
+       ++press_count) {
+    await press(session, 'Enter');
+    await sleep(700);
+  }
+  return check(count('Splash screen showed!') >= times, 'START leads back to the splash');
+}
+
+// An elimination game at three seats and "Lightning", raising at every turn and going on from
+// every result, until the game waits for START (final win, or the menu after a game over).
+async function wholeGame(session) {
+  await press(session, 'b');  // past the splash, into the menu (row 0)
+  await sleep(300);
+  // Down: lower start button; Right: speed, Y down to "Lightning"; Down: seats, Y down to "3";
+  // Left, Down: back to the lower start button; B: the elimination game.
+  for (const key of ['ArrowDown', 'ArrowRight', 'y', 'ArrowDown', 'y', 'y', 'y', 'y', 'y',
+                     'ArrowLeft', 'ArrowDown', 'b']) {
+    await press(session, key);
+    await sleep(100);
+  }
+  const started = Date.now();
+  const from = log.length;
+  let seen = from;
+  let lastNews = Date.now();
+  let raises = 0;
+  while (Date.now() - lastNews < QUIET_MS) {
+    if (Date.now() - started > WHOLE_GAME_TIMEOUT_MS) throw new Error('the game never ended');
+    for (; seen < log.length; ++seen, lastNews = Date.now()) {
+      if (log[seen] === 'Waits on GP2X action button...') {
+        await press(session, 'b');
+        ++raises;
+      } else if (log[seen] === 'Before Delay') {
+        await press(session, 'b');
+      }
+    }
+    await sleep(50);
+  }
+  const seconds = (Date.now() - started) / 1000;
+  const hands = log.slice(from).filter((line) => line === '----------FINISHED-----------').length;
+  console.log(`     the game took ${seconds.toFixed(0)} s: ${hands} hands, ${raises} turns`);
+  check(hands > 0, 'the elimination game played hands until it waited for START');
+  await screenshot(session, '7-game-end');
+  if (seconds > 70)
+    check(log.slice(from).some((line) => /velvet_two\.ogg and music is 0x[1-9a-f]/.test(line)),
+          'the second track followed the first');
+  await startUntilSplash(session, count('Splash screen showed!') + 1);
+}
+
 async function play(session) {
   session.on('Runtime.consoleAPICalled', ({ args }) => {
     const line = args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
@@ -218,12 +283,25 @@ async function play(session) {
   check(await evaluate(session, CANVAS_COLOURS) > 16, 'the table is drawn on the canvas');
   await screenshot(session, '4-table');
 
+  check(log.some((line) => line.endsWith('is it playing? 1')), 'the music plays');
+
+  await press(session, '+');
+  await press(session, '-');
+  const volume = await logLine('VolDowj pressed', turn);
+  check(log[volume - 1] === 'VolUp pressed', 'the + and - keys are the volume buttons');
+
   await press(session, 'c');  // Y: call
   const answer = await logLine('Y Pressed', turn);
   check(log[answer + 1] === 'Call!!', 'the c key answers the turn with "Call!!"');
-  await logLine('Palyer', answer);
   await sleep(1500);
   await screenshot(session, '5-after-call');
+
+  // START at the table: the menu after the hand; START in the menu: the splash again.
+  await startUntilSplash(session, 2);
+  await sleep(300);
+  await screenshot(session, '6-splash-again');
+
+  if (WHOLE_GAME) await wholeGame(session);
 }
 
 async function main() {

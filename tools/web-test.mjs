@@ -27,6 +27,8 @@ const STEP_TIMEOUT_MS = 60000;
 // The whole game must end within this, and is taken as waiting for START (the final win, or
 // the menu after a game over) when the log stays quiet this long.
 const WHOLE_GAME_TIMEOUT_MS = 600000;
+// The first track lasts about a minute; the second must have followed it by this time.
+const SECOND_TRACK_TIMEOUT_MS = 150000;
 const QUIET_MS = 3000;
 const BROWSER = process.env.CHROMIUM || 'chromium';
 
@@ -93,12 +95,22 @@ function startBrowser() {
     '--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
     '--no-default-browser-check', '--remote-debugging-port=0', '--remote-allow-origins=*',
     `--user-data-dir=${profile}`, '--window-size=800,1000', 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe'] });
+  ], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   const ended = new Promise((done) => browser.on('exit', done));
   cleanups.push(async () => {
-    browser.kill('SIGKILL');
+    // The browser and its helper processes, which share its process group.
+    try {
+      process.kill(-browser.pid, 'SIGKILL');
+    } catch {
+      // already gone
+    }
     await ended;
-    rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
+    await sleep(200);
+    try {
+      rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
+    } catch (error) {
+      console.log(`     could not remove ${profile}: ${error.message}`);
+    }
   });
   return new Promise((done, fail) => {
     let seen = '';
@@ -160,11 +172,11 @@ async function press(session, name) {
 }
 
 // Waits until the log has a line with this text after the first `from` lines; answers its index.
-function logLine(text, from = 0) {
+function logLine(text, from = 0, timeoutMs = STEP_TIMEOUT_MS) {
   return until(`the log line "${text}"`, () => {
     const index = log.findIndex((line, at) => at >= from && line.includes(text));
     return index >= 0 ? index + 1 : 0;
-  }).then((next) => next - 1);
+  }, timeoutMs).then((next) => next - 1);
 }
 
 async function evaluate(session, expression) {
@@ -236,9 +248,10 @@ async function wholeGame(session) {
   console.log(`     the game took ${seconds.toFixed(0)} s: ${hands} hands, ${raises} turns`);
   check(hands > 0, 'the elimination game played hands until it waited for START');
   await screenshot(session, '7-game-end');
-  if (seconds > 70)
-    check(log.slice(from).some((line) => /velvet_two\.ogg and music is 0x[1-9a-f]/.test(line)),
-          'the second track followed the first');
+  // When the first track ends, the music hook starts the second.
+  const next = await logLine('velvet_two.ogg and music is', 0, SECOND_TRACK_TIMEOUT_MS)
+                   .catch(() => -1);
+  check(next >= 0 && !log[next].endsWith('is 0x0 '), 'the second track followed the first');
   await startUntilSplash(session, count('Splash screen showed!') + 1);
 }
 

@@ -20,25 +20,29 @@ fi
 
 work=$(mktemp -d /tmp/velvet-window-XXXXXX)
 xvfb_pid="" game_pid=""
+# SDL turns SIGTERM into a quit event the game may not act on: a game left running is killed.
 finish() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap finish EXIT
 fail() {
   echo "FAILED: $*"
   echo "--- the game's log, last lines:"
-  tail -20 "$work/log"
+  tail -20 "$work/log" 2>/dev/null || true
   exit 1
 }
 
 # Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
+# The number comes a moment before the server answers; a client that calls too early fails.
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+xwininfo -root >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 
 # Waits up to 60 s for a text in the log.
 await() {
@@ -94,6 +98,7 @@ for _ in $(seq 10); do
   press Return
   sleep 1
 done
+kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after Enter in the menu"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""

@@ -41,6 +41,19 @@ SDL_Surface* set_plain_mode() {
   return SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
 }
 
+// Forgets the window: the surface drawn into for it is freed (the video surface is SDL's).
+void drop_window() {
+  if (window && screen) SDL_FreeSurface(screen);
+  screen = window = nullptr;
+  window_scale = 1;
+}
+
+// A row of `count` pixels, each written `factor` times side by side.
+void grow_row(const Uint16* source, int count, Uint16* target, int factor) {
+  for (int x = 0; x < count; ++x)
+    for (int copy = 0; copy < factor; ++copy) *target++ = source[x];
+}
+
 }  // namespace
 
 bool handheld = HANDHELD_BUILD;
@@ -69,15 +82,15 @@ bool open_screen() {
     const int factor = desktop ? scale_to_fit(desktop->current_w, desktop->current_h) : 1;
     if (factor > 1) return open_scaled_screen(factor);
   }
+  drop_window();
   screen = set_plain_mode();
   return screen != nullptr;
 }
 
 bool open_scaled_screen(int factor) {
-  if (window && screen) SDL_FreeSurface(screen);
+  drop_window();
   window =
       SDL_SetVideoMode(SCREEN_WIDTH * factor, SCREEN_HEIGHT * factor, SCREEN_DEPTH, SDL_SWSURFACE);
-  screen = nullptr;
   if (!window) return false;
   window_scale = factor;
   const SDL_PixelFormat* format = window->format;
@@ -97,18 +110,16 @@ void flip_screen() {
 }
 
 void scale_into(SDL_Surface* from, SDL_Surface* to, int factor) {
-  const int bytes = from->format->BytesPerPixel;
   SDL_LockSurface(from);
   SDL_LockSurface(to);
   for (int y = 0; y < from->h; ++y) {
     const Uint8* source = static_cast<const Uint8*>(from->pixels) + y * from->pitch;
     Uint8* first_row = static_cast<Uint8*>(to->pixels) + y * factor * to->pitch;
     // One row grown sideways, then copied down to the rest of its block.
-    Uint8* target = first_row;
-    for (int x = 0; x < from->w; ++x, source += bytes)
-      for (int copy = 0; copy < factor; ++copy, target += bytes) std::memcpy(target, source, bytes);
+    grow_row(reinterpret_cast<const Uint16*>(source), from->w, reinterpret_cast<Uint16*>(first_row),
+             factor);
     for (int row = 1; row < factor; ++row)
-      std::memcpy(first_row + row * to->pitch, first_row, from->w * factor * bytes);
+      std::memcpy(first_row + row * to->pitch, first_row, from->w * factor * sizeof(Uint16));
   }
   SDL_UnlockSurface(to);
   SDL_UnlockSurface(from);

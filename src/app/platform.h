@@ -11,7 +11,7 @@ constexpr int SCREEN_HEIGHT = 240;
 constexpr int SCREEN_DEPTH = 16;
 
 // Platform state: set by start-up (open_screen, let_keys_play), never changed afterwards;
-// reset_platform() restores the start values for tests.
+// reset_platform() restores handheld, web_page and keys_act_as_pad for tests (the screen stays).
 extern bool handheld;  // the console build (VELVET_GP2X): launcher hand-over, no window
 // The web page (the emscripten build): the keys play the pad, the page scales the canvas, START
 // in the menu goes back to the splash (there is nothing to quit to), and the music hook starts
@@ -42,7 +42,8 @@ bool open_scaled_screen(int factor);
 void flip_screen();
 
 // Copies `from` into `to` with every pixel grown to a factor x factor block (nearest
-// neighbour). Both surfaces have the same pixel format; `to` is at least factor times as large.
+// neighbour). Both surfaces are 16-bit of the same format; `to` is at least factor times as
+// large.
 void scale_into(SDL_Surface* from, SDL_Surface* to, int factor);
 
 // Called by start-up after joystick 0 was looked for. On the desktop with a real window, and in

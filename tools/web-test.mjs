@@ -179,6 +179,13 @@ function logLine(text, from = 0, timeoutMs = STEP_TIMEOUT_MS) {
   }, timeoutMs).then((next) => next - 1);
 }
 
+// As logLine, as a check named `what`; a line that never comes also ends the test.
+async function expectLine(text, from, what) {
+  const index = await logLine(text, from).catch(() => -1);
+  if (!check(index >= 0, what)) throw new Error(`no log line "${text}"`);
+  return index;
+}
+
 async function evaluate(session, expression) {
   const { result } = await session.send('Runtime.evaluate',
                                         { expression, returnByValue: true, awaitPromise: true });
@@ -206,8 +213,7 @@ const count = (text) => log.filter((line) => line === text).length;
 
 // Presses START every so often until the splash has been shown `times` times in all.
 async function startUntilSplash(session, times) {
-  for (let press_count = 0; press_count < 40 && count('Splash screen showed!') < times;
-       ++press_count) {
+  for (let presses = 0; presses < 40 && count('Splash screen showed!') < times; ++presses) {
     await press(session, 'Enter');
     await sleep(700);
   }
@@ -275,23 +281,21 @@ async function play(session) {
   await screenshot(session, '1-start');
 
   await press(session, 'Enter');  // the gesture that starts the game (and its sound)
-  const splash = await logLine('Splash screen showed!');
-  check(true, 'the splash line is in the log');
+  const splash = await expectLine('Splash screen showed!', 0, 'the splash line is in the log');
   await sleep(500);
   await screenshot(session, '2-splash');
 
   await press(session, 'b');  // any button goes on from the splash
-  await logLine('Music started playing', splash);
+  await expectLine('Music started playing', splash, 'the music started');
   check(!log.some((line) => line.startsWith('No music loaded!')), 'the first track loaded');
   await sleep(500);
   check(await evaluate(session, CANVAS_COLOURS) > 16, 'the menu is drawn on the canvas');
   await screenshot(session, '3-menu');
 
   await press(session, 'b');  // B on the upper start button: a game
-  const round = await logLine('New Round', splash);
-  check(true, '"New Round" is in the log');
-  const turn = await logLine('Waits on GP2X action button...', round);
-  check(true, "the human's turn is in the log");
+  const round = await expectLine('New Round', splash, '"New Round" is in the log');
+  const turn = await expectLine('Waits on GP2X action button...', round,
+                                "the human's turn is in the log");
   await sleep(300);
   check(await evaluate(session, CANVAS_COLOURS) > 16, 'the table is drawn on the canvas');
   await screenshot(session, '4-table');
@@ -300,11 +304,11 @@ async function play(session) {
 
   await press(session, '+');
   await press(session, '-');
-  const volume = await logLine('VolDowj pressed', turn);
-  check(log[volume - 1] === 'VolUp pressed', 'the + and - keys are the volume buttons');
+  const volume = await expectLine('VolDowj pressed', turn, 'the - key turns the volume down');
+  check(log[volume - 1] === 'VolUp pressed', 'the + key turns the volume up');
 
   await press(session, 'c');  // Y: call
-  const answer = await logLine('Y Pressed', turn);
+  const answer = await expectLine('Y Pressed', turn, 'the c key is the Y button');
   check(log[answer + 1] === 'Call!!', 'the c key answers the turn with "Call!!"');
   await sleep(1500);
   await screenshot(session, '5-after-call');

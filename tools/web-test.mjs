@@ -324,6 +324,9 @@ async function play(session) {
 async function main() {
   if (!check(existsSync(join(SITE, PAGE)), `${join(SITE, PAGE)} exists (tools/web-build.sh)`))
     return 1;
+  if (!check(typeof WebSocket === 'function',
+             'node has its WebSocket (node 20 with --experimental-websocket, or 22 and later)'))
+    return 1;
   mkdirSync(SHOTS, { recursive: true });
   const started = Date.now();
   try {

@@ -29,7 +29,7 @@ const STEP_TIMEOUT_MS = 60000;
 const WHOLE_GAME_TIMEOUT_MS = 600000;
 // The first track lasts about a minute; the second must have followed it by this time.
 const SECOND_TRACK_TIMEOUT_MS = 150000;
-const QUIET_MS = 3000;
+const QUIET_MS = 5000;
 const BROWSER = process.env.CHROMIUM || 'chromium';
 
 const MIME_TYPES = {
@@ -211,11 +211,23 @@ async function screenshot(session, name) {
 
 const count = (text) => log.filter((line) => line === text).length;
 
-// Presses START every so often until the splash has been shown `times` times in all.
+// Waits until the page has written nothing for `quietMs` (at most `limitMs`), so a busy machine
+// never gets a second key before the game has answered the first.
+async function settle(quietMs = 1500, limitMs = 15000) {
+  const started = Date.now();
+  let seen = log.length;
+  let lastNews = Date.now();
+  while (Date.now() - lastNews < quietMs && Date.now() - started < limitMs) {
+    await sleep(100);
+    if (log.length !== seen) [seen, lastNews] = [log.length, Date.now()];
+  }
+}
+
+// Presses START, one press at a time, until the splash has been shown `times` times in all.
 async function startUntilSplash(session, times) {
   for (let presses = 0; presses < 40 && count('Splash screen showed!') < times; ++presses) {
     await press(session, 'Enter');
-    await sleep(700);
+    await settle();
   }
   return check(count('Splash screen showed!') >= times, 'START leads back to the splash');
 }
@@ -223,6 +235,7 @@ async function startUntilSplash(session, times) {
 // An elimination game at three seats and "Lightning", raising at every turn and going on from
 // every result, until the game waits for START (final win, or the menu after a game over).
 async function wholeGame(session) {
+  const from = log.length;  // before the keys: on a quick machine the game is under way at once
   await press(session, 'b');  // past the splash, into the menu (row 0)
   await sleep(300);
   // Down: lower start button; Right: speed, Y down to "Lightning"; Down: seats, Y down to "3";
@@ -233,7 +246,9 @@ async function wholeGame(session) {
     await sleep(100);
   }
   const started = Date.now();
-  const from = log.length;
+  // The page writes its log when the game yields to the browser: the start of a game may come
+  // in one burst after a while, so quiet counts only from the game's first hand on.
+  await logLine('New Round', from);
   let seen = from;
   let lastNews = Date.now();
   let raises = 0;

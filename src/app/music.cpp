@@ -26,8 +26,10 @@ constexpr int VOLUME_TOP = 120;
 // SDL_mixer calls the hook on its audio thread with its own lock held, where loading or
 // starting music can deadlock. So the hook only counts the finished track and wakes the music
 // thread, which does the track change with no mixer lock held. The mutex guards the two flags
-// only; nothing holds it while calling SDL_mixer. In the web page there are no threads and no
-// such lock, and the hook changes the track itself (app/platform.h).
+// only; nothing holds it while calling SDL_mixer. In the web page there are no threads; the
+// browser calls the hook while the game sleeps in a wait, and game code run then would write
+// over the sleeping wait's stack, so the hook only counts the end and the page's wait changes
+// the track (serve_finished_tracks, app/platform.cpp).
 std::mutex change_mutex;
 std::condition_variable change_wanted;
 int finished_tracks = 0;  // track ends the music thread has not served yet
@@ -88,7 +90,7 @@ void start_music() {
 
 void HookMusik() {
   if (web_page) {
-    change_track();  // the page calls the hook outside any audio lock, and has no threads
+    ++finished_tracks;  // no threads, no lock: the page's wait serves it
     return;
   }
   {
@@ -96,6 +98,14 @@ void HookMusik() {
     ++finished_tracks;
   }
   change_wanted.notify_one();
+}
+
+void serve_finished_tracks() {
+  if (!web_page) return;
+  while (finished_tracks > 0) {
+    --finished_tracks;
+    change_track();
+  }
 }
 
 void volume_up() {
@@ -122,8 +132,8 @@ void stop_music() {
     change_wanted.notify_one();
     music_thread.join();
     stopping = false;
-    finished_tracks = 0;
   }
+  finished_tracks = 0;
   if (current_music) Mix_FreeMusic(current_music);
   if (first_music) Mix_FreeMusic(first_music);
   current_music = first_music = nullptr;

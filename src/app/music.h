@@ -15,6 +15,10 @@ extern Mix_Music* current_music;      // the track the hook started last
 void start_music();
 // Called by SDL_mixer when a track ends: moves on to the next track.
 void HookMusik();
+
+// In the web page: changes the track once for every end HookMusik counted since the last call.
+// Called by the page's waits, where the game is not asleep; does nothing elsewhere.
+void serve_finished_tracks();
 void volume_up();
 void volume_down();
 // Stops the track changes and frees current_music and first_music (the quit path, before

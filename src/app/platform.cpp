@@ -11,6 +11,7 @@
 
 #include "app/globals.h"
 #include "app/log.h"
+#include "app/music.h"
 #include "input/launcher.h"
 
 namespace {
@@ -143,7 +144,10 @@ void leave_program() {
 
 bool wait_for_event(SDL_Event& event) {
 #ifdef __EMSCRIPTEN__
-  while (!SDL_PollEvent(&event)) emscripten_sleep(WEB_POLL_MS);
+  while (!SDL_PollEvent(&event)) {
+    serve_finished_tracks();
+    emscripten_sleep(WEB_POLL_MS);
+  }
   return true;
 #else
   // SDL_WaitEvent looks every 10 ms; a press answered within EVENT_LOOK_MS feels no different,
@@ -154,5 +158,13 @@ bool wait_for_event(SDL_Event& event) {
     if (got != 0) return got > 0;
     SDL_Delay(EVENT_LOOK_MS);
   }
+#endif
+}
+
+SDL_Surface* display_format(SDL_Surface* surface) {
+#ifdef __EMSCRIPTEN__
+  return SDL_DisplayFormatAlpha(surface);
+#else
+  return SDL_DisplayFormat(surface);
 #endif
 }

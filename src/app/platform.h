@@ -62,3 +62,7 @@ void let_keys_play();
 // page has no blocking wait, so there it looks every few milliseconds and gives the browser its
 // turn in between.
 bool wait_for_event(SDL_Event& event);
+
+// A copy of `surface` in the screen's own pixel format without alpha (SDL_DisplayFormat); the
+// page's SDL has no such form, so there the copy keeps its alpha. Null when the copy fails.
+SDL_Surface* display_format(SDL_Surface* surface);

@@ -12,6 +12,7 @@
 
 #include "app/globals.h"
 #include "app/log.h"
+#include "app/platform.h"
 
 namespace {
 
@@ -88,12 +89,14 @@ SDL_Surface* keep_alpha(SDL_Surface* with_alpha) {
 // The cheapest screen-ready form of a surface in the display format with alpha: a plain
 // copy in the screen's format when it is opaque, the same with an RLE colour key when its
 // pixels are either clear or opaque, else itself with RLE-accelerated alpha. Takes the surface
-// over; null if a conversion fails.
+// over; null if a conversion fails. The page draws every surface on its canvas alike, so there
+// the surface stays as it is.
 SDL_Surface* screen_form(SDL_Surface* with_alpha) {
+  if (web_page) return with_alpha;
   const Cover cover = snap_alpha(with_alpha);
   if (cover == Cover::Blended) return keep_alpha(with_alpha);
   SDL_SetAlpha(with_alpha, 0, SDL_ALPHA_OPAQUE);  // converted as plain colours
-  SDL_Surface* plain = SDL_DisplayFormat(with_alpha);
+  SDL_Surface* plain = display_format(with_alpha);
   if (plain && cover == Cover::CutOut) {
     const Uint32 key = unused_pixel(with_alpha, plain);
     const int bits = plain->format->BitsPerPixel;

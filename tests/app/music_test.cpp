@@ -175,18 +175,25 @@ TEST_F(Music, ASingleTrackIsPlayedAgainEachTimeItEnds) {
   EXPECT_EQ(track_index.load(), 0);
 }
 
-// The page calls the hook outside any audio lock and has no threads: the hook itself moves on
-// to the next track before it returns.
-TEST_F(Music, InTheWebPageTheHookChangesTheTrackBeforeItReturns) {
+// The browser calls the hook while the game sleeps in a wait: the hook only counts the end, and
+// the page's wait changes the track once for every end counted.
+TEST_F(Music, InTheWebPageTheWaitChangesTheTrackTheHookCounted) {
   web_page = true;
   make_playlist({5000, 5000, 5000});  // none of them ends during the test
   LogCapture log;
   start_music();
-  for (int expected : {1, 2, 0}) {
-    HookMusik();
-    EXPECT_EQ(track_index.load(), expected);
-    EXPECT_EQ(tracks_played(log.lines()).back(), files_[expected]);
-  }
+  HookMusik();
+  EXPECT_EQ(track_index.load(), 0) << "the hook itself must not change the track";
+  serve_finished_tracks();
+  EXPECT_EQ(track_index.load(), 1);
+  EXPECT_EQ(tracks_played(log.lines()).back(), files_[1]);
+  HookMusik();
+  HookMusik();
+  serve_finished_tracks();
+  EXPECT_EQ(track_index.load(), 0);
+  EXPECT_EQ(tracks_played(log.lines()).back(), files_[0]);
+  serve_finished_tracks();
+  EXPECT_EQ(track_index.load(), 0) << "an end is served once";
 }
 
 TEST_F(Music, StartingLogsTheVolumeThePlayAndTheHook) {

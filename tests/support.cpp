@@ -21,8 +21,7 @@ std::vector<std::string> LogCapture::lines() const {
 
 void reset_everything() {
   reset_settings();
-  reset_table_state();
-  reset_table_records();
+  reset_table();
   reset_config();
   music_ok = true;
   music_volume = 50;

@@ -153,8 +153,7 @@ constexpr int LEVEL_AT_ROUND[4] = {10, 30, 50, 90};
 constexpr int RAISE_STEP[4] = {10, 10, 20, 20};
 
 void set_up_table(const Scene& scene) {
-  reset_table_records();
-  reset_table_state();
+  reset_table();
   seat_count = scene.seats;
   elimination_mode = scene.elimination;
   dealer_seat = scene.dealer;

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "app/log.h"
+#include "log/log.h"
 
 std::array<std::string, 20> background_files;
 int background_count = 0;

@@ -10,7 +10,7 @@
 
 #include "app/config.h"
 #include "app/globals.h"
-#include "app/log.h"
+#include "log/log.h"
 #include "app/music.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"

@@ -8,40 +8,6 @@ bool joystick_present = false;
 TTF_Font* font_oblique = nullptr;
 TTF_Font* font_bold = nullptr;
 
-int seat_count = 8;
-int start_money = 500;
-int game_speed = 50;
-bool elimination_mode = true;
-std::string card_set_path = "data/cards_T8u2m5W.gif";
-std::string background_path = "data/back_velvet_table.png";
-
-void reset_settings() {
-  seat_count = 8;
-  start_money = 500;
-  game_speed = 50;
-  elimination_mode = true;
-  card_set_path = "data/cards_T8u2m5W.gif";
-  background_path = "data/back_velvet_table.png";
-}
-
-bool back_to_menu = false;
-int betting_round = 0;
-int hands_played = 0;
-int dealer_seat = 0;
-int small_blind_seat = dealer_seat + 1;
-int big_blind_seat = dealer_seat + 2;
-std::string human_name = "You";
-
-void reset_table_state() {
-  back_to_menu = false;
-  betting_round = 0;
-  hands_played = 0;
-  dealer_seat = 0;
-  small_blind_seat = 1;
-  big_blind_seat = 2;
-  human_name = "You";
-}
-
 const char* const FONT_OBLIQUE_PATH = "data/FreeSansOblique.ttf";
 const char* const FONT_BOLD_PATH = "data/FreeSansBold.ttf";
 const char* const SPLASH_PATH = "data/splash_by_Quarny.jpg";

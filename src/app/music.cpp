@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/config.h"
-#include "app/log.h"
+#include "log/log.h"
 
 bool music_ok = true;
 int music_volume = 50;

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/globals.h"
-#include "app/log.h"
+#include "log/log.h"
 
 SDL_Surface* load_picture(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/globals.h"
-#include "app/log.h"
+#include "log/log.h"
 #include "table/cards.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Where everything stands on the 320x240 screen and which picture rectangles show what.
 #include "gfx/layout.h"
 
-#include "app/log.h"
+#include "log/log.h"
 
 namespace {
 

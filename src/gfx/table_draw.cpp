@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/globals.h"
-#include "app/log.h"
+#include "log/log.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/wait.h"

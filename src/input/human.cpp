@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/globals.h"
-#include "app/log.h"
+#include "log/log.h"
 #include "app/music.h"
 #include "gfx/table_draw.h"
 #include "input/buttons.h"

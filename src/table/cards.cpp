@@ -4,27 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-std::array<Player, MAX_SEATS> seats;
-Deck card_table;
-Deck deck;
-Pot pot;
-int small_bet = 10;
-int big_bet = 20;
-int small_blind = 5;
-int big_blind = 10;
-std::array<std::string, 43> name_pool;
-
-void reset_table_records() {
-  seats = {};
-  card_table = {};
-  deck = {};
-  pot = {};
-  small_bet = 10;
-  big_bet = 20;
-  small_blind = 5;
-  big_blind = 10;
-  name_pool = {};
-}
+#include "table/state.h"
 
 const std::array<const char*, 13> RANK_NAMES = {"Zwei",   "Drei",   "Vier", "Fuenf", "Sechs",
                                                 "Sieben", "Acht",   "Neun", "Zehn",  "Bube",

@@ -2,7 +2,7 @@
 #include "table/hand.h"
 
 #include "app/globals.h"
-#include "app/log.h"
+#include "log/log.h"
 #include "gfx/dump.h"
 #include "gfx/table_draw.h"
 #include "table/cards.h"

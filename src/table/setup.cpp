@@ -3,7 +3,7 @@
 
 #include "ai/ai.h"
 #include "app/globals.h"
-#include "app/log.h"
+#include "log/log.h"
 #include "gfx/table_draw.h"
 #include "table/cards.h"
 

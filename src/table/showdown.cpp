@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "app/log.h"
 #include "eval/eval.h"
 #include "gfx/draw.h"
 #include "input/buttons.h"
 #include "input/wait.h"
+#include "log/log.h"
 #include "table/cards.h"
-
-int best_seat = 0;
-int second_seat = 20;
 
 namespace {
 

@@ -8,9 +8,5 @@
 // "High Card" ... "Straight Flush"; empty for anything outside 0..8.
 std::string category_name(int category);
 
-// Seats with the best and second-best hand of the last showdown (second above 19: none).
-extern int best_seat;
-extern int second_seat;
-
 // Runs after the betting of every hand.
 void showdown(TTF_Font* font_oblique, TTF_Font* font_bold);

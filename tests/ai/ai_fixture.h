@@ -11,8 +11,8 @@
 
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "app/globals.h"
 #include "support.h"
+#include "table/state.h"
 
 inline bool operator==(const Chances& a, const Chances& b) {
   return a.raise == b.raise && a.call == b.call && a.fold == b.fold;

@@ -1,5 +1,6 @@
 // Card table, deck and the sorted insert.
 #include "table/cards.h"
+#include "table/state.h"
 
 #include <gtest/gtest.h>
 

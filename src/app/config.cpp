@@ -45,16 +45,27 @@ void read_entry(std::array<std::string, SLOTS>& list, int& count) {
   config_stream.ignore(KEY_WORD_LENGTH, ' ');
   char value[VALUE_LENGTH + 1] = {};
   config_stream.getline(value, VALUE_LENGTH + 1);
+  std::string entry = value;
+  // A file saved with CRLF line ends: the carriage return before the line feed is not part of
+  // the value. The stream is still good only when getline took a line feed.
+  if (config_stream.good() && !entry.empty() && entry.back() == '\r') entry.pop_back();
   if (count < static_cast<int>(SLOTS) - 1) {
-    list[count] = value;
+    list[count] = entry;
     ++count;
   }
+}
+
+// Open, and reading it does not fail (a folder named config.txt opens but cannot be read).
+bool config_readable() {
+  if (!config_stream.is_open()) return false;
+  config_stream.peek();
+  return !config_stream.bad() && !config_stream.fail();
 }
 
 }  // namespace
 
 void read_config() {
-  if (!config_stream.is_open()) {
+  if (!config_readable()) {
     log_line("Error loading config file. Using standart background and cards");
     background_files[0] = FALLBACK_BACKGROUND;
     background_files[1].clear();

@@ -19,5 +19,6 @@ extern std::ifstream config_stream;
 
 // Empties the three lists and their counts.
 void reset_config();
-// Reads config_stream into the lists, or falls back to the built-in background and card set.
+// Reads config_stream into the lists, or, when it is not open or cannot be read, falls back to
+// the built-in background and card set.
 void read_config();

@@ -5,6 +5,7 @@
 #include <SDL/SDL_mixer.h>
 #include <SDL/SDL_ttf.h>
 
+#include <signal.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,9 +20,27 @@
 #include "table/hand.h"
 #include "table/setup.h"
 
+namespace {
+
+// SDL turns SIGINT and SIGTERM into an SDL_QUIT. A read of standard input that such a signal
+// hits must break off rather than go on waiting for a letter, or the quit is seen only after
+// the next key: so the handlers SDL installed lose SA_RESTART.
+void let_quit_signals_break_reads() {
+  for (int quit_signal : {SIGINT, SIGTERM}) {
+    struct sigaction action {};
+    if (sigaction(quit_signal, nullptr, &action) != 0) continue;
+    if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) continue;
+    action.sa_flags &= ~SA_RESTART;
+    sigaction(quit_signal, &action, nullptr);
+  }
+}
+
+}  // namespace
+
 int start_up() {
   music_ok = true;
   if (SDL_Init(SDL_INIT_EVERYTHING) < 0) return 1;
+  let_quit_signals_break_reads();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
   if (SDL_JoystickOpen(0)) {
@@ -34,8 +53,8 @@ int start_up() {
     std::fflush(stdout);
     return 2;
   }
-  font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
-  font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
+  font_oblique = open_font(FONT_OBLIQUE_PATH, 11);
+  font_bold = open_font(FONT_BOLD_PATH, 11);
   Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256);
   read_config();
   show_splash();
@@ -86,12 +105,24 @@ int main_loop() {
 }
 
 void shut_down() {
+  stop_music();
+  log_line("Music freed");
   free_table_pictures();
+  free_menu_resources();
   if (font_oblique) TTF_CloseFont(font_oblique);
   if (font_bold) TTF_CloseFont(font_bold);
   font_oblique = font_bold = nullptr;
-  stop_music();
+  log_line("Pictures and fonts freed");
   Mix_CloseAudio();
+  log_line("Audio closed");
   TTF_Quit();
+  log_line("TTF quit");
   SDL_Quit();
+  log_line("SDL quit");
+}
+
+void quit_game() {
+  log_line("Asked to quit (window closed, Ctrl-C or SIGTERM): the game ends here.");
+  shut_down();
+  std::exit(0);
 }

@@ -14,5 +14,10 @@ void show_splash();
 // this returns the exit status (0).
 int main_loop();
 
-// Closes the fonts, the music, the audio and SDL (the ordinary end without a launcher).
+// The ordinary end without a launcher, in this order, each step logged: stops and frees the
+// music, frees the pictures and fonts (the menu's too), closes the audio, quits TTF and SDL.
 void shut_down();
+
+// SDL asked to quit (the window's close button, Ctrl-C or SIGTERM): logs why, shut_down(), and
+// exits with status 0 at once, wherever the game stands. Never returns.
+[[noreturn]] void quit_game();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/config.h"
+#include "gfx/draw.h"
 #include "log/log.h"
 
 bool music_ok = true;
@@ -32,6 +33,13 @@ int finished_tracks = 0;  // track ends the music thread has not served yet
 bool stopping = false;    // stop_music asks the music thread to end
 std::thread music_thread;
 
+// Loads a track; one that cannot be opened is reported on standard error as well.
+Mix_Music* open_music(const std::string& file) {
+  Mix_Music* music = Mix_LoadMUS(file.c_str());
+  if (!music) report_unopened(file);
+  return music;
+}
+
 // One track change: the next playlist entry, the first again after the last, is loaded and
 // played once through. The finished track's handle is freed first (the start-up's own handle,
 // first_music, is kept until stop_music). A track that cannot be loaded leaves nothing playing,
@@ -40,7 +48,7 @@ void change_track() {
   if (current_music) Mix_FreeMusic(current_music);
   const int next = track_index < track_count - 1 ? track_index + 1 : 0;
   track_index = next;
-  current_music = Mix_LoadMUS(playlist[next].c_str());
+  current_music = open_music(playlist[next]);
   log_line(playlist[next], " and music is ", static_cast<void*>(current_music), " ");
   Mix_PlayMusic(current_music, 1);
 }
@@ -60,7 +68,7 @@ void serve_track_changes() {
 }  // namespace
 
 void start_music() {
-  first_music = Mix_LoadMUS(playlist[0].c_str());
+  first_music = open_music(playlist[0]);
   if (!first_music) {
     log_line("No music loaded! ", SDL_GetError());
     music_ok = false;

@@ -8,6 +8,7 @@
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/wait.h"
+#include "table/turn.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ constexpr const char* ROUND_REGIONS[ROUND_COUNT][4] = {
 // The offset from a seat's card to its action icon, and from a bet text to the dealer marker.
 constexpr Point ICON_OFFSET = {-14, 30};
 constexpr Point DEALER_OFFSET = {20, 5};
-
-// The human's bets at which the Y and B buttons check: the fixed 80 always, 40 in rounds 0 and 1.
-// These do not follow the blind level.
-constexpr int CHECK_BET_ALWAYS = 80;
-constexpr int CHECK_BET_EARLY = 40;
 
 // Seats beyond the table's 8 are never drawn, whatever seat_count says.
 int seats_at_table() {
@@ -82,26 +78,26 @@ void draw_regions_of_round(const Deck& cards, int round) {
     if (region) draw_region_of(region, cards);
 }
 
+// The labels say what the turn would do with the current blind level: Y checks only when
+// nothing is owed, B raises only while the cap allows, and otherwise calls or checks like Y.
 void draw_buttons(TTF_Font* font) {
   const Player& human = seats[0];
   const int to_call = pot.einsatz - human.bet;
-  const bool early = betting_round == 0 || betting_round == 1;
-  const bool capped = human.bet == CHECK_BET_ALWAYS || (human.bet == CHECK_BET_EARLY && early);
   const Point y_label = button_label_pos[0];
   const Point a_label = button_label_pos[1];
   const Point b_label = button_label_pos[2];
 
-  if (capped || to_call <= 0)
+  if (to_call <= 0)
     draw_text("Y-Check", y_label.x - 1, y_label.y, font);
   else
     draw_text("Y-Call $" + amount_text(to_call), y_label.x - 4, y_label.y, font);
 
   if (pot.einsatz == 0)
     draw_text("B-Bet", b_label.x - 1, b_label.y, font);
-  else if (capped)
-    draw_text("B-Check", b_label.x - 7, b_label.y, font);
-  else
+  else if (raise_allowed(pot, betting_round))
     draw_text("B-Raise", b_label.x - 7, b_label.y, font);
+  else
+    draw_text(to_call > 0 ? "B-Call" : "B-Check", b_label.x - 7, b_label.y, font);
 
   draw_text("A-Fold", a_label.x - 7, a_label.y, font);
 }

@@ -96,7 +96,9 @@ std::string human_action(TTF_Font* font_oblique, TTF_Font* font_bold) {
   } else {
     log_line("");
     log_line("What to do? chec(k), (f)old, (c)all, (b)et/raise?");
+    end_on_quit_request();  // a quit that came before the read
     if (!(*human_input >> choice)) {
+      end_on_quit_request();  // a signal that broke the read off is a quit, not ended input
       // Nobody is left to type: end the game instead of reading an ended input again.
       log_line("Standard input has ended: no more moves can be read, so the game ends.");
       back_to_menu = true;
@@ -111,5 +113,5 @@ std::string human_action(TTF_Font* font_oblique, TTF_Font* font_bold) {
     return known.word;
   }
   log_text("False Key!");
-  return "Error!";
+  return FALSE_KEY_WORD;
 }

@@ -9,6 +9,10 @@
 // Where letters come from without a joystick (std::cin in the game; tests may swap it).
 extern std::istream* human_input;
 
+// The word for a false key (any letter but b, c, f, k, q). The turn applies nothing for it, so
+// the human is asked again.
+inline const char* const FALSE_KEY_WORD = "Error!";
+
 // Redraws the table and waits for the human's choice. Returns "Bet", "Call", "Fold", "Check",
-// "Quit" or "Error!". START raises back_to_menu.
+// "Quit" or FALSE_KEY_WORD. START raises back_to_menu.
 std::string human_action(TTF_Font* font_oblique, TTF_Font* font_bold);

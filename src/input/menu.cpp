@@ -214,7 +214,7 @@ void run_menu() {
   MenuChoice menu;
   menu_picture = load_picture(MENU_PICTURE_PATH);
   selector_picture = load_picture(SELECTOR_PATH);
-  menu_font = TTF_OpenFont(FONT_OBLIQUE_PATH, MENU_FONT_SIZE);
+  menu_font = open_font(FONT_OBLIQUE_PATH, MENU_FONT_SIZE);
   draw_menu(menu);
 
   while (!menu.ended) {
@@ -232,6 +232,10 @@ void run_menu() {
   elimination_mode = menu.elimination;
   back_to_menu = false;
 
+  free_menu_resources();
+}
+
+void free_menu_resources() {
   free_menu_pictures();
   if (menu_font) TTF_CloseFont(menu_font);
   menu_font = nullptr;

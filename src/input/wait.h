@@ -11,7 +11,8 @@ enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu };
 using EventHandler = std::function<void(const SDL_Event&)>;
 
 // One pass: blocks (SDL_WaitEvent, no busy spin) until an event arrives, then hands it and
-// every other queued event, in order, to `handle`; returns once the queue is empty.
+// every other queued event, in order, to `handle`; returns once the queue is empty. An SDL_QUIT
+// (window closed, Ctrl-C, SIGTERM) is never handed on: it ends the program (quit_game).
 void wait_pass(WaitSite site, const EventHandler& handle);
 
 // Passes until a joystick button has been pressed (any button); the pass that saw it is
@@ -22,6 +23,11 @@ void wait_for_any_button(WaitSite site);
 // the events that answer it. Empty in the game.
 extern std::function<void(WaitSite)> before_wait;
 
-// Pauses the game for ms milliseconds (SDL_Delay in the game; tests may replace it).
+// Pauses the game for ms milliseconds (in the game: short SDL_Delay slices that end the program
+// as soon as a quit arrives; tests may replace it), then ends the program if a quit is waiting.
 void pause_ms(Uint32 ms);
 extern void (*pause_function)(Uint32 ms);
+
+// Ends the program in order (quit_game) if an SDL_QUIT is waiting in the event queue; other
+// events stay queued. Also for the places that read standard input instead of waiting.
+void end_on_quit_request();

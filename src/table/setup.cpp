@@ -74,6 +74,7 @@ int move_to_next(int seat, Wanted wanted) {
 
 void setup_game() {
   hands_played = 0;
+  reset_dealer_and_blinds();  // nothing of a previous game carries over but the settings
   build_card_table();
   for (int s = 0; s < seat_count; ++s) seats[s].money = start_money;
   draw_region("Background");
@@ -130,11 +131,13 @@ void setup_hand() {
   pot.einsatz = 0;
 
   if (elimination_mode) {
-    // Each blind moves on from its own last seat, so a broke big blind can leave one seat
-    // posting both.
+    // Each blind moves on from its own last seat. When the big blind went broke both would
+    // land on the same seat, so the big blind moves on once more: two seats always post.
     const auto has_money = [](const Player& seat) { return seat.money > 0; };
     small_blind_seat = move_to_next(small_blind_seat, has_money);
     big_blind_seat = move_to_next(big_blind_seat, has_money);
+    if (big_blind_seat == small_blind_seat)
+      big_blind_seat = move_to_next(big_blind_seat, has_money);
   } else {
     small_blind_seat = next_seat(dealer_seat);
     big_blind_seat = next_seat(small_blind_seat);

@@ -170,11 +170,10 @@ void showdown(TTF_Font* font_oblique, TTF_Font* font_bold) {
   categories.fill(0);
   rank_seats();
 
-  // In the elimination game a human in debt is out even if this pot is won; a human left with
-  // nothing after the payout is out as well, or the others would play on without a button read.
-  const bool in_debt = elimination_mode && seats[0].money < 0;
+  // The elimination game is over for a human who holds nothing once the pot is paid (a pot won
+  // from below zero still counts); at exactly 0 the others would play on without a button read.
   pay_out();
-  if (in_debt || (elimination_mode && seats[0].money <= 0)) back_to_menu = true;
+  if (elimination_mode && seats[0].money <= 0) back_to_menu = true;
 
   if (!seats[0].in_hand) return;
   show_result(font_oblique, font_bold);

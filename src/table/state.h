@@ -49,6 +49,8 @@ struct TableState {
 };
 extern TableState table;
 void reset_table();
+// Dealer 0, small blind 1, big blind 2: the start values, also set by every new game.
+void reset_dealer_and_blinds();
 
 // The names the game's rules use, each one field of the records above.
 inline int& seat_count = settings.seat_count;

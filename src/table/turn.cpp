@@ -31,10 +31,18 @@ int player_turn(Player& seat, Pot& pot, int round, TTF_Font* font_oblique, TTF_F
   return apply_action(seat, pot, round, word);
 }
 
+int raise_step(int round) {
+  return (round == 0 || round == 1) ? small_bet : big_bet;
+}
+
+bool raise_allowed(const Pot& pot, int round) {
+  const int step = raise_step(round);
+  return pot.einsatz + step <= RAISE_CAP_STEPS * step;
+}
+
 int apply_action(Player& seat, Pot& pot, int round, const std::string& word) {
   if (word == "Bet") {
-    const int step = (round == 0 || round == 1) ? small_bet : big_bet;
-    if (pot.einsatz + step <= RAISE_CAP_STEPS * step) return bet_to(seat, pot, pot.einsatz + step);
+    if (raise_allowed(pot, round)) return bet_to(seat, pot, pot.einsatz + raise_step(round));
     return do_call(seat, pot);
   }
   if (word == "Fold") {
@@ -49,7 +57,8 @@ int apply_action(Player& seat, Pot& pot, int round, const std::string& word) {
   }
   if (word == "Check") return do_check(seat, pot);
   if (word == "Quit") return TURN_QUIT;
-  return do_call(seat, pot);  // any other word is a call
+  if (word == FALSE_KEY_WORD) return TURN_NOT_APPLIED;  // a typo spends nothing: asked again
+  return do_call(seat, pot);  // any other word (the opponents' "EROOR") is a call
 }
 
 int bet_to(Player& seat, Pot& pot, int target) {

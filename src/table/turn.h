@@ -17,6 +17,12 @@ int player_turn(Player& seat, Pot& pot, int round, TTF_Font* font_oblique, TTF_F
 // Applies a word that has already been chosen (the second half of player_turn).
 int apply_action(Player& seat, Pot& pot, int round, const std::string& word);
 
+// The raise step of a betting round: small_bet in rounds 0 and 1, big_bet in rounds 2 and 3.
+int raise_step(int round);
+// Whether a "Bet" in this round still raises (one step more stays within the hand's cap) rather
+// than turning into a call or a check.
+bool raise_allowed(const Pot& pot, int round);
+
 int bet_to(Player& seat, Pot& pot, int target);
 int do_call(Player& seat, Pot& pot);
 int do_check(Player& seat, Pot& pot);

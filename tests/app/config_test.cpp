@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -86,11 +87,16 @@ const ConfigCase CONFIG_CASES[] = {
      {},
      {},
      {"a.ogg", "b.ogg", "c.ogg"}},
-    {"ACarriageReturnStaysInTheValue",
-     "[dos]\r\nmusic a.ogg\r\nbackground b.png\r\n",
-     {"b.png\r"},
+    {"CrLfLineEndsGiveTheSameEntriesAsLineFeeds",
+     "[dos]\r\nmusic a.ogg\r\nbackground b.png\r\ncardset c.gif\r\nmusic d.ogg\r\n",
+     {"b.png"},
+     {"c.gif"},
+     {"a.ogg", "d.ogg"}},
+    {"OnlyTheCarriageReturnRightBeforeTheLineFeedGoes",
+     "[x]\nmusic a\rb.ogg\r\r\nbackground c.png\r",
+     {"c.png\r"},  // the file ends without a line feed: no line end, so it stays
      {},
-     {"a.ogg\r"}},
+     {"a\rb.ogg\r"}},
     {"AHeaderWithoutBracketSkipsExactly28Characters",
      "Velvet Limit: the data files\nmusic a.ogg\n",  // the 'm' of "Limit" is header
      {},
@@ -154,8 +160,8 @@ TEST_F(ConfigFile, EntriesBeyondTheSlotsAreDroppedAndReadingGoesOn) {
   EXPECT_EQ(playlist[19], "");
 }
 
-TEST_F(ConfigFile, WithoutAFileTheBuiltInBackgroundAndCardsAreOffered) {
-  config_stream.close();
+// Reads the configuration and checks that only the built-in background and card set came.
+void expect_fallback() {
   LogCapture log;
   read_config();
   EXPECT_EQ(log.lines(), std::vector<std::string>{
@@ -168,6 +174,20 @@ TEST_F(ConfigFile, WithoutAFileTheBuiltInBackgroundAndCardsAreOffered) {
   EXPECT_EQ(background_count, 0);
   EXPECT_EQ(card_set_count, 0);
   EXPECT_EQ(track_count, 0);
+}
+
+TEST_F(ConfigFile, WithoutAFileTheBuiltInBackgroundAndCardsAreOffered) {
+  config_stream.close();
+  expect_fallback();
+}
+
+TEST_F(ConfigFile, AConfigThatOpensButCannotBeReadIsTakenAsMissing) {
+  ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);  // a folder named config.txt
+  config_stream.close();
+  config_stream.clear();
+  config_stream.open(path_);
+  ASSERT_TRUE(config_stream.is_open()) << "the folder opens; only reading it fails";
+  expect_fallback();
 }
 
 }  // namespace

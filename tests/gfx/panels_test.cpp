@@ -82,11 +82,15 @@ TEST_P(Panel, DrawsExactlyTheseTexts) {
     ASSERT_EQ(drawn[i], wanted[i]) << "first difference at (" << i % 320 << "," << i / 320 << ")";
 }
 
-std::function<void()> human(int bet, int einsatz, int round) {
+// The human's bet, the bet level and the round, at a blind level given by its small bet (the
+// big bet is always twice that; 10 is the level of five to eight seats).
+std::function<void()> human(int bet, int einsatz, int round, int level = 10) {
   return [=] {
     seats[0].bet = bet;
     pot.einsatz = einsatz;
     betting_round = round;
+    small_bet = level;
+    big_bet = 2 * level;
   };
 }
 
@@ -94,24 +98,41 @@ const Text FOLD{"A-Fold", 24, 217};
 const Text Y_CHECK{"Y-Check", 45, 195};
 const Text B_BET{"B-Bet", 79, 217};
 const Text B_CHECK{"B-Check", 73, 217};
+const Text B_CALL{"B-Call", 73, 217};
 const Text B_RAISE{"B-Raise", 73, 217};
 Text y_call(const std::string& amount) {
   return {"Y-Call $" + amount, 42, 195};
 }
 
+// The labels say what the turn would do: Y checks only when nothing is owed; B raises while one
+// more step stays within four steps of the round, and otherwise calls or checks as Y would.
 const std::vector<PanelCase> BUTTON_CASES = {
-    {"CallTwentyThenRaise", "Buttons", human(20, 40, 0), {y_call("20"), B_RAISE, FOLD}},
     {"NothingBetChecksOrBets", "Buttons", human(0, 0, 1), {Y_CHECK, B_BET, FOLD}},
-    {"EightyChecksInAnyRound", "Buttons", human(80, 120, 3), {Y_CHECK, B_CHECK, FOLD}},
-    {"EightyWithNoBetLevelBets", "Buttons", human(80, 0, 2), {Y_CHECK, B_BET, FOLD}},
-    {"FortyChecksBeforeTheTurn", "Buttons", human(40, 60, 1), {Y_CHECK, B_CHECK, FOLD}},
+    {"NoBetLevelBetsWhateverTheHumanPut", "Buttons", human(80, 0, 2), {Y_CHECK, B_BET, FOLD}},
+    {"CappedBeforeTheFlopCallsWithB", "Buttons", human(20, 40, 0), {y_call("20"), B_CALL, FOLD}},
+    {"CappedOnTheFlopCallsWithB", "Buttons", human(40, 60, 1), {y_call("20"), B_CALL, FOLD}},
     {"FortyOnTheTurnCallsAndRaises", "Buttons", human(40, 60, 2), {y_call("20"), B_RAISE, FOLD}},
+    {"EightyStillOwingCalls", "Buttons", human(80, 120, 3), {y_call("40"), B_CALL, FOLD}},
     {"MatchedBetChecksAndRaises", "Buttons", human(30, 30, 3), {Y_CHECK, B_RAISE, FOLD}},
     {"AboveTheBetLevelChecks", "Buttons", human(50, 40, 2), {Y_CHECK, B_RAISE, FOLD}},
+    {"MatchedAtTheCapChecksWithB", "Buttons", human(80, 80, 2), {Y_CHECK, B_CHECK, FOLD}},
+    {"ThreeSeatsFortyMatchedStillRaises",
+     "Buttons",
+     human(40, 40, 0, 30),
+     {Y_CHECK, B_RAISE, FOLD}},
+    {"TwoSeatsEightyOwingFortyRaises",
+     "Buttons",
+     human(80, 120, 2, 60),
+     {y_call("40"), B_RAISE, FOLD}},
+    {"TwoSeatsMatchedAtTheCapChecks", "Buttons", human(240, 240, 0, 60), {Y_CHECK, B_CHECK, FOLD}},
+    {"FourSeatsCappedOnTheFlopCalls",
+     "Buttons",
+     human(40, 80, 1, 20),
+     {y_call("40"), B_CALL, FOLD}},
     {"MillionToCallInExponentForm",
      "Buttons",
      human(10, 1000010, 2),
-     {y_call("1e+06"), B_RAISE, FOLD}},
+     {y_call("1e+06"), B_CALL, FOLD}},
 };
 
 std::function<void()> enemies(

@@ -1,7 +1,10 @@
 // The picture, blit and text primitives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "app/globals.h"
@@ -124,6 +127,36 @@ TEST_F(Primitives, EmptyTextOrNoFontDrawsNothing) {
 TEST_F(Primitives, TextRunningPastTheRightEdgeIsCut) {
   draw_text("A long line of text that cannot fit", 300, 100, font_oblique);
   EXPECT_GT(dark_pixels(300, 100, 320, 115), 0);
+}
+
+// Standard error swapped for a string while it lives.
+class ErrorCapture {
+ public:
+  ErrorCapture() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
+  ~ErrorCapture() { std::cerr.rdbuf(old_); }
+  std::string text() const { return text_.str(); }
+
+ private:
+  std::ostringstream text_;
+  std::streambuf* old_;
+};
+
+TEST(MissingFiles, ArePicturesAndFontsNamedOnStandardErrorWhileTheLogKeepsItsText) {
+  ErrorCapture errors;
+  LogCapture log;
+  EXPECT_EQ(load_picture("data/no_such_picture.png"), nullptr);
+  EXPECT_EQ(open_font("data/no_such_font.ttf", 11), nullptr);
+  EXPECT_EQ(log.text(), "Couldn't load Image");
+  const std::string text = errors.text();
+  const size_t picture = text.find("\"data/no_such_picture.png\": ");
+  const size_t font = text.find("\"data/no_such_font.ttf\": ");
+  ASSERT_NE(picture, std::string::npos) << text;
+  ASSERT_NE(font, std::string::npos) << text;
+  EXPECT_LT(picture, font);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << "one line each: " << text;
+  const std::string font_line = text.substr(font, text.find('\n', font) - font);
+  EXPECT_GT(font_line.size(), std::string("\"data/no_such_font.ttf\": ").size())
+      << "SDL's reason follows the name: " << text;
 }
 
 }  // namespace

@@ -174,6 +174,78 @@ INSTANTIATE_TEST_SUITE_P(Tables, WholeGame, ::testing::ValuesIn(game_cases()),
                                   (info.param.elimination ? "elimination" : "open");
                          });
 
+// Elimination games one after another at one table, as the menu starts them: after every hand
+// setup two different seats have posted the blinds and the bets of the seats in play make the
+// pot; after every hand the game is over exactly when the human holds nothing once the pot is
+// paid, or owns the table.
+class EliminationTable : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { reset_everything(); }
+  void TearDown() override { reset_everything(); }
+
+  // Checks one hand setup, given which seats had money before it.
+  static void check_setup(const std::array<bool, MAX_SEATS>& had_money, const std::string& where) {
+    int with_money = 0, bets = 0;
+    for (int s = 0; s < seat_count; ++s) {
+      if (!had_money[s]) continue;
+      ++with_money;
+      bets += seats[s].bet;
+    }
+    if (with_money < 2) return;
+    EXPECT_NE(small_blind_seat, big_blind_seat) << where;
+    EXPECT_TRUE(had_money[small_blind_seat]) << where;
+    EXPECT_TRUE(had_money[big_blind_seat]) << where;
+    EXPECT_EQ(bets, pot.total) << where;
+  }
+
+  static void set_up_hand(const std::string& where) {
+    std::array<bool, MAX_SEATS> had_money{};
+    for (int s = 0; s < seat_count; ++s) had_money[s] = seats[s].money > 0;
+    setup_hand();
+    check_setup(had_money, where);
+  }
+};
+
+TEST_P(EliminationTable, TwoSeatsPostTheBlindsAndTheGameEndsAfterThePayout) {
+  seat_count = GetParam();
+  elimination_mode = true;
+  game_speed = 0;
+  constexpr int GAMES = 12;
+  constexpr int MAX_HANDS = 400;
+  int ended_games = 0;
+  next_deck_seed = static_cast<unsigned>(seat_count) * 7919u;
+  deck_seed = [] { return next_deck_seed++; };
+  ScriptedHuman human(static_cast<unsigned>(seat_count));
+  std::istream typed(&human);
+  human_input = &typed;
+  human.total_money = start_money * seat_count;
+  NullLog quiet;
+  std::srand(static_cast<unsigned>(seat_count));
+
+  for (int game = 0; game < GAMES; ++game) {
+    back_to_menu = false;  // what the menu does; the dealer and blinds stay where they were
+    setup_game();
+    set_up_hand("game " + std::to_string(game) + " first setup");
+    seat_players();
+    for (int hand = 0; !back_to_menu && hand < MAX_HANDS; ++hand) {
+      const std::string where = "game " + std::to_string(game) + " hand " + std::to_string(hand);
+      set_up_hand(where);
+      human.turns_this_hand = 0;
+      play_hand(nullptr, nullptr, true);
+      ++hands_played;
+      bool opponents_broke = true;
+      for (int s = 1; s < seat_count; ++s) opponents_broke &= seats[s].money <= 0;
+      const bool over = seats[0].money <= 0 || (seats[0].in_hand && opponents_broke);
+      ASSERT_EQ(back_to_menu, over) << where << ", human money " << seats[0].money;
+    }
+    if (back_to_menu) ++ended_games;
+  }
+  EXPECT_GT(ended_games, GAMES / 2) << "too few games came to an end to check the rule";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EliminationTable, ::testing::Range(3, MAX_SEATS + 1),
+                         [](const auto& info) { return std::to_string(info.param) + "_seats"; });
+
 // The program itself, headless, played from standard input until the input ends.
 TEST(RealGame, PlaysHandsFromStandardInputAndEndsWithStatusZero) {
   const std::string log_file = ::testing::TempDir() + "velvet_real_game.log";

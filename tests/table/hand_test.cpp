@@ -191,6 +191,31 @@ TEST_F(HandTest, StartEndsTheHandAtOnceButTheShowdownStillPays) {
   EXPECT_EQ(results, 1) << "the human is in the hand: the result waits for a button";
 }
 
+TEST_F(HandTest, FalseKeysMoveNoMoneyAndTheSameSeatIsAskedAgain) {
+  seat_count = 3;
+  set_up_hand(0);  // first actor: seat 0, blinds on 1 and 2
+  const int before = table_money() + pot.total;
+  std::istringstream typed(
+      "Fxf"
+      "f"
+      "k");
+  human_input = &typed;
+  LogCapture log;
+  play_hand(font_oblique, font_bold, true);
+  std::vector<std::string> asked, false_keys;
+  for (const std::string& line : log.lines()) {
+    if (line.rfind("turner.name: ", 0) == 0) asked.push_back(shorten(line));
+    if (line.find("False Key!") != std::string::npos) false_keys.push_back(line);
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{"S0", "S0", "S0", "S1", "S2"}));
+  EXPECT_EQ(false_keys.size(), 2u);
+  EXPECT_EQ(seats[0].money, 500) << "the false keys neither called nor raised";
+  EXPECT_EQ(seats[0].bet, 0);
+  EXPECT_FALSE(seats[0].in_hand) << "the third letter folded";
+  EXPECT_EQ(table_money(), before);
+  EXPECT_EQ(typed.rdbuf()->in_avail(), 0);
+}
+
 TEST_F(HandTest, QuitFromTheKeyboardEndsTheHandButNotTheGame) {
   seat_count = 3;
   set_up_hand(0);  // first actor: seat 0

@@ -107,13 +107,24 @@ const MoveCase MOVE_CASES[] = {
     {"dealer skips a seat out of the hand", true, 8, 0, 1, 2, {1}, {1}, 2, 2, 3},
     {"a seat broke in the last hand may deal", true, 8, 0, 1, 2, {1}, {}, 1, 2, 3},
     {"blinds skip broke seats", true, 8, 2, 3, 4, {5, 6}, {5, 6}, 3, 4, 7},
-    {"broke big blind: one seat posts both", true, 8, 2, 3, 4, {4}, {4}, 3, 5, 5},
-    {"wrap past the end", true, 5, 4, 4, 0, {0}, {0}, 1, 1, 1},
+    {"broke big blind: the big blind moves past the small blind",
+     true,
+     8,
+     2,
+     3,
+     4,
+     {4},
+     {4},
+     3,
+     5,
+     6},
+    {"wrap past the end", true, 5, 4, 4, 0, {0}, {0}, 1, 1, 2},
+    {"blinds already on one seat part again", true, 8, 2, 5, 5, {}, {}, 3, 6, 7},
 };
 INSTANTIATE_TEST_SUITE_P(Moves, SeatMoves, ::testing::ValuesIn(MOVE_CASES),
                          [](const auto& info) { return case_name(info.param.what); });
 
-TEST_F(SetupTest, OneSeatPostingBothBlindsBetsTheSmallBlindButPaysBoth) {
+TEST_F(SetupTest, BrokeBigBlindStillLeavesTwoSeatsPosting) {
   small_blind_seat = 3;
   big_blind_seat = 4;
   for (int s = 0; s < MAX_SEATS; ++s) seats[s].money = 500;
@@ -121,11 +132,13 @@ TEST_F(SetupTest, OneSeatPostingBothBlindsBetsTheSmallBlindButPaysBoth) {
   seats[4].in_hand = false;
   setup_hand();
   ASSERT_EQ(small_blind_seat, 5);
-  ASSERT_EQ(big_blind_seat, 5);
-  EXPECT_EQ(seats[5].money, 500 - 5 - 10);
+  ASSERT_EQ(big_blind_seat, 6);
+  EXPECT_EQ(seats[5].money, 500 - 5);
   EXPECT_EQ(seats[5].bet, 5);
+  EXPECT_EQ(seats[6].money, 500 - 10);
+  EXPECT_EQ(seats[6].bet, 10);
   EXPECT_EQ(pot.einsatz, 10);
-  EXPECT_EQ(pot.total, 15);
+  EXPECT_EQ(pot.total, seats[5].bet + seats[6].bet);
 }
 
 TEST_F(SetupTest, PostsTheBlindsIntoAFreshPot) {
@@ -165,6 +178,15 @@ TEST_F(SetupTest, LogsItsFourLines) {
   EXPECT_EQ(log.lines(), (std::vector<std::string>{
                              "New Round", "Deck Built", "Pot emptied",
                              "All players cardcount and poitns set_back and made all in."}));
+}
+
+TEST_F(SetupTest, NewGameStartsTheDealerAndBlindsAfresh) {
+  dealer_seat = 4;  // where a finished game left them, blinds merged
+  small_blind_seat = big_blind_seat = 6;
+  setup_game();
+  EXPECT_EQ(dealer_seat, 0);
+  EXPECT_EQ(small_blind_seat, 1);
+  EXPECT_EQ(big_blind_seat, 2);
 }
 
 TEST_F(SetupTest, NewGameGivesTheSeatsInPlayTheirStartMoney) {

@@ -281,7 +281,7 @@ struct GameOverCase {
 
 class GameOver : public ShowdownTest, public ::testing::WithParamInterface<GameOverCase> {};
 
-TEST_P(GameOver, EndsTheGameForAHumanInDebtOrBroke) {
+TEST_P(GameOver, EndsTheGameForAHumanWithNothingOnceThePotIsPaid) {
   const GameOverCase& c = GetParam();
   elimination_mode = c.elimination;
   deal({c.human, ACE_QUEEN_A, LOW, NONE, NONE, NONE});
@@ -295,7 +295,9 @@ TEST_P(GameOver, EndsTheGameForAHumanInDebtOrBroke) {
 
 // clang-format off
 const GameOverCase GAME_OVER_CASES[] = {
-  {"in debt even when winning",      true,  -20, PAIR,        true},
+  {"in debt, back above zero by the pot", true, -20, PAIR,   false},
+  {"in debt, the pot brings it to zero", true, -30, PAIR,   true},
+  {"in debt, the pot is not enough", true,  -40, PAIR,        true},
   {"in debt and folded",             true,  -20, NONE,        true},
   {"broke after folding",            true,    0, NONE,        true},
   {"broke but winning",              true,    0, PAIR,        false},

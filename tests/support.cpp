@@ -1,7 +1,10 @@
 // Shared test helpers.
 #include "support.h"
 
+#include <sys/wait.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/config.h"
@@ -110,4 +113,16 @@ Player seat_holding(const std::string& text) {
   Player seat;
   for (const Card& card : cards_of(text)) add_card(seat, card);
   return seat;
+}
+
+CommandRun run_command(const std::string& command) {
+  CommandRun result{-1, ""};
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return result;
+  char chunk[4096];
+  size_t got;
+  while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) result.output.append(chunk, got);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
 }

@@ -52,3 +52,11 @@ SDL_Surface* make_surface(int w, int h, Rgb fill);
 std::vector<Card> cards_of(const std::string& text);
 // A fresh seat that was dealt these cards one by one through add_card (sorted hand, hole cards).
 Player seat_holding(const std::string& text);
+
+// A shell command run to its end: its exit status (-1 when it did not exit normally) and its
+// standard output and error together.
+struct CommandRun {
+  int status;
+  std::string output;
+};
+CommandRun run_command(const std::string& command);

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws every picture of Velvet Limit into data/.
+"""Draws every picture of Velvet Limit into data/, and the desktop icons into packaging/.
 
 Run from anywhere: python3 tools/make_art.py. Needs Python 3 with PIL (Debian: python3-pil) and
 the FreeFont faces (Debian: fonts-freefont-ttf). The output is deterministic, so running it again
@@ -10,7 +10,7 @@ src/table/showdown.cpp, the menu in src/input/menu.cpp): plates go where black t
 and the places of the cards stay clear felt.
 
 Sections: helpers - suits and card faces - table backgrounds - card sets - action icons and the
-dealer button - result panel - menu and selector - splash - final win - main.
+dealer button - result panel - menu and selector - splash - final win - desktop icon - main.
 """
 
 import os
@@ -22,6 +22,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
+PACKAGING = os.path.join(ROOT, "packaging")
 FONTS = "/usr/share/fonts/truetype/freefont/"
 W, H = 320, 240
 
@@ -668,6 +669,32 @@ def make_won():
 
 
 # ---------------------------------------------------------------------------------------------
+# Desktop icon
+# ---------------------------------------------------------------------------------------------
+ICON = 256  # drawn at this size; the small sizes are scaled down from it
+
+
+def make_icon():
+    """A velvet tile with a gold rim and two aces fanned on it, big enough to read at 48 x 48."""
+    img = Image.new("RGBA", (ICON, ICON), (0, 0, 0, 0))
+    felt = velvet_backdrop(41).crop(((W - H) // 2, 0, (W + H) // 2, H)).resize((ICON, ICON),
+                                                                               Image.BICUBIC)
+    felt.putalpha(rounded_mask((ICON, ICON), 40, inset=6))
+    img.alpha_composite(felt)
+    rim = supersampled((ICON, ICON), lambda d, s: d.rounded_rectangle(
+        [8 * s, 8 * s, (ICON - 8) * s - 1, (ICON - 8) * s - 1], radius=38 * s, outline=255,
+        width=7 * s))
+    fill_mask(img, rim, GOLD)
+    card_fan(img, [(12, "Pik"), (12, "Herz")], 128, 120, 4, 24)
+    return img
+
+
+def save_icon(img, size, path):
+    small = img if size == ICON else img.resize((size, size), Image.LANCZOS)
+    small.save(path, optimize=True)
+
+
+# ---------------------------------------------------------------------------------------------
 # Main
 # ---------------------------------------------------------------------------------------------
 def main():
@@ -694,6 +721,11 @@ def main():
     make_selector().save(out("selector.png"), optimize=True)
     make_splash().save(out("splash_by_Quarny.jpg"), quality=88)
     save_gif(make_won(), out("won.gif"))
+
+    os.makedirs(PACKAGING, exist_ok=True)
+    icon = make_icon()
+    for size in (48, ICON):
+        save_icon(icon, size, os.path.join(PACKAGING, "velvet-limit-%d.png" % size))
     return 0
 
 

@@ -6,7 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(g++ cmake make pkg-config
           libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev
-          fonts-freefont-ttf libgtest-dev libgmock-dev libbenchmark-dev)
+          fonts-freefont-ttf libgtest-dev libgmock-dev libbenchmark-dev
+          dpkg-dev groff-base)  # the .deb's computed dependencies, the man page's check
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

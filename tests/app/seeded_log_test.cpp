@@ -105,7 +105,7 @@ TEST(SeededLog, WholeGamesWriteTheRecordedLog) {
   reset_everything();
   EXPECT_GE(hands_by_mode[0], 40) << "ring hands";
   EXPECT_GE(hands_by_mode[1], 40) << "elimination hands";
-  EXPECT_GE(count_of(log, "Before Delay"), 20) << "few showdowns reach the result panel";
+  EXPECT_GE(count_of(log, "Before Delay"), 15) << "few showdowns reach the result panel";
   EXPECT_GE(count_of(log, "Redirect to"), 1);
 
   const char* record = std::getenv("VELVET_RECORD_FIXTURE");

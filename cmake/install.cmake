@@ -1,0 +1,132 @@
+# Installing like a Debian game, and the .deb made from it (included last by CMakeLists.txt).
+#
+#   <prefix>/games/velvet-limit                   the game itself
+#   <prefix>/bin/velvet-limit                     launcher: starts the game beside its data/
+#   <prefix>/share/games/velvet-limit/data/       pictures, fonts, music, config.txt
+#   <prefix>/share/applications/velvet-limit.desktop, the icons under share/icons/hicolor,
+#   <prefix>/share/man/man6/velvet-limit.6.gz
+#
+# `cmake --install build --prefix DIR` installs it; `cpack -G DEB` in build/ packs it for /usr.
+# The game keeps opening data/ under its working directory; the launcher changes there first.
+
+if(VELVET_GP2X)
+  return()  # the handheld takes the game and data/ copied to its card, not an install
+endif()
+
+include(GNUInstallDirs)
+
+# Where Debian puts games: the program beside bin/, its data under share/games/.
+set(VELVET_INSTALL_GAMESDIR games)
+set(VELVET_INSTALL_DATADIR ${CMAKE_INSTALL_DATAROOTDIR}/games/velvet-limit)
+set(VELVET_FREEFONT_DIR /usr/share/fonts/truetype/freefont)
+if(EXISTS ${VELVET_FREEFONT_DIR}/FreeSansBold.ttf)
+  set(velvet_fonts_default ON)
+else()
+  set(velvet_fonts_default OFF)
+endif()
+option(VELVET_SYSTEM_FONTS
+       "Install links to Debian's fonts-freefont-ttf instead of copies of the fonts in data/"
+       ${velvet_fonts_default})
+
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS velvet-limit RUNTIME DESTINATION ${VELVET_INSTALL_GAMESDIR})
+
+# data/, with the fonts either copied or linked to the system's copies.
+if(VELVET_SYSTEM_FONTS)
+  install(DIRECTORY data/ DESTINATION ${VELVET_INSTALL_DATADIR}/data PATTERN "*.ttf" EXCLUDE)
+  file(GLOB velvet_fonts RELATIVE ${CMAKE_SOURCE_DIR}/data ${CMAKE_SOURCE_DIR}/data/*.ttf)
+  set(velvet_font_links)
+  foreach(velvet_font ${velvet_fonts})
+    set(link ${CMAKE_BINARY_DIR}/font-links/${velvet_font})
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/font-links)
+    file(CREATE_LINK ${VELVET_FREEFONT_DIR}/${velvet_font} ${link} SYMBOLIC)
+    list(APPEND velvet_font_links ${link})
+  endforeach()
+  install(FILES ${velvet_font_links} DESTINATION ${VELVET_INSTALL_DATADIR}/data)
+else()
+  install(DIRECTORY data/ DESTINATION ${VELVET_INSTALL_DATADIR}/data)
+endif()
+
+# The launcher finds the game and data/ relative to itself, so any prefix works.
+file(RELATIVE_PATH VELVET_LAUNCHER_TO_GAME /prefix/${CMAKE_INSTALL_BINDIR}
+     /prefix/${VELVET_INSTALL_GAMESDIR}/velvet-limit)
+file(RELATIVE_PATH VELVET_LAUNCHER_TO_DATA /prefix/${CMAKE_INSTALL_BINDIR}
+     /prefix/${VELVET_INSTALL_DATADIR})
+configure_file(packaging/velvet-limit.in launcher/velvet-limit @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/velvet-limit DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES packaging/velvet-limit.desktop
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+foreach(size 48 256)
+  install(FILES packaging/velvet-limit-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
+          RENAME velvet-limit.png)
+endforeach()
+
+# The man page, with the version filled in and compressed as Debian ships man pages.
+set(VELVET_VERSION ${PROJECT_VERSION})
+configure_file(packaging/velvet-limit.6 man/velvet-limit.6 @ONLY)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/man/velvet-limit.6.gz
+  COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/man/velvet-limit.6
+  DEPENDS ${CMAKE_BINARY_DIR}/man/velvet-limit.6
+  VERBATIM)
+add_custom_target(velvet_man_page ALL DEPENDS ${CMAKE_BINARY_DIR}/man/velvet-limit.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/man/velvet-limit.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The install and the package checked from outside: one program, one CTest entry, so the
+# suites' installs run one after the other (each install writes build/install_manifest.txt).
+if(VELVET_TESTS)
+  file(GLOB velvet_install_tests CONFIGURE_DEPENDS tests/install/*.cpp)
+  add_executable(velvet_tests_install ${velvet_install_tests})
+  target_link_libraries(velvet_tests_install PRIVATE velvet_test_support)
+  add_dependencies(velvet_tests_install velvet-limit velvet_man_page)
+  target_compile_definitions(velvet_tests_install PRIVATE
+    VELVET_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    VELVET_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    VELVET_CMAKE="${CMAKE_COMMAND}"
+    VELVET_CPACK="${CMAKE_CPACK_COMMAND}"
+    VELVET_SYSTEM_FONTS=$<BOOL:${VELVET_SYSTEM_FONTS}>)
+  add_test(NAME velvet_tests_install COMMAND velvet_tests_install)
+  set_tests_properties(velvet_tests_install PROPERTIES
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    TIMEOUT 600)
+endif()
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velvet-limit)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Velvet Limit developers <velvet-limit@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "fixed-limit Texas Hold'em against up to seven computer opponents")
+# The long description under the summary; CPack indents each line for the control file.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Velvet Limit is a single-player poker game made for the GP2X handheld that also\n"
+       "runs on the desktop: a table of 3 to 8 seats, four betting rounds a hand with\n"
+       "fixed raise steps, an elimination game with growing blinds, and opponents with\n"
+       "their own playing styles. Played with the keyboard in a window, or with one\n"
+       "letter a turn in a terminal.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# The libraries' packages come from dpkg-shlibdeps where dpkg-dev is there; the same SDL 1.2
+# runtime packages are named by hand otherwise, so the field is never empty.
+find_program(VELVET_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(VELVET_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(velvet_depends)
+else()
+  set(velvet_depends
+      libsdl1.2debian libsdl-image1.2 libsdl-ttf2.0-0 libsdl-mixer1.2 libstdc++6 libgcc-s1 libc6)
+endif()
+if(VELVET_SYSTEM_FONTS)
+  list(APPEND velvet_depends fonts-freefont-ttf)
+endif()
+string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${velvet_depends}")
+include(CPack)

@@ -10,9 +10,10 @@
 #include "app/config.h"
 #include "app/globals.h"
 #include "app/music.h"
-#include "input/human.h"
 #include "input/wait.h"
 #include "table/cards.h"
+#include "table/human.h"
+#include "table/view.h"
 
 std::vector<std::string> LogCapture::lines() const {
   std::vector<std::string> result;
@@ -34,6 +35,7 @@ void reset_everything() {
   before_wait = nullptr;
   pause_function = [](Uint32) {};
   human_input = &std::cin;
+  table_view = nullptr;
   joystick_present = false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

@@ -11,12 +11,14 @@
 
 #include "app/config.h"
 #include "app/globals.h"
-#include "log/log.h"
 #include "app/music.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/table_view.h"
 #include "input/menu.h"
 #include "input/wait.h"
+#include "log/log.h"
+#include "table/cards.h"
 #include "table/hand.h"
 #include "table/setup.h"
 
@@ -40,6 +42,7 @@ void let_quit_signals_break_reads() {
 int start_up() {
   music_ok = true;
   if (SDL_Init(SDL_INIT_EVERYTHING) < 0) return 1;
+  deck_seed = [] { return static_cast<unsigned>(SDL_GetTicks()); };  // a new deck every hand
   let_quit_signals_break_reads();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
@@ -84,6 +87,7 @@ void log_music_status() {
 }  // namespace
 
 int main_loop() {
+  table_view = &SDL_TABLE_VIEW;
   for (;;) {
     if (joystick_present) run_menu();
     load_table_pictures();
@@ -94,7 +98,7 @@ int main_loop() {
     log_music_status();
     while (!back_to_menu) {
       setup_hand();
-      play_hand(font_oblique, font_bold, true);
+      play_hand(true);
       ++hands_played;
     }
     if (!joystick_present) {

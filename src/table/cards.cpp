@@ -13,28 +13,17 @@ const std::array<const char*, 4> SUIT_NAMES = {"Pik", "Kreuz", "Herz", "Karo"};
 
 namespace {
 
-constexpr int CARD_W = 27;
-constexpr int CARD_H = 39;
-// Rows of the card-set picture, in card-table suit order.
-constexpr std::array<int, 4> SUIT_ROWS = {117, 78, 0, 39};
-
 int default_random() {
   return std::rand();
 }
 unsigned default_seed() {
-  return SDL_GetTicks();
+  return 1;
 }
 
 }  // namespace
 
 int (*random_source)() = default_random;
 unsigned (*deck_seed)() = default_seed;
-
-int suit_row(const std::string& suit) {
-  for (size_t s = 0; s < SUIT_NAMES.size(); ++s)
-    if (suit == SUIT_NAMES[s]) return SUIT_ROWS[s];
-  return -1;
-}
 
 void build_card_table() {
   for (int s = 0; s < 4; ++s) {
@@ -43,8 +32,6 @@ void build_card_table() {
       card.value = v;
       card.suit = SUIT_NAMES[s];
       card.name = RANK_NAMES[v];
-      card.clip = {static_cast<Sint16>(CARD_W * (12 - v)), static_cast<Sint16>(SUIT_ROWS[s]),
-                   CARD_W, CARD_H};
     }
   }
 }

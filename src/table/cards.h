@@ -1,17 +1,14 @@
 // Cards, the deck, the seats and the pot: the records the whole table works on.
 #pragma once
 
-#include <SDL/SDL.h>
-
 #include <array>
 #include <string>
 
 // One card. `value` runs 0 (two) to 12 (ace); the suit is carried as its German name.
 struct Card {
   int value = 0;
-  std::string suit;              // "Pik", "Kreuz", "Herz" or "Karo"
-  std::string name;              // "Zwei" ... "Ass"
-  SDL_Rect clip = {0, 0, 0, 0};  // this card's face in the card-set picture
+  std::string suit;  // "Pik", "Kreuz", "Herz" or "Karo"
+  std::string name;  // "Zwei" ... "Ass"
 };
 
 constexpr int MAX_SEATS = 8;
@@ -47,11 +44,7 @@ struct Pot {
 extern const std::array<const char*, 13> RANK_NAMES;
 extern const std::array<const char*, 4> SUIT_NAMES;
 
-// Where a suit's row of faces starts in the card-set picture (y), by suit name; -1 if unknown.
-int suit_row(const std::string& suit);
-
-// Fills the table's card_table: index 13 * suit order + value, each card with its name and picture
-// clip.
+// Fills the table's card_table: index 13 * suit order + value, each card with its name.
 void build_card_table();
 
 // The random draw every part of the game uses: trunc(rand() * k / 2147483647.0) in doubles.
@@ -59,7 +52,7 @@ void build_card_table();
 int draw(int k);
 
 // Seams for tests: where draw() takes its numbers (the C library's rand by default) and what
-// build_deck seeds the generator with (SDL's millisecond ticks by default).
+// build_deck seeds the generator with (a fixed 1 by default; start-up installs the clock).
 extern int (*random_source)();
 extern unsigned (*deck_seed)();
 

@@ -14,9 +14,9 @@
 
 #include "app/game.h"
 #include "app/globals.h"
-#include "input/human.h"
 #include "support.h"
 #include "table/cards.h"
+#include "table/human.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "app/globals.h"
-#include "input/human.h"
 #include "support.h"
 #include "table/cards.h"
 #include "table/hand.h"
+#include "table/human.h"
 #include "table/setup.h"
 
 namespace {
@@ -120,7 +120,7 @@ TEST_P(WholeGame, KeepsTheMoneyTheCapAndTheSeatsOut) {
       ASSERT_EQ(money_at_table() + pot.total, total) << "seed " << seed << " hand " << played;
       human.turns_this_hand = 0;
       const int human_money = seats[0].money, human_bet = seats[0].bet;
-      play_hand(nullptr, nullptr, true);
+      play_hand(true);
       // What the human owned when the showdown began: an elimination game ends there if it
       // was below zero, even when the human then wins the pot.
       human_in_debt = human_money - (seats[0].bet - human_bet) < 0;
@@ -231,7 +231,7 @@ TEST_P(EliminationTable, TwoSeatsPostTheBlindsAndTheGameEndsAfterThePayout) {
       const std::string where = "game " + std::to_string(game) + " hand " + std::to_string(hand);
       set_up_hand(where);
       human.turns_this_hand = 0;
-      play_hand(nullptr, nullptr, true);
+      play_hand(true);
       ++hands_played;
       bool opponents_broke = true;
       for (int s = 1; s < seat_count; ++s) opponents_broke &= seats[s].money <= 0;

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "input/human.h"
-#include "input/wait.h"
 #include "support.h"
 #include "table/cards.h"
+#include "table/human.h"
 #include "table/setup.h"
+#include "table/state.h"
+#include "table/view.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class HandTest : public ::testing::Test {
     std::istringstream typed(letters);
     human_input = &typed;
     LogCapture log;
-    play_hand(font_oblique, font_bold, true);
+    play_hand(true);
     left_unread = typed.rdbuf()->in_avail();
     std::vector<std::string> course;
     for (const std::string& line : log.lines()) {
@@ -167,28 +167,30 @@ TEST_F(HandTest, WithoutEliminationABrokeSeatPlaysOn) {
   EXPECT_EQ(betting_round, 4);
 }
 
+// The view answers for the device: seat 0 calls (Y), then START, which leaves for the menu.
+int device_turns = 0, results_shown = 0;
+char device_letter() {
+  if (++device_turns == 1) return 'c';
+  back_to_menu = true;
+  return 'q';
+}
+
 TEST_F(HandTest, StartEndsTheHandAtOnceButTheShowdownStillPays) {
-  joystick_present = true;
   seat_count = 4;
   set_up_hand(1);
   const int before = table_money() + pot.total;
-  int turns = 0, results = 0;
-  before_wait = [&](WaitSite site) {
-    if (site == WaitSite::HumanTurn) {
-      ++turns;
-      push_button(turns == 1 ? 14 : 8);  // seat 0 calls (Y), seat 1 presses START
-    } else if (site == WaitSite::Result) {
-      ++results;
-      push_button(12);
-    }
-  };
+  device_turns = results_shown = 0;
+  TableView device{};
+  device.human_asked = device_letter;
+  device.result_shown = [](const ResultPanel&) { ++results_shown; };
+  table_view = &device;
   const auto course = play("");
   const std::vector<std::string> expected = {"Round 1", "S0", "S1", "Finished"};
   EXPECT_EQ(course, expected);
   EXPECT_TRUE(back_to_menu);
   EXPECT_EQ(betting_round, 6);
   EXPECT_EQ(table_money(), before) << "the pot was paid out";
-  EXPECT_EQ(results, 1) << "the human is in the hand: the result waits for a button";
+  EXPECT_EQ(results_shown, 1) << "the human is in the hand: the result is shown";
 }
 
 TEST_F(HandTest, FalseKeysMoveNoMoneyAndTheSameSeatIsAskedAgain) {
@@ -201,7 +203,7 @@ TEST_F(HandTest, FalseKeysMoveNoMoneyAndTheSameSeatIsAskedAgain) {
       "k");
   human_input = &typed;
   LogCapture log;
-  play_hand(font_oblique, font_bold, true);
+  play_hand(true);
   std::vector<std::string> asked, false_keys;
   for (const std::string& line : log.lines()) {
     if (line.rfind("turner.name: ", 0) == 0) asked.push_back(shorten(line));

@@ -1,5 +1,5 @@
 // The table snapshot in the log before the human's turn.
-#include "gfx/dump.h"
+#include "table/dump.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "app/config.h"
 #include "app/globals.h"
 #include "app/music.h"
+#include "app/platform.h"
 #include "input/wait.h"
 #include "table/cards.h"
 #include "table/human.h"
@@ -37,6 +38,7 @@ void reset_everything() {
   human_input = &std::cin;
   table_view = nullptr;
   joystick_present = false;
+  reset_platform();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
@@ -55,6 +57,14 @@ void push_button(int number) {
   event.jbutton.which = 0;
   event.jbutton.button = static_cast<Uint8>(number);
   event.jbutton.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+}
+
+void push_key(SDLKey key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = key;
   SDL_PushEvent(&event);
 }
 

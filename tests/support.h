@@ -44,6 +44,9 @@ std::string case_name(const std::string& what);
 // Puts a joystick-0 button press on the SDL event queue (as the game's buttons arrive).
 void push_button(int number);
 
+// Puts a key press on the SDL event queue (as the desktop window's keyboard delivers it).
+void push_key(SDLKey key);
+
 // A plain surface of the given size filled with one colour, in the screen's format.
 SDL_Surface* make_surface(int w, int h, Rgb fill);
 

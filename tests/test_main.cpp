@@ -22,8 +22,7 @@ class HeadlessScreen : public ::testing::Environment {
     font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
   }
   void TearDown() override {
-    if (font_oblique) TTF_CloseFont(font_oblique);
-    if (font_bold) TTF_CloseFont(font_bold);
+    close_fonts();
     TTF_Quit();
     SDL_Quit();
   }

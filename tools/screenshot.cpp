@@ -561,8 +561,7 @@ int main(int argc, char** argv) {
   }
 
   free_table_pictures();
-  if (font_oblique) TTF_CloseFont(font_oblique);
-  if (font_bold) TTF_CloseFont(font_bold);
+  close_fonts();
   TTF_Quit();
   SDL_Quit();
   return failures ? 1 : 0;

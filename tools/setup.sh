@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests and its benchmarks need (only those that are
-# missing), then configures and builds everything in build/. Used by play.sh and test.sh.
+# missing; Xvfb, xdotool and the X utilities serve the window test), then configures and builds
+# everything in build/. Used by play.sh and test.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(g++ cmake make pkg-config
           libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev
           fonts-freefont-ttf libgtest-dev libgmock-dev libbenchmark-dev
-          dpkg-dev groff-base)  # the .deb's computed dependencies, the man page's check
+          dpkg-dev groff-base   # the .deb's computed dependencies, the man page's check
+          xvfb xdotool x11-utils x11-apps)  # the window test: virtual display, keys, window dumps
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -17,8 +19,8 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
 fi
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -12,6 +12,7 @@
 #include "app/config.h"
 #include "app/globals.h"
 #include "app/music.h"
+#include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_view.h"
@@ -23,6 +24,16 @@
 #include "table/setup.h"
 
 namespace {
+
+// What the game uses of SDL. Not the timer: the game sets no SDL timers (SDL_GetTicks and
+// SDL_Delay work without it), and its thread would wake the device about a thousand times a
+// second for nothing. Audio belongs here too, so that a failing audio still ends start-up.
+constexpr Uint32 SDL_PARTS_USED = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK;
+
+// Samples per audio buffer. The music is all the game plays, so nothing needs the quick answer
+// of small buffers; each buffer wakes the mixer thread once, and 2048 samples at 22050 Hz do
+// that 11 times a second instead of 86.
+constexpr int AUDIO_CHUNK_SAMPLES = 2048;
 
 // SDL turns SIGINT and SIGTERM into an SDL_QUIT. A read of standard input that such a signal
 // hits must break off rather than go on waiting for a letter, or the quit is seen only after
@@ -41,16 +52,17 @@ void let_quit_signals_break_reads() {
 
 int start_up() {
   music_ok = true;
-  if (SDL_Init(SDL_INIT_EVERYTHING) < 0) return 1;
+  if (SDL_Init(SDL_PARTS_USED) < 0) return 1;
   deck_seed = [] { return static_cast<unsigned>(SDL_GetTicks()); };  // a new deck every hand
   let_quit_signals_break_reads();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
-  screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+  const bool screen_open = open_screen();
   if (SDL_JoystickOpen(0)) {
     SDL_ShowCursor(SDL_DISABLE);
     joystick_present = true;
   }
-  if (!screen) return 1;
+  if (!screen_open) return 1;
+  let_keys_play();
   if (TTF_Init() < 0) {
     std::printf("TTF_Init: %s\n", SDL_GetError());
     std::fflush(stdout);
@@ -58,7 +70,7 @@ int start_up() {
   }
   font_oblique = open_font(FONT_OBLIQUE_PATH, 11);
   font_bold = open_font(FONT_BOLD_PATH, 11);
-  Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256);
+  Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
   read_config();
   show_splash();
   start_music();
@@ -69,7 +81,7 @@ void show_splash() {
   SDL_Surface* splash = load_picture(SPLASH_PATH);
   if (!splash) log_line("Can't load splash!");
   blit_at(0, 0, splash, screen);
-  SDL_Flip(screen);
+  flip_screen();
   if (splash) SDL_FreeSurface(splash);
   log_line("Splash screen showed!");
   if (joystick_present) wait_for_any_button(WaitSite::Splash);
@@ -113,9 +125,8 @@ void shut_down() {
   log_line("Music freed");
   free_table_pictures();
   free_menu_resources();
-  if (font_oblique) TTF_CloseFont(font_oblique);
-  if (font_bold) TTF_CloseFont(font_bold);
-  font_oblique = font_bold = nullptr;
+  close_fonts();
+  clear_text_cache();
   log_line("Pictures and fonts freed");
   Mix_CloseAudio();
   log_line("Audio closed");

@@ -8,6 +8,11 @@ bool joystick_present = false;
 TTF_Font* font_oblique = nullptr;
 TTF_Font* font_bold = nullptr;
 
+void close_fonts() {
+  close_font(font_oblique);
+  close_font(font_bold);
+}
+
 const char* const FONT_OBLIQUE_PATH = "data/FreeSansOblique.ttf";
 const char* const FONT_BOLD_PATH = "data/FreeSansBold.ttf";
 const char* const SPLASH_PATH = "data/splash_by_Quarny.jpg";

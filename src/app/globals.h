@@ -10,9 +10,12 @@
 
 // Display, input and fonts: set by start-up, never changed afterwards.
 extern SDL_Surface* screen;     // 320x240, 16 bits, double-buffered
-extern bool joystick_present;   // joystick 0 could be opened: the device's buttons are there
+extern bool joystick_present;   // the game's buttons are there: joystick 0 could be opened,
+                                // or the desktop's keys play the pad (app/platform.h)
 extern TTF_Font* font_oblique;  // FONT_OBLIQUE_PATH at 11 points
 extern TTF_Font* font_bold;     // FONT_BOLD_PATH at 11 points
+// Closes the two fonts with their rendered texts (shutdown); both become null.
+void close_fonts();
 
 // Fixed file names, relative to the working directory.
 extern const char* const FONT_OBLIQUE_PATH;

@@ -4,13 +4,17 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 
+#include <cstddef>
 #include <string>
 
 // Writes one line to standard error naming a picture, font or music file that could not be
 // opened, with SDL's reason, so a missing file is easy to find. The log texts stay as they are.
 void report_unopened(const std::string& file);
 
-// Loads a picture (any format SDL_image reads) converted to the screen's format with alpha.
+// Loads a picture (any format SDL_image reads) in the screen's format, in the cheapest form
+// its pixels allow: a plain surface when it is opaque, an RLE colour key when every pixel is
+// either clear or opaque, RLE-accelerated alpha otherwise. On a 16-bit screen alpha below 8 is
+// taken as clear and from 248 on as opaque, as the screen shows it anyway. Needs the video mode.
 // On failure logs "Couldn't load Image" with no line end and returns null. Caller frees it.
 SDL_Surface* load_picture(const std::string& file);
 
@@ -23,8 +27,18 @@ TTF_Font* open_font(const std::string& file, int points);
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip = nullptr);
 
 // Draws one line of Latin-1 text in black onto `screen` at (x, y).
-// An empty text or a null font draws nothing.
+// An empty text or a null font draws nothing. Each text is rendered once per font and kept
+// (see below), so the redraws of a hand only copy it.
 void draw_text(const std::string& text, int x, int y, TTF_Font* font);
+
+// The rendered texts are owned here, at most TEXT_CACHE_LIMIT of them (a full cache is emptied).
+// close_font drops a font's texts and closes it (font becomes null; a null font is left alone);
+// every font draw_text has used must be closed through it. clear_text_cache frees them all
+// (shutdown, before SDL goes down). cached_text_count tells how many are kept.
+constexpr std::size_t TEXT_CACHE_LIMIT = 512;
+void close_font(TTF_Font*& font);
+void clear_text_cache();
+std::size_t cached_text_count();
 
 // An amount as the table shows it: "%g" style, so 1000000 is "1e+06".
 std::string amount_text(int amount);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/globals.h"
+#include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/wait.h"
@@ -175,6 +176,6 @@ void draw_action_icons() {
     const Point card = opponent_card_pos[k - 1];
     blit_at(card.x + ICON_OFFSET.x, card.y + ICON_OFFSET.y, action_icons_image, screen, &clip);
   }
-  if (screen) SDL_Flip(screen);
+  flip_screen();
   if (human_plays) pause_ms(game_speed);
 }

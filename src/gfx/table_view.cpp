@@ -8,6 +8,7 @@
 #include "gfx/table_view.h"
 
 #include "app/globals.h"
+#include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_draw.h"
@@ -30,7 +31,7 @@ constexpr int SECOND_CARD_DX = 30;
 constexpr Uint32 RESULT_PAUSE_MS = 5000;
 
 void flip() {
-  if (screen) SDL_Flip(screen);
+  flip_screen();
 }
 
 void draw_panels() {

@@ -1,4 +1,4 @@
-// The main menu before each game, and the hand-over to the console's launcher.
+// The main menu before each game, and START's shutdown.
 //
 // Contents: the menu's tables; one visit's choices and pictures; run_menu; quit_to_launcher.
 #include "input/menu.h"
@@ -9,17 +9,16 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <string>
 
 #include "app/config.h"
 #include "app/globals.h"
 #include "log/log.h"
 #include "app/music.h"
+#include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/buttons.h"
-#include "input/launcher.h"
 #include "input/wait.h"
 
 namespace {
@@ -126,7 +125,7 @@ void draw_menu(const MenuChoice& menu) {
   draw_text(SEAT_TEXTS[menu.seats], VALUE_POS[3].x, VALUE_POS[3].y, menu_font);
   const Point& selector = SELECTOR_POS[menu.row];
   blit_at(selector.x, selector.y, selector_picture, screen);
-  SDL_Flip(screen);
+  flip_screen();
 }
 
 void log_button(int button) {
@@ -237,24 +236,20 @@ void run_menu() {
 
 void free_menu_resources() {
   free_menu_pictures();
-  if (menu_font) TTF_CloseFont(menu_font);
-  menu_font = nullptr;
+  close_font(menu_font);
 }
 
 void quit_to_launcher() {
-  if (menu_font) TTF_CloseFont(menu_font);
-  menu_font = nullptr;
+  close_font(menu_font);
   log_line("Font closed");
   stop_music();
   log_line("Music freed");
   Mix_CloseAudio();
   log_line("Audio closed");
+  clear_text_cache();
   TTF_Quit();
   log_line("TTF quit");
   SDL_Quit();
   log_line("SDL quit");
-  // Only comes back when the launcher could not be started. SDL is down by now, so the game
-  // cannot go on: end here.
-  log_line(start_launcher());
-  std::exit(LAUNCHER_FAILED_STATUS);
+  leave_program();
 }

@@ -1,11 +1,12 @@
-// The main menu before each game, and the hand-over to the console's launcher.
+// The main menu before each game, and START's shutdown.
 #pragma once
 
-// Shows the menu until B on one of the two start buttons; START quits to the launcher.
+// Shows the menu until B on one of the two start buttons; START quits (quit_to_launcher).
 void run_menu();
 
 // Frees the pictures and the font of a menu visit, if one is open (the orderly quit path).
 void free_menu_resources();
 
-// Shuts the libraries down and replaces the process with the launcher; never returns.
+// Shuts the libraries down with a log line each, then ends the program as the platform does
+// (app/platform.h: the launcher on the console, exit status 0 on the desktop); never returns.
 [[noreturn]] void quit_to_launcher();

@@ -2,6 +2,8 @@
 #include "input/wait.h"
 
 #include "app/game.h"
+#include "app/platform.h"
+#include "input/keys.h"
 
 namespace {
 
@@ -15,6 +17,35 @@ void delay_watching_for_quit(Uint32 ms) {
     SDL_Delay(slice);
     ms -= slice;
     end_on_quit_request();
+  }
+}
+
+// Hands one event on; while the keyboard plays the pad, a key press goes on as the button
+// press it stands for, and a key that stands for none is dropped.
+void hand_over(const SDL_Event& event, const EventHandler& handle) {
+  if (!keys_act_as_pad || event.type != SDL_KEYDOWN) return handle(event);
+  const int button = button_for_key(event.key.keysym.sym);
+  if (button == NO_BUTTON) return;
+  SDL_Event press{};
+  press.type = SDL_JOYBUTTONDOWN;
+  press.jbutton.which = 0;
+  press.jbutton.button = static_cast<Uint8>(button);
+  press.jbutton.state = SDL_PRESSED;
+  handle(press);
+}
+
+// How often a wait looks at the event queue. SDL_WaitEvent looks every 10 ms; a press answered
+// within this feels no different, and every look wakes the device.
+constexpr Uint32 EVENT_LOOK_MS = 40;
+
+// SDL_WaitEvent at a calmer pace: true with the first event, false when the event system is
+// down.
+bool wait_event(SDL_Event& event) {
+  for (;;) {
+    SDL_PumpEvents();
+    const int got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS);
+    if (got != 0) return got > 0;
+    SDL_Delay(EVENT_LOOK_MS);
   }
 }
 
@@ -32,13 +63,13 @@ void end_on_quit_request() {
 void wait_pass(WaitSite site, const EventHandler& handle) {
   if (before_wait) before_wait(site);
   SDL_Event event;
-  if (!SDL_WaitEvent(&event)) {
+  if (!wait_event(event)) {
     SDL_Delay(10);  // the event system is down: never spin on it
     return;
   }
   do {
     if (event.type == SDL_QUIT) quit_game();  // never hands the game another event
-    handle(event);
+    hand_over(event, handle);
   } while (SDL_PollEvent(&event));
 }
 

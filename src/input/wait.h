@@ -10,9 +10,11 @@ enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu };
 
 using EventHandler = std::function<void(const SDL_Event&)>;
 
-// One pass: blocks (SDL_WaitEvent, no busy spin) until an event arrives, then hands it and
-// every other queued event, in order, to `handle`; returns once the queue is empty. An SDL_QUIT
-// (window closed, Ctrl-C, SIGTERM) is never handed on: it ends the program (quit_game).
+// One pass: blocks (a look at the queue every 40 ms, no busy spin) until an event arrives, then
+// hands it and every other queued event, in order, to `handle`; returns once the queue is empty.
+// An SDL_QUIT (window closed, Ctrl-C, SIGTERM) is never handed on: it ends the program
+// (quit_game). While keys_act_as_pad (app/platform.h), every key press is handed on as the
+// joystick button it stands for (input/keys.h); keys that stand for none are dropped.
 void wait_pass(WaitSite site, const EventHandler& handle);
 
 // Passes until a joystick button has been pressed (any button); the pass that saw it is

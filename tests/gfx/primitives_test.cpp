@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "gfx/draw.h"
@@ -54,24 +56,93 @@ TEST_F(Primitives, MissingPictureLogsWithoutLineEndAndGivesNothing) {
   EXPECT_EQ(log.text(), "Couldn't load Imagenext");
 }
 
-TEST_F(Primitives, LoadedPictureComesBackInTheScreenFormatWithAlpha) {
-  SDL_Surface* made = make_surface(6, 4, {255, 0, 0});
-  const std::string file = testing::TempDir() + "velvet_red.bmp";
-  ASSERT_EQ(SDL_SaveBMP(made, file.c_str()), 0);
-  SDL_FreeSurface(made);
+// A 4x1 red picture with these alphas from left to right, written as a 32-bit TGA file.
+std::string write_red_tga(const std::string& name, const std::array<Uint8, 4>& alphas) {
+  const std::string file = testing::TempDir() + name + ".tga";
+  std::vector<Uint8> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 1, 0, 32, 0x28};
+  for (Uint8 alpha : alphas) bytes.insert(bytes.end(), {0, 0, 255, alpha});  // blue green red
+  FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) return "";
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+  return file;
+}
 
+// How a picture is kept: the flags that tell its form, and its pixels drawn on white
+// ('r' red, 'w' white, 'm' a mix of the two).
+// A colour as the screen shows it.
+Rgb shown(Rgb colour) {
+  Uint8 r, g, b;
+  SDL_GetRGB(SDL_MapRGB(screen->format, colour.r, colour.g, colour.b), screen->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+struct PictureCase {
+  const char* what;
+  std::array<Uint8, 4> alphas;
+  Uint32 form;  // SDL_SRCCOLORKEY, SDL_SRCALPHA or 0 for a plain copy
+  const char* drawn;
+};
+
+class PictureForm : public ::testing::TestWithParam<PictureCase> {
+ protected:
+  void SetUp() override {
+    reset_everything();
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+  }
+};
+
+TEST_P(PictureForm, KeepsTheCheapestFormThatShowsTheSamePixels) {
+  const PictureCase& c = GetParam();
+  const std::string file = write_red_tga("velvet_form_" + case_name(c.what), c.alphas);
+  ASSERT_FALSE(file.empty());
   SDL_Surface* picture = load_picture(file);
   std::remove(file.c_str());
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->w, 6);
-  EXPECT_EQ(picture->h, 4);
-  EXPECT_NE(picture->format->Amask, 0u);
-  const Rgb corner = pixel_at(picture, 5, 3);
-  EXPECT_GE(corner.r, 248);  // 16-bit red, widened to 8 bits
-  EXPECT_EQ(corner.g, 0);
-  EXPECT_EQ(corner.b, 0);
+
+  EXPECT_EQ(picture->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA), c.form);
+  if (c.form != 0) {
+    EXPECT_TRUE(picture->flags & SDL_RLEACCELOK) << "kept run-length coded";
+  }
+  if (c.form == SDL_SRCALPHA) {
+    EXPECT_NE(picture->format->Amask, 0u);
+  } else {
+    EXPECT_EQ(picture->format->BitsPerPixel, screen->format->BitsPerPixel);
+    EXPECT_EQ(picture->format->Amask, 0u);
+  }
+
+  blit_at(10, 20, picture, screen);
   SDL_FreeSurface(picture);
+  const Rgb red = shown({255, 0, 0});
+  const Rgb white = shown({255, 255, 255});
+  for (int x = 0; x < 4; ++x) {
+    const Rgb got = pixel_at(screen, 10 + x, 20);
+    SCOPED_TRACE("pixel " + std::to_string(x) + " " + ::testing::PrintToString(got));
+    switch (c.drawn[x]) {
+      case 'r':
+        EXPECT_EQ(got, red);
+        break;
+      case 'w':
+        EXPECT_EQ(got, white);
+        break;
+      default:
+        EXPECT_EQ(got.r, red.r);
+        EXPECT_GT(got.g, red.g);
+        EXPECT_LT(got.g, white.g);
+        break;
+    }
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureForm,
+    ::testing::ValuesIn(std::vector<PictureCase>{
+        {"opaque", {255, 255, 255, 255}, 0, "rrrr"},
+        {"clear and opaque", {0, 255, 0, 255}, SDL_SRCCOLORKEY, "wrwr"},
+        {"nearly clear and nearly opaque", {7, 248, 3, 254}, SDL_SRCCOLORKEY, "wrwr"},
+        {"partly see-through", {0, 128, 255, 64}, SDL_SRCALPHA, "wmrm"},
+    }),
+    [](const auto& info) { return case_name(info.param.what); });
 
 TEST_F(Primitives, BlitWithClipCopiesOnlyThatRectangle) {
   SDL_Surface* sheet = make_surface(40, 40, {0, 0, 255});
@@ -157,6 +228,75 @@ TEST(MissingFiles, ArePicturesAndFontsNamedOnStandardErrorWhileTheLogKeepsItsTex
   const std::string font_line = text.substr(font, text.find('\n', font) - font);
   EXPECT_GT(font_line.size(), std::string("\"data/no_such_font.ttf\": ").size())
       << "SDL's reason follows the name: " << text;
+}
+
+}  // namespace
+
+namespace {
+
+// The rendered texts kept by draw_text, with a font of their own so the game's stay alone.
+class TextCache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_everything();
+    clear_text_cache();
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+    font = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
+    ASSERT_NE(font, nullptr) << "the test needs data/FreeSansOblique.ttf";
+  }
+  void TearDown() override {
+    close_font(font);
+    clear_text_cache();
+  }
+  TTF_Font* font = nullptr;
+};
+
+// The columns of the screen with ink in rows y0 to y1.
+int inked_width(int y0, int y1) {
+  int right = -1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (pixel_at(screen, x, y).r < 128 && x > right) right = x;
+  return right + 1;
+}
+
+TEST_F(TextCache, ATextIsRenderedOnceAndDrawnTheSameEveryTime) {
+  draw_text("Pot:  $120", 0, 10, font);
+  const int once = dark_pixels(0, 10, 120, 30);
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+  draw_text("Pot:  $120", 0, 10, font);
+  draw_text("Pot:  $120", 0, 50, font);
+  EXPECT_EQ(cached_text_count(), 1u);
+  EXPECT_EQ(dark_pixels(0, 10, 120, 30), once);
+  EXPECT_EQ(dark_pixels(0, 50, 120, 70), once);
+  draw_text("Pot:  $120", 0, 90, font_bold);  // another font is another text
+  EXPECT_EQ(cached_text_count(), 2u);
+}
+
+TEST_F(TextCache, ClosingAFontDropsOnlyItsTextsAndANewFontDrawsAfresh) {
+  draw_text("Hands: 3", 0, 10, font);
+  draw_text("Hands: 3", 0, 40, font_bold);
+  const int small = inked_width(10, 30);
+  close_font(font);
+  EXPECT_EQ(font, nullptr);
+  EXPECT_EQ(cached_text_count(), 1u);  // font_bold's stays
+
+  // A font opened now may get the closed one's address: its text must still be its own size.
+  font = TTF_OpenFont(FONT_OBLIQUE_PATH, 22);
+  ASSERT_NE(font, nullptr);
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+  draw_text("Hands: 3", 0, 10, font);
+  EXPECT_GT(inked_width(10, 40), small + 20);
+}
+
+TEST_F(TextCache, StaysWithinItsBoundThroughALongGame) {
+  for (int amount = 0; amount < 3 * static_cast<int>(TEXT_CACHE_LIMIT); ++amount) {
+    draw_text("$" + amount_text(amount), 0, 10, font);
+    ASSERT_LE(cached_text_count(), TEXT_CACHE_LIMIT);
+  }
+  EXPECT_GT(cached_text_count(), 0u);
+  clear_text_cache();
+  EXPECT_EQ(cached_text_count(), 0u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/game.h"
 #include "app/globals.h"
 #include "app/music.h"
+#include "app/platform.h"
 #include "input/launcher.h"
 #include "input/wait.h"
 #include "support.h"
@@ -196,6 +197,7 @@ class Launcher : public Menu {
     Menu::SetUp();
     style_ = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    handheld = true;
   }
   void TearDown() override {
     launcher_directory = "/usr/gp2x";
@@ -246,8 +248,30 @@ TEST_F(Launcher, AMissingLauncherFolderEndsTheProgramToo) {
               "SDL quit\nCan't change to /nonexistent/velvet-launcher: No such file");
 }
 
-// The whole round with the buttons: menu, a game left with START during the human's turn, the
-// menu again, and START there hands over to the launcher.
+TEST_F(Launcher, OnTheDesktopStartShutsDownInOrderAndEndsWithStatusZero) {
+  handheld = false;
+  launcher_directory = "/nonexistent/velvet-launcher";  // never looked at
+  EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(0),
+              "^Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
+}
+
+// How the answers below are pressed: as the console's buttons, or as the desktop's keys.
+void (*press)(int button) = push_button;
+
+// The desktop's keys for the buttons the whole round presses.
+void press_as_key(int button) {
+  switch (button) {
+    case B:
+      return push_key(SDLK_b);
+    case START:
+      return push_key(SDLK_RETURN);
+    default:
+      return push_key(SDLK_f);  // A
+  }
+}
+
+// The whole round: menu, a game left with START during the human's turn, the menu again, and
+// START there ends the program.
 void answer_every_wait(WaitSite site) {
   static int menus = 0, waits = 0;
   if (++waits > 1000) {
@@ -257,17 +281,17 @@ void answer_every_wait(WaitSite site) {
   switch (site) {
     case WaitSite::Menu:
       std::cout << "(menu visit " << ++menus << ")" << std::endl;
-      push_button(menus == 1 ? B : START);
+      press(menus == 1 ? B : START);
       break;
     case WaitSite::HumanTurn:
       std::cout << "(START in the hand)" << std::endl;
-      push_button(START);
+      press(START);
       break;
     case WaitSite::FinalWin:
-      push_button(START);
+      press(START);
       break;
     default:
-      push_button(A);
+      press(A);
       break;
   }
 }
@@ -284,6 +308,22 @@ TEST_F(Launcher, MenuThenAGameThenTheMenuAgainThenTheLauncher) {
       ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
       "\\(menu visit 1\\)\nB Pressed\n.*\\(START in the hand\\).*\\(menu visit 2\\)\n"
       "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\nCan't change to");
+}
+
+TEST_F(Launcher, OnTheDesktopTheKeysPlayMenuThenAGameThenTheMenuAgainThenTheEnd) {
+  handheld = false;
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        joystick_present = true;  // as start-up sets it when the keys play the pad
+        keys_act_as_pad = true;
+        press = press_as_key;
+        before_wait = answer_every_wait;
+        main_loop();
+      },
+      ::testing::ExitedWithCode(0),
+      "\\(menu visit 1\\)\nB Pressed\n.*\\(START in the hand\\).*\\(menu visit 2\\)\n"
+      "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// What showing a frame costs: the flip at the console's size (straight to the screen) and the
+// desktop's flip, which scales the frame into the window first (factor as the argument).
+#include <SDL/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "app/platform.h"
+
+namespace {
+
+void BM_FlipScreen(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_Init(SDL_INIT_VIDEO);
+  const int factor = static_cast<int>(state.range(0));
+  if (factor == 1) {
+    window = nullptr;
+    screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_SWSURFACE);
+  } else if (!open_scaled_screen(factor)) {
+    state.SkipWithError(SDL_GetError());
+  }
+  for (auto _ : state) flip_screen();
+  if (window && screen) SDL_FreeSurface(screen);
+  window = nullptr;
+  screen = nullptr;
+  SDL_Quit();
+}
+BENCHMARK(BM_FlipScreen)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

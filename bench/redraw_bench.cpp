@@ -1,0 +1,114 @@
+// What one full table redraw costs against one opaque full-screen blit, on the headless 16-bit
+// screen with the shipped pictures and fonts (run from the repository root).
+//
+// The redraw is the hand driver's: background, the river's cards, the four panels with every
+// text of eight seats, the computer seats' cards and the action icons with the flip. The
+// reference is one 320x240 picture in the screen's own format copied onto the screen.
+// tools/redraw_ratio.sh counts the instructions of both under callgrind and prints the ratio.
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <streambuf>
+
+#include "app/globals.h"
+#include "gfx/draw.h"
+#include "gfx/layout.h"
+#include "input/wait.h"
+#include "table/cards.h"
+#include "gfx/table_view.h"
+
+namespace {
+
+// Swallows everything written to it, so the redraw's log lines cost their formatting only.
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+const char* const SEAT_NAMES[MAX_SEATS] = {"You",  "Bernd", "Heike", "Jonas",
+                                           "Mira", "Ulf",   "Petra", "Knut"};
+const char* const LAST_ACTIONS[MAX_SEATS] = {" ",    "Call",  "Raise", "Check",
+                                             "Call", "Check", "Raise", "Call"};
+
+// The game as start-up leaves it, then eight seats on the river, all still in the hand.
+void set_up_river_table() {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SDL_Init(SDL_INIT_VIDEO);
+  screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+  TTF_Init();
+  font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
+  font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
+  load_table_pictures();
+  set_coordinates();
+
+  reset_table();
+  pause_function = [](Uint32) {};
+  build_card_table();
+  deck_seed = [] { return 7u; };
+  deck = build_deck();
+  seat_count = MAX_SEATS;
+  betting_round = 3;
+  dealer_seat = 3;
+  hands_played = 14;
+  pot.einsatz = 90;
+  for (int s = 0; s < MAX_SEATS; ++s) {
+    seats[s].name = SEAT_NAMES[s];
+    seats[s].in_hand = true;
+    seats[s].last_action = LAST_ACTIONS[s];
+    seats[s].bet = s == 0 ? 70 : 90;
+    seats[s].money = 430 + 17 * s;
+    pot.total += seats[s].bet;
+  }
+}
+
+void tear_down() {
+  free_table_pictures();
+  close_fonts();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+void draw_full_table() {
+  SDL_TABLE_VIEW.turn_done();
+}
+
+// Calls of each measured function per run; tools/redraw_ratio.sh divides by the same number.
+constexpr int RUNS = 200;
+
+// The two measured calls; tools/redraw_ratio.sh collects instructions inside these only.
+__attribute__((noinline)) void redraw_once() {
+  draw_full_table();
+}
+
+__attribute__((noinline)) void opaque_blit_once(SDL_Surface* picture) {
+  blit_at(0, 0, picture, screen);
+}
+
+void BM_FullTableRedraw(benchmark::State& state) {
+  NullBuffer null;
+  std::streambuf* log = std::cout.rdbuf(&null);
+  set_up_river_table();
+  draw_full_table();  // the first redraw of a game renders its texts; the hands reuse them
+  for (auto _ : state) redraw_once();
+  tear_down();
+  std::cout.rdbuf(log);
+}
+BENCHMARK(BM_FullTableRedraw)->Iterations(RUNS);
+
+void BM_OpaqueScreenBlit(benchmark::State& state) {
+  set_up_river_table();
+  SDL_Surface* plain = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, screen->format->Rmask,
+                                            screen->format->Gmask, screen->format->Bmask, 0);
+  SDL_FillRect(plain, nullptr, SDL_MapRGB(plain->format, 0, 96, 0));
+  for (auto _ : state) opaque_blit_once(plain);
+  SDL_FreeSurface(plain);
+  tear_down();
+}
+BENCHMARK(BM_OpaqueScreenBlit)->Iterations(RUNS);
+
+}  // namespace

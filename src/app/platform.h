@@ -1,0 +1,52 @@
+// The one place that knows the handheld from the desktop: the screen and its flip, whether keys
+// act as the pad, and how the program ends when the menu's START is pressed.
+#pragma once
+
+#include <SDL/SDL.h>
+
+// The game's screen size and depth, on every platform.
+constexpr int SCREEN_WIDTH = 320;
+constexpr int SCREEN_HEIGHT = 240;
+constexpr int SCREEN_DEPTH = 16;
+
+// Platform state: set by start-up (open_screen, let_keys_play), never changed afterwards;
+// reset_platform() restores handheld and keys_act_as_pad for tests (the screen stays).
+extern bool handheld;         // the console build (VELVET_GP2X): launcher hand-over, no window
+extern bool keys_act_as_pad;  // key presses are handed on as buttons by the waits (input/wait.h)
+extern SDL_Surface* window;   // the desktop window the screen is scaled into; null when the game
+                              // draws straight to its screen
+extern int window_scale;      // how many window pixels a screen pixel is wide and high
+void reset_platform();
+
+// The largest whole factor by which the 320x240 screen fits a desktop of this size; at least 1.
+int scale_to_fit(int desktop_width, int desktop_height);
+
+// Sets the video mode and `screen` (app/globals.h). On the handheld, and wherever no real
+// window can be opened (SDL's dummy driver) or it would not be larger, `screen` is the
+// 320x240x16 video surface itself. On the desktop the window "Velvet Limit" is
+// scale_to_fit(desktop size) times as large and `screen` a 320x240x16 surface of the same
+// format that flip_screen scales into it. Returns false when no video mode could be set.
+bool open_screen();
+
+// As open_screen on the desktop with the factor given (2 or more): the seam that fixes the
+// scale. Replaces `window`, `window_scale` and `screen`.
+bool open_scaled_screen(int factor);
+
+// Shows what was drawn into `screen`: flips it, or scales it into the window and flips that.
+// A missing screen shows nothing.
+void flip_screen();
+
+// Copies `from` into `to` with every pixel grown to a factor x factor block (nearest
+// neighbour). Both surfaces are 16-bit of the same format; `to` is at least factor times as
+// large.
+void scale_into(SDL_Surface* from, SDL_Surface* to, int factor);
+
+// Called by start-up after joystick 0 was looked for. On the desktop with a real window and
+// no joystick, the keyboard plays the pad: raises keys_act_as_pad and joystick_present (the
+// game's buttons are there, so the menu and the button waits run as on the console).
+void let_keys_play();
+
+// Ends the program after the menu's shutdown lines: on the handheld the process is replaced
+// by the console's launcher (if that fails, the reason is logged and the exit status is
+// LAUNCHER_FAILED_STATUS); on the desktop there is no launcher and the exit status is 0.
+[[noreturn]] void leave_program();

@@ -1,4 +1,4 @@
-// Shared test helpers.
+// Test helpers of the SDL layer.
 #include "support.h"
 
 #include <sys/wait.h>
@@ -16,39 +16,19 @@
 #include "table/human.h"
 #include "table/view.h"
 
-std::vector<std::string> LogCapture::lines() const {
-  std::vector<std::string> result;
-  std::istringstream in(text());
-  std::string line;
-  while (std::getline(in, line)) result.push_back(line);
-  return result;
-}
-
 void reset_everything() {
-  reset_settings();
-  reset_table();
+  reset_core_state();
   reset_config();
   music_ok = true;
   music_volume = 50;
   track_index = 0;
-  random_source = [] { return std::rand(); };
-  deck_seed = [] { return 1u; };
   before_wait = nullptr;
   pause_function = [](Uint32) {};
-  human_input = &std::cin;
-  table_view = nullptr;
   joystick_present = false;
   reset_platform();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
-}
-
-std::string case_name(const std::string& what) {
-  std::string name = what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
 }
 
 void push_button(int number) {
@@ -103,28 +83,6 @@ SDL_Surface* make_surface(int w, int h, Rgb fill) {
                            screen->format->Gmask, screen->format->Bmask, 0);
   SDL_FillRect(made, nullptr, SDL_MapRGB(made->format, fill.r, fill.g, fill.b));
   return made;
-}
-
-std::vector<Card> cards_of(const std::string& text) {
-  static const std::string ranks = "23456789TJQKA";
-  static const std::string suits = "schd";  // in card-table order
-  std::vector<Card> cards;
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) {
-    Card card;
-    card.value = static_cast<int>(ranks.find(word.at(0)));
-    card.suit = SUIT_NAMES.at(suits.find(word.at(1)));
-    card.name = RANK_NAMES.at(card.value);
-    cards.push_back(card);
-  }
-  return cards;
-}
-
-Player seat_holding(const std::string& text) {
-  Player seat;
-  for (const Card& card : cards_of(text)) add_card(seat, card);
-  return seat;
 }
 
 CommandRun run_command(const std::string& command) {

@@ -6,14 +6,14 @@
 
 #include <set>
 
-#include "support.h"
+#include "core_support.h"
 
 namespace {
 
 class CardsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     build_card_table();
   }
 };

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support.h"
+#include "core_support.h"
 #include "table/cards.h"
 #include "table/state.h"
 
@@ -14,7 +14,7 @@ namespace {
 class Deal : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     build_card_table();
     deck = build_deck();
   }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "core_support.h"
 #include "table/cards.h"
 #include "table/human.h"
 #include "table/setup.h"
@@ -21,7 +21,7 @@ namespace {
 class HandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     build_card_table();
     for (int s = 0; s < MAX_SEATS; ++s) {
       seats[s].name = "S" + std::to_string(s);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "core_support.h"
 #include "table/cards.h"
 #include "table/state.h"
 
@@ -53,7 +53,7 @@ inline std::vector<Card> hole_cards(Holding holding) {
 class ShowdownFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     build_card_table();
     seat_count = 6;
     for (int s = 0; s < MAX_SEATS; ++s) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "core_support.h"
 #include "table/cards.h"
 #include "table/showdown_fixture.h"
 #include "table/state.h"

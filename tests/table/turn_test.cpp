@@ -6,16 +6,16 @@
 #include <sstream>
 #include <string>
 
-#include "app/globals.h"
-#include "support.h"
+#include "core_support.h"
 #include "table/human.h"
+#include "table/state.h"
 
 namespace {
 
 class TurnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     seat_count = 4;
     small_bet = 10;
     big_bet = 20;

@@ -1,7 +1,9 @@
 // Test helpers of the SDL layer.
 #include "support.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -29,6 +31,19 @@ void reset_everything() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
+}
+
+std::string program_command() {
+  const std::string emulator = VELVET_EMULATOR;
+  return (emulator.empty() ? "" : emulator + " ") + "'" VELVET_BINARY "'";
+}
+
+std::string unique_temp_file(const std::string& stem, const std::string& suffix) {
+  std::string name = ::testing::TempDir() + stem + "-XXXXXX" + suffix;
+  const int file = mkstemps(&name[0], static_cast<int>(suffix.size()));
+  if (file < 0) return "";
+  close(file);
+  return name;
 }
 
 void push_button(int number) {

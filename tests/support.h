@@ -23,6 +23,14 @@ struct Rgb {
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 Rgb pixel_at(SDL_Surface* surface, int x, int y);
 
+// The shell words that start the game binary, quoted; in a cross build behind the emulator.
+// Used as: "cd " + source_dir + " && " + environment + " " + program_command() + " < input".
+std::string program_command();
+
+// A new empty file in the temporary folder, "<stem>-XXXXXX<suffix>" with a part that no other
+// running test (of this build or another) has. The caller removes it.
+std::string unique_temp_file(const std::string& stem, const std::string& suffix);
+
 // Puts a joystick-0 button press on the SDL event queue (as the game's buttons arrive).
 void push_button(int number);
 

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/globals.h"
 
@@ -28,10 +32,24 @@ class HeadlessScreen : public ::testing::Environment {
   }
 };
 
+// A cross build's tests run under an emulator (VELVET_EMULATOR, its words with the emulator's
+// full path first). A "threadsafe" death test execs a fresh copy of this test program, which
+// this machine cannot exec by itself: the copy is started through the emulator as well.
+void start_copies_through_the_emulator() {
+  std::istringstream words(VELVET_EMULATOR);
+  std::vector<std::string> argvs{std::istream_iterator<std::string>(words),
+                                 std::istream_iterator<std::string>()};
+  if (argvs.empty()) return;
+  const std::vector<std::string> own = ::testing::internal::GetArgvs();
+  argvs.insert(argvs.end(), own.begin(), own.end());
+  ::testing::internal::SetInjectableArgvs(argvs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  start_copies_through_the_emulator();
   ::testing::AddGlobalTestEnvironment(new HeadlessScreen);
   return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/config.h"
+#include "app/platform.h"
 #include "gfx/draw.h"
 #include "log/log.h"
 
@@ -26,7 +27,8 @@ constexpr int VOLUME_TOP = 120;
 // SDL_mixer calls the hook on its audio thread with its own lock held, where loading or
 // starting music can deadlock. So the hook only counts the finished track and wakes the music
 // thread, which does the track change with no mixer lock held. The mutex guards the two flags
-// only; nothing holds it while calling SDL_mixer.
+// only; nothing holds it while calling SDL_mixer. In the web page there are no threads and no
+// such lock, and the hook changes the track itself (app/platform.h).
 std::mutex change_mutex;
 std::condition_variable change_wanted;
 int finished_tracks = 0;  // track ends the music thread has not served yet
@@ -80,12 +82,16 @@ void start_music() {
   log_line("Volume changed to ", music_volume);
   if (Mix_PlayMusic(first_music, 1) == -1) log_line("Error playing music: ", SDL_GetError());
   log_line("Music started playing");
-  if (!music_thread.joinable()) music_thread = std::thread(serve_track_changes);
+  if (!web_page && !music_thread.joinable()) music_thread = std::thread(serve_track_changes);
   Mix_HookMusicFinished(HookMusik);
   log_line("HookMusik assigned.");
 }
 
 void HookMusik() {
+  if (web_page) {
+    change_track();  // the page calls the hook outside any audio lock, and has no threads
+    return;
+  }
   {
     std::lock_guard<std::mutex> lock(change_mutex);
     ++finished_tracks;

@@ -1,5 +1,9 @@
-// The one place that knows the handheld from the desktop.
+// The one place that knows the handheld from the desktop and the web page.
 #include "app/platform.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +19,16 @@ namespace {
 constexpr bool HANDHELD_BUILD = true;
 #else
 constexpr bool HANDHELD_BUILD = false;
+#endif
+
+#ifdef __EMSCRIPTEN__
+constexpr bool WEB_BUILD = true;
+// How long the page's wait lets the browser run between two looks at the event queue.
+constexpr int WEB_POLL_MS = 10;
+#else
+constexpr bool WEB_BUILD = false;
+// How long a wait sleeps between two looks at the event queue.
+constexpr Uint32 EVENT_LOOK_MS = 40;
 #endif
 
 const char* const WINDOW_TITLE = "Velvet Limit";
@@ -45,12 +59,14 @@ void grow_row(const Uint16* source, int count, Uint16* target, int factor) {
 }  // namespace
 
 bool handheld = HANDHELD_BUILD;
+bool web_page = WEB_BUILD;
 bool keys_act_as_pad = false;
 SDL_Surface* window = nullptr;
 int window_scale = 1;
 
 void reset_platform() {
   handheld = HANDHELD_BUILD;
+  web_page = WEB_BUILD;
   keys_act_as_pad = false;
 }
 
@@ -61,7 +77,8 @@ int scale_to_fit(int desktop_width, int desktop_height) {
 
 bool open_screen() {
   if (!handheld) SDL_WM_SetCaption(WINDOW_TITLE, WINDOW_TITLE);
-  if (!handheld && real_window()) {
+  // The page scales its canvas itself.
+  if (!handheld && !web_page && real_window()) {
     // Asked before the first video mode, SDL answers with the desktop's size.
     const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
     const int factor = desktop ? scale_to_fit(desktop->current_w, desktop->current_h) : 1;
@@ -111,7 +128,7 @@ void scale_into(SDL_Surface* from, SDL_Surface* to, int factor) {
 }
 
 void let_keys_play() {
-  if (handheld || joystick_present || !real_window()) return;
+  if (handheld || joystick_present || !(web_page || real_window())) return;
   keys_act_as_pad = true;
   joystick_present = true;
 }
@@ -122,4 +139,20 @@ void leave_program() {
   // cannot go on: end here.
   log_line(start_launcher());
   std::exit(LAUNCHER_FAILED_STATUS);
+}
+
+bool wait_for_event(SDL_Event& event) {
+#ifdef __EMSCRIPTEN__
+  while (!SDL_PollEvent(&event)) emscripten_sleep(WEB_POLL_MS);
+  return true;
+#else
+  // SDL_WaitEvent looks every 10 ms; a press answered within EVENT_LOOK_MS feels no different,
+  // and every look wakes the device.
+  for (;;) {
+    SDL_PumpEvents();
+    const int got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS);
+    if (got != 0) return got > 0;
+    SDL_Delay(EVENT_LOOK_MS);
+  }
+#endif
 }

@@ -1,5 +1,6 @@
-// The one place that knows the handheld from the desktop: the screen and its flip, whether keys
-// act as the pad, and how the program ends when the menu's START is pressed.
+// The one place that knows the handheld from the desktop and the web page: the screen and its
+// flip, whether keys act as the pad, how the program ends when the menu's START is pressed, and
+// how a wait for events blocks.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -10,8 +11,12 @@ constexpr int SCREEN_HEIGHT = 240;
 constexpr int SCREEN_DEPTH = 16;
 
 // Platform state: set by start-up (open_screen, let_keys_play), never changed afterwards;
-// reset_platform() restores handheld and keys_act_as_pad for tests (the screen stays).
-extern bool handheld;         // the console build (VELVET_GP2X): launcher hand-over, no window
+// reset_platform() restores handheld, web_page and keys_act_as_pad for tests (the screen stays).
+extern bool handheld;  // the console build (VELVET_GP2X): launcher hand-over, no window
+// The web page (the emscripten build): the keys play the pad, the page scales the canvas, START
+// in the menu goes back to the splash (there is nothing to quit to), and the music hook starts
+// the next track itself (no threads there, and the browser calls it outside any audio lock).
+extern bool web_page;
 extern bool keys_act_as_pad;  // key presses are handed on as buttons by the waits (input/wait.h)
 extern SDL_Surface* window;   // the desktop window the screen is scaled into; null when the game
                               // draws straight to its screen
@@ -41,12 +46,19 @@ void flip_screen();
 // large.
 void scale_into(SDL_Surface* from, SDL_Surface* to, int factor);
 
-// Called by start-up after joystick 0 was looked for. On the desktop with a real window and
-// no joystick, the keyboard plays the pad: raises keys_act_as_pad and joystick_present (the
-// game's buttons are there, so the menu and the button waits run as on the console).
+// Called by start-up after joystick 0 was looked for. On the desktop with a real window, and in
+// the web page, when there is no joystick, the keyboard plays the pad: raises keys_act_as_pad and
+// joystick_present (the game's buttons are there, so the menu and the button waits run as on the
+// console).
 void let_keys_play();
 
 // Ends the program after the menu's shutdown lines: on the handheld the process is replaced
 // by the console's launcher (if that fails, the reason is logged and the exit status is
 // LAUNCHER_FAILED_STATUS); on the desktop there is no launcher and the exit status is 0.
 [[noreturn]] void leave_program();
+
+// Waits for the next event and fills it in; false when the event system is down. On the desktop
+// and the handheld it sleeps between calm looks at the queue (EVENT_LOOK_MS, no busy spin); the
+// page has no blocking wait, so there it looks every few milliseconds and gives the browser its
+// turn in between.
+bool wait_for_event(SDL_Event& event);

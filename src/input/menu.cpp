@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/config.h"
+#include "app/game.h"
 #include "app/globals.h"
 #include "log/log.h"
 #include "app/music.h"
@@ -86,6 +87,7 @@ struct MenuChoice {
   int seats = 5;  // "8"
   bool ended = false;
   bool elimination = false;
+  bool restart = false;  // START in the web page: the splash, then a fresh visit
 };
 
 // Opened at the start of each visit, released at its end (or by the quit path).
@@ -181,6 +183,10 @@ void press(MenuChoice& menu, int button) {
       menu.row = ROW_AFTER_RIGHT[menu.row];
       break;
     case BUTTON_START:
+      if (web_page) {
+        menu.restart = true;  // there is nothing to quit to
+        break;
+      }
       free_menu_pictures();
       quit_to_launcher();
     case BUTTON_A:
@@ -218,10 +224,16 @@ void run_menu() {
 
   while (!menu.ended) {
     wait_pass(WaitSite::Menu, [&](const SDL_Event& event) {
-      if (event.type != SDL_JOYBUTTONDOWN) return;
+      // Presses queued behind a START are dropped, as the console never sees them.
+      if (event.type != SDL_JOYBUTTONDOWN || menu.restart) return;
       press(menu, event.jbutton.button);
-      draw_menu(menu);
+      if (!menu.restart) draw_menu(menu);
     });
+    if (menu.restart) {
+      show_splash();
+      menu = MenuChoice();
+      draw_menu(menu);
+    }
   }
 
   seat_count = menu.seats + FEWEST_SEATS;

@@ -1,7 +1,9 @@
 // The main menu before each game, and START's shutdown.
 #pragma once
 
-// Shows the menu until B on one of the two start buttons; START quits (quit_to_launcher).
+// Shows the menu until B on one of the two start buttons; START quits (quit_to_launcher), but
+// in the web page, where there is nothing to quit to, it shows the splash and starts the visit
+// anew.
 void run_menu();
 
 // Frees the pictures and the font of a menu visit, if one is open (the orderly quit path).

@@ -10,7 +10,7 @@ enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu };
 
 using EventHandler = std::function<void(const SDL_Event&)>;
 
-// One pass: blocks (a look at the queue every 40 ms, no busy spin) until an event arrives, then
+// One pass: blocks (wait_for_event, app/platform.h: no busy spin) until an event arrives, then
 // hands it and every other queued event, in order, to `handle`; returns once the queue is empty.
 // An SDL_QUIT (window closed, Ctrl-C, SIGTERM) is never handed on: it ends the program
 // (quit_game). While keys_act_as_pad (app/platform.h), every key press is handed on as the

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/config.h"
+#include "app/platform.h"
 #include "support.h"
 
 namespace {
@@ -172,6 +173,20 @@ TEST_F(Music, ASingleTrackIsPlayedAgainEachTimeItEnds) {
   stop_music();
   for (const std::string& track : tracks_played(log.lines())) EXPECT_EQ(track, files_[0]);
   EXPECT_EQ(track_index.load(), 0);
+}
+
+// The page calls the hook outside any audio lock and has no threads: the hook itself moves on
+// to the next track before it returns.
+TEST_F(Music, InTheWebPageTheHookChangesTheTrackBeforeItReturns) {
+  web_page = true;
+  make_playlist({5000, 5000, 5000});  // none of them ends during the test
+  LogCapture log;
+  start_music();
+  for (int expected : {1, 2, 0}) {
+    HookMusik();
+    EXPECT_EQ(track_index.load(), expected);
+    EXPECT_EQ(tracks_played(log.lines()).back(), files_[expected]);
+  }
 }
 
 TEST_F(Music, StartingLogsTheVolumeThePlayAndTheHook) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support.h"
+
 namespace {
 
 // The lines the orderly end writes after the game's last line, in this order.
@@ -41,6 +43,8 @@ class RunningGame {
     log_path_ = pattern;
     int input[2];
     if (log_fd < 0 || pipe(input) != 0) return;
+    // Through the shell's exec, so a cross build's emulator runs it under the same process id.
+    const std::string command = "exec " + program_command();
     pid_ = fork();
     if (pid_ == 0) {
       dup2(input[0], 0);
@@ -51,7 +55,7 @@ class RunningGame {
       if (chdir(VELVET_SOURCE_DIR) != 0) _exit(120);
       setenv("SDL_VIDEODRIVER", "dummy", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
-      execl(VELVET_BINARY, VELVET_BINARY, static_cast<char*>(nullptr));
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       _exit(121);
     }
     close(input[0]);

@@ -8,15 +8,18 @@
 #include <sstream>
 #include <string>
 
+#include "support.h"
+
 namespace {
 
 // The program itself, headless, played from standard input until the input ends.
 TEST(RealGame, PlaysHandsFromStandardInputAndEndsWithStatusZero) {
-  const std::string log_file = ::testing::TempDir() + "velvet_real_game.log";
+  const std::string log_file = unique_temp_file("velvet_real_game", ".log");
+  ASSERT_FALSE(log_file.empty());
   const std::string command = std::string("cd '") + VELVET_SOURCE_DIR +
                               "' && printf 'f\\nf\\n  f\\nc\\nk\\nf\\n' | "
-                              "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" +
-                              VELVET_BINARY + "' > '" + log_file + "' 2>&1";
+                              "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
+                              program_command() + " > '" + log_file + "' 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

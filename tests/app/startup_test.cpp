@@ -9,8 +9,8 @@ namespace {
 
 // Runs the game binary from the repository root with the given environment and input.
 CommandRun run_game(const std::string& environment, const std::string& input_file) {
-  return run_command("cd " VELVET_SOURCE_DIR " && " + environment + " " VELVET_BINARY + " < " +
-                     input_file);
+  return run_command("cd " VELVET_SOURCE_DIR " && " + environment + " " + program_command() +
+                     " < " + input_file);
 }
 
 TEST(StartUp, NoVideoModeEndsWithStatusOneAndNoMessage) {

@@ -58,7 +58,7 @@ TEST_F(Primitives, MissingPictureLogsWithoutLineEndAndGivesNothing) {
 
 // A 4x1 red picture with these alphas from left to right, written as a 32-bit TGA file.
 std::string write_red_tga(const std::string& name, const std::array<Uint8, 4>& alphas) {
-  const std::string file = testing::TempDir() + name + ".tga";
+  const std::string file = unique_temp_file(name, ".tga");
   std::vector<Uint8> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 1, 0, 32, 0x28};
   for (Uint8 alpha : alphas) bytes.insert(bytes.end(), {0, 0, 255, alpha});  // blue green red
   FILE* out = std::fopen(file.c_str(), "wb");

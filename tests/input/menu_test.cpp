@@ -188,6 +188,35 @@ TEST_F(Menu, LogsEachButtonByItsName) {
                                       "Left Pressed", "B Pressed"}));
 }
 
+// In the web page there is nothing to quit to: START shows the splash (which waits for a
+// button), then the menu starts a fresh visit. Presses queued behind START are dropped, as the
+// console never sees them.
+TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
+  web_page = true;
+  joystick_present = true;  // the page's keys play the pad
+  std::vector<WaitSite> sites;
+  before_wait = [&](WaitSite site) {
+    sites.push_back(site);
+    if (sites.size() == 1) {
+      for (int button : {RIGHT, A, START, VOL_UP}) push_button(button);
+    } else if (site == WaitSite::Splash) {
+      push_button(Y);
+    } else {
+      push_button(B);  // upper start button of the fresh visit
+    }
+  };
+  LogCapture log;
+  run_menu();
+  before_wait = nullptr;
+
+  EXPECT_EQ(sites, (std::vector<WaitSite>{WaitSite::Menu, WaitSite::Splash, WaitSite::Menu}));
+  EXPECT_EQ(background_path, "data/back_a.png") << "the fresh visit forgot the first one's A";
+  EXPECT_FALSE(elimination_mode);
+  EXPECT_EQ(music_volume, 50) << "VolUp behind START was handled";
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Right Pressed", "A Pressed",
+                                                   "Splash screen showed!", "B Pressed"}));
+}
+
 // START ends the process, so it runs in a child: a fresh copy of this test program (the
 // "threadsafe" style), where SDL can shut down cleanly. The child runs the test body again up to
 // the death test and sends its log to standard error, which the death test matches.

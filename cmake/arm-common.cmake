@@ -1,0 +1,14 @@
+# What every ARM Linux cross build shares; included by the toolchain files, which set ARM_PREFIX
+# (the compiler's path and name up to "g++") and ARM_SYSROOT (the root holding the target's
+# headers, libraries and pkg-config files) first.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+set(CMAKE_CXX_COMPILER ${ARM_PREFIX}g++)
+set(CMAKE_FIND_ROOT_PATH ${ARM_SYSROOT})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(ENV{PKG_CONFIG_SYSROOT_DIR} ${ARM_SYSROOT})
+# try_compile runs see the cache variables the toolchain files read.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ARM_PREFIX ARM_SYSROOT)

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <streambuf>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/wait.h"

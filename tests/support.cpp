@@ -10,9 +10,10 @@
 #include <cstdlib>
 
 #include "app/config.h"
-#include "app/globals.h"
 #include "app/music.h"
 #include "app/platform.h"
+#include "gfx/display.h"
+#include "input/launcher.h"
 #include "input/wait.h"
 #include "table/cards.h"
 #include "table/human.h"
@@ -21,9 +22,8 @@
 void reset_everything() {
   reset_core_state();
   reset_config();
-  music_ok = true;
-  music_volume = 50;
-  track_index = 0;
+  reset_music_state();
+  launcher_directory = LAUNCHER_DIRECTORY;
   before_wait = nullptr;
   pause_function = [](Uint32) {};
   joystick_present = false;

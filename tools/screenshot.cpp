@@ -30,7 +30,7 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_draw.h"

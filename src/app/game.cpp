@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "app/config.h"
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "app/music.h"
 #include "app/platform.h"
 #include "gfx/draw.h"

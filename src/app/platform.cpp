@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "log/log.h"
 #include "input/launcher.h"
 

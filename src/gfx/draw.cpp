@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "log/log.h"
 
 void report_unopened(const std::string& file) {

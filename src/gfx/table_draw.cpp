@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"

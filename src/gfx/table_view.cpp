@@ -7,7 +7,7 @@
 //   and flips once more after the action icons' own flip.
 #include "gfx/table_view.h"
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "app/music.h"
 #include "input/buttons.h"
 #include "input/wait.h"

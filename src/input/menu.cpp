@@ -13,7 +13,7 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "log/log.h"
 #include "app/music.h"
 #include "app/platform.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "support.h"
 #include "table/cards.h"
 #include "table/human.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "input/wait.h"
 #include "support.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "gfx/layout.h"
 #include "input/wait.h"
 #include "support.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "app/music.h"
 #include "input/wait.h"
 #include "support.h"

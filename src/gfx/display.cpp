@@ -1,12 +1,13 @@
-// The process-wide settings, display handles, table counters and pictures.
-#include "app/globals.h"
+// The display: screen, buttons, fonts and table pictures.
+#include "gfx/display.h"
 
 #include "gfx/draw.h"
 
-SDL_Surface* screen = nullptr;
-bool joystick_present = false;
-TTF_Font* font_oblique = nullptr;
-TTF_Font* font_bold = nullptr;
+Display display;
+
+void reset_display() {
+  display = Display{};
+}
 
 void close_fonts() {
   close_font(font_oblique);
@@ -20,12 +21,6 @@ const char* const ACTION_ICONS_PATH = "data/action_icons.png";
 const char* const RESULTS_PATH = "data/results_velvet_table.png";
 const char* const DEALER_PATH = "data/dealer.png";
 const char* const WON_PATH = "data/won.gif";
-
-SDL_Surface* cards_image = nullptr;
-SDL_Surface* background_image = nullptr;
-SDL_Surface* action_icons_image = nullptr;
-SDL_Surface* results_image = nullptr;
-SDL_Surface* dealer_image = nullptr;
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "core_support.h"
 #include "table/cards.h"
+#include "table/deal.h"
 #include "table/human.h"
 #include "table/setup.h"
 #include "table/state.h"
@@ -225,6 +226,66 @@ TEST_F(HandTest, QuitFromTheKeyboardEndsTheHandButNotTheGame) {
   EXPECT_EQ(course, (std::vector<std::string>{"Round 1", "S0", "Finished"}));
   EXPECT_FALSE(back_to_menu);
   EXPECT_EQ(betting_round, 6);
+}
+
+// The moments the view is shown, in order: "hand", "round N", "asked", "turn", "result".
+std::vector<std::string>& moments() {
+  static std::vector<std::string> seen;
+  return seen;
+}
+
+TEST_F(HandTest, TheViewSeesEachMomentInTheOrderOfTheHand) {
+  seat_count = 3;
+  set_up_hand(0);  // first actor: seat 0, blinds on 1 and 2
+  moments().clear();
+  TableView recording{};
+  recording.hand_opened = [] { moments().push_back("hand"); };
+  recording.round_dealt = [](int round) {
+    // The round's cards are in the hands before the view shows them.
+    EXPECT_EQ(seats[0].cardcount, 2 + BOARD_CARDS_BY_ROUND[round]);
+    moments().push_back("round " + std::to_string(round));
+  };
+  recording.turn_done = [] { moments().push_back("turn"); };
+  recording.human_asked = []() -> char {
+    moments().push_back("asked");
+    return 0;  // the letter is typed
+  };
+  recording.result_shown = [](const ResultPanel&) { moments().push_back("result"); };
+  table_view = &recording;
+  // Everybody checks or calls through to the river.
+  play(
+      "c"
+      "c"
+      "c"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k");
+  const std::vector<std::string> expected = {
+      "hand",    "round 0", "asked", "turn",  "asked", "turn",  "asked",   "turn",
+      "round 1", "asked",   "turn",  "asked", "turn",  "asked", "turn",    "round 2",
+      "asked",   "turn",    "asked", "turn",  "asked", "turn",  "round 3", "asked",
+      "turn",    "asked",   "turn",  "asked", "turn",  "result"};
+  EXPECT_EQ(moments(), expected);
+}
+
+TEST_F(HandTest, WithoutAViewTheHandPlaysSilentlyFromTheLetters) {
+  seat_count = 3;
+  set_up_hand(0);
+  const int before = table_money() + pot.total;
+  std::istringstream typed("cccfff");
+  human_input = &typed;
+  LogCapture log;
+  play_hand(true);
+  EXPECT_FALSE(log.contains("Drawn all stats")) << "nothing is drawn without a view";
+  EXPECT_FALSE(log.contains("Before Delay"));
+  EXPECT_TRUE(log.contains("----------FINISHED-----------"));
+  EXPECT_EQ(table_money(), before) << "the pot was paid out";
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Velvet Limit. Without a display the game runs
+# Installs what playing needs, builds the game alone (no tests, benchmarks or tools), and starts
+# Velvet Limit. Without a display the game runs
 # with SDL's dummy drivers and is played in this terminal (one letter per turn).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/tools/setup.sh"
+"$root/tools/setup.sh" --play
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

@@ -11,6 +11,7 @@
 
 #include "eval/eval.h"
 #include "table/cards.h"
+#include "table/state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "app/platform.h"
 
 namespace {

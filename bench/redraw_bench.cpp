@@ -13,12 +13,12 @@
 #include <iostream>
 #include <streambuf>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/wait.h"
 #include "table/cards.h"
-#include "table/hand.h"
+#include "gfx/table_view.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ void set_up_river_table() {
   load_table_pictures();
   set_coordinates();
 
-  reset_table_records();
-  reset_table_state();
+  reset_table();
   pause_function = [](Uint32) {};
   build_card_table();
   deck_seed = [] { return 7u; };
@@ -75,7 +74,7 @@ void tear_down() {
 }
 
 void draw_full_table() {
-  redraw_hand_table(font_oblique, font_bold);
+  SDL_TABLE_VIEW.turn_done();
 }
 
 // Calls of each measured function per run; tools/redraw_ratio.sh divides by the same number.

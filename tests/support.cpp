@@ -1,4 +1,4 @@
-// Shared test helpers.
+// Test helpers of the SDL layer.
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -10,46 +10,27 @@
 #include <cstdlib>
 
 #include "app/config.h"
-#include "app/globals.h"
 #include "app/music.h"
 #include "app/platform.h"
-#include "input/human.h"
+#include "gfx/display.h"
+#include "input/launcher.h"
 #include "input/wait.h"
 #include "table/cards.h"
-
-std::vector<std::string> LogCapture::lines() const {
-  std::vector<std::string> result;
-  std::istringstream in(text());
-  std::string line;
-  while (std::getline(in, line)) result.push_back(line);
-  return result;
-}
+#include "table/human.h"
+#include "table/view.h"
 
 void reset_everything() {
-  reset_settings();
-  reset_table_state();
-  reset_table_records();
+  reset_core_state();
   reset_config();
-  music_ok = true;
-  music_volume = 50;
-  track_index = 0;
-  random_source = [] { return std::rand(); };
-  deck_seed = [] { return 1u; };
+  reset_music_state();
+  launcher_directory = LAUNCHER_DIRECTORY;
   before_wait = nullptr;
   pause_function = [](Uint32) {};
-  human_input = &std::cin;
   joystick_present = false;
   reset_platform();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
-}
-
-std::string case_name(const std::string& what) {
-  std::string name = what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
 }
 
 std::string program_command() {
@@ -117,28 +98,6 @@ SDL_Surface* make_surface(int w, int h, Rgb fill) {
                            screen->format->Gmask, screen->format->Bmask, 0);
   SDL_FillRect(made, nullptr, SDL_MapRGB(made->format, fill.r, fill.g, fill.b));
   return made;
-}
-
-std::vector<Card> cards_of(const std::string& text) {
-  static const std::string ranks = "23456789TJQKA";
-  static const std::string suits = "schd";  // in card-table order
-  std::vector<Card> cards;
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) {
-    Card card;
-    card.value = static_cast<int>(ranks.find(word.at(0)));
-    card.suit = SUIT_NAMES.at(suits.find(word.at(1)));
-    card.name = RANK_NAMES.at(card.value);
-    cards.push_back(card);
-  }
-  return cards;
-}
-
-Player seat_holding(const std::string& text) {
-  Player seat;
-  for (const Card& card : cards_of(text)) add_card(seat, card);
-  return seat;
 }
 
 CommandRun run_command(const std::string& command) {

@@ -1,4 +1,4 @@
-// Shared test helpers: the log captured, the process-wide state reset, pixels read back.
+// Test helpers of the SDL layer: the whole process reset, pixels read back, buttons pushed.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -8,24 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "table/cards.h"
+#include "core_support.h"
 
-// Swaps std::cout's buffer for a string while it lives.
-class LogCapture {
- public:
-  LogCapture() : old_(std::cout.rdbuf(text_.rdbuf())) {}
-  ~LogCapture() { std::cout.rdbuf(old_); }
-  std::string text() const { return text_.str(); }
-  // The captured text split at line ends (a trailing partial line is kept).
-  std::vector<std::string> lines() const;
-  bool contains(const std::string& part) const { return text().find(part) != std::string::npos; }
-
- private:
-  std::ostringstream text_;
-  std::streambuf* old_;
-};
-
-// Puts every process-wide variable back to its start value (settings, table, config, seams).
+// Puts every process-wide variable back to its start value: the core's state, then config,
+// music, the SDL seams, the joystick, the platform and the event queue.
 void reset_everything();
 
 // The screen's pixel at (x, y) as 8-bit red, green, blue.
@@ -36,10 +22,6 @@ struct Rgb {
 };
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 Rgb pixel_at(SDL_Surface* surface, int x, int y);
-
-// A case description as a test name: every character but letters and digits becomes '_'.
-// For INSTANTIATE_TEST_SUITE_P: [](const auto& info) { return case_name(info.param.what); }
-std::string case_name(const std::string& what);
 
 // The shell words that start the game binary, quoted; in a cross build behind the emulator.
 // Used as: "cd " + source_dir + " && " + environment + " " + program_command() + " < input".
@@ -57,12 +39,6 @@ void push_key(SDLKey key);
 
 // A plain surface of the given size filled with one colour, in the screen's format.
 SDL_Surface* make_surface(int w, int h, Rgb fill);
-
-// Cards written as rank and suit letters, "As Td 2c 9h": ranks 2..9 T J Q K A, suits s "Pik",
-// c "Kreuz", h "Herz", d "Karo". In the order written, with value, suit and name set.
-std::vector<Card> cards_of(const std::string& text);
-// A fresh seat that was dealt these cards one by one through add_card (sorted hand, hole cards).
-Player seat_holding(const std::string& text);
 
 // A shell command run to its end: its exit status (-1 when it did not exit normally) and its
 // standard output and error together.

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "app/game.h"
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "input/buttons.h"
 #include "input/wait.h"
 

@@ -30,13 +30,15 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_draw.h"
+#include "gfx/table_view.h"
 #include "input/menu.h"
 #include "input/wait.h"
 #include "table/cards.h"
+#include "table/deal.h"
 #include "table/showdown.h"
 
 namespace {
@@ -153,8 +155,7 @@ constexpr int LEVEL_AT_ROUND[4] = {10, 30, 50, 90};
 constexpr int RAISE_STEP[4] = {10, 10, 20, 20};
 
 void set_up_table(const Scene& scene) {
-  reset_table_records();
-  reset_table_state();
+  reset_table();
   seat_count = scene.seats;
   elimination_mode = scene.elimination;
   dealer_seat = scene.dealer;
@@ -219,15 +220,8 @@ void set_up_table(const Scene& scene) {
 // The table as the hand driver shows it at the start of a betting round: the background, the
 // round's cards, the four panels, the computer seats' cards and the action icons (which flip).
 void draw_table() {
-  for (int r = 0; r < betting_round; ++r) deal_cards(deck, r);  // earlier rounds' hands only
-  draw_region("Background");
-  deal_cards(deck, betting_round);
-  draw_panel("Buttons", font_oblique);
-  draw_panel("Player Stats", font_bold);
-  draw_panel("Money in Pot", font_bold);
-  draw_panel("Enemy Stats", font_oblique);
-  draw_region("Enemy Cards");
-  draw_action_icons();
+  for (int r = 0; r <= betting_round; ++r) deal_round(deck, r);
+  SDL_TABLE_VIEW.round_dealt(betting_round);
 }
 
 // The table drawn with another background and card set; the usual pictures come back after.
@@ -250,7 +244,10 @@ const char DEFAULT_CARDS[] = "data/cards_T8u2m5W.gif";
 // Showdowns with known hands, written as rank and suit letters (h Herz, d Karo, c Kreuz, s Pik):
 // the human's two hole cards, seat 1's two, then the board. Each card is swapped into the deck
 // where the dealing takes it from, so the deck stays whole.
-constexpr int DEAL_POSITIONS[9] = {30, 1, 2, 3, 10, 11, 12, 13, 14};
+constexpr int DEAL_POSITIONS[9] = {
+    HOLE_CARD_POSITIONS[0][0], HOLE_CARD_POSITIONS[0][1], HOLE_CARD_POSITIONS[1][0],
+    HOLE_CARD_POSITIONS[1][1], BOARD_POSITIONS[0],        BOARD_POSITIONS[1],
+    BOARD_POSITIONS[2],        BOARD_POSITIONS[3],        BOARD_POSITIONS[4]};
 const char RANK_LETTERS[] = "23456789TJQKA";
 
 // The human's trip aces beat seat 1's trip kings.
@@ -287,7 +284,7 @@ template <const char* DEAL>
 void draw_result() {
   deal_known_cards(DEAL);
   draw_table();
-  showdown(font_oblique, font_bold);
+  showdown();
 }
 
 // The last opponent has put in all he had and loses: the result, then the final-win picture.
@@ -295,7 +292,7 @@ void draw_final_win() {
   deal_known_cards(HUMAN_WINS);
   seats[1].money = 0;
   draw_table();
-  showdown(font_oblique, font_bold);
+  showdown();
 }
 
 void draw_splash() {
@@ -542,7 +539,8 @@ int main(int argc, char** argv) {
   if (!font_oblique || !font_bold)
     std::cerr << "screenshot: fonts missing under data/ (run from the repository root): no text\n";
   load_table_pictures();
-  std::cout << std::endl;  // ends a "Couldn't load Image" line when a picture is missing
+  table_view = &SDL_TABLE_VIEW;  // the showdown scenes show their result through it
+  std::cout << std::endl;        // ends a "Couldn't load Image" line when a picture is missing
 
   mkdir(options.out_dir.c_str(), 0755);
   int failures = 0;

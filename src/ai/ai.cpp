@@ -3,9 +3,9 @@
 #include "ai/ai.h"
 
 #include "ai/analysis.h"
-#include "app/globals.h"
-#include "app/log.h"
 #include "eval/eval.h"
+#include "log/log.h"
+#include "table/state.h"
 
 // The twelve playing styles, by row number.
 const std::array<AiProfile, 12> AI_PROFILE_ROWS = {{
@@ -23,8 +23,6 @@ const std::array<AiProfile, 12> AI_PROFILE_ROWS = {{
     {0, 2, false},   // 10
     {6, 2, true},    // 11
 }};
-
-std::array<AiProfile, 12> ai_profiles = AI_PROFILE_ROWS;
 
 namespace {
 

@@ -13,9 +13,7 @@ struct AiProfile {
   bool take_best = false;
 };
 
-// The twelve profiles; written by the seating, never changed in play.
-extern std::array<AiProfile, 12> ai_profiles;
-// The values the seating writes into ai_profiles.
+// The values the seating writes into the table's ai_profiles (never changed in play).
 extern const std::array<AiProfile, 12> AI_PROFILE_ROWS;
 
 // An analysis's judgement in percent. Values may leave 0..100 between the steps.

@@ -2,7 +2,7 @@
 // themselves, corrected for a short table, a free check and the profile. Never clamps.
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "app/log.h"
+#include "log/log.h"
 #include "eval/eval.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "app/log.h"
+#include "log/log.h"
 
 namespace {
 

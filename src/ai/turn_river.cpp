@@ -2,7 +2,7 @@
 // table's shift, a free check and the profile, clamped before the final choice.
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "app/log.h"
+#include "log/log.h"
 #include "eval/eval.h"
 
 namespace {

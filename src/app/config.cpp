@@ -3,25 +3,15 @@
 
 #include <cstddef>
 
-#include "app/log.h"
+#include "log/log.h"
 
-std::array<std::string, 20> background_files;
-int background_count = 0;
-std::array<std::string, 10> card_set_files;
-int card_set_count = 0;
-std::array<std::string, 20> playlist;
-int track_count = 0;
+ConfigLists config;
 
 const char* const CONFIG_PATH = "data/config.txt";
 std::ifstream config_stream(CONFIG_PATH);
 
 void reset_config() {
-  background_files = {};
-  background_count = 0;
-  card_set_files = {};
-  card_set_count = 0;
-  playlist = {};
-  track_count = 0;
+  config = ConfigLists{};
 }
 
 namespace {

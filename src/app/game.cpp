@@ -10,14 +10,16 @@
 #include <cstdlib>
 
 #include "app/config.h"
-#include "app/globals.h"
-#include "app/log.h"
+#include "gfx/display.h"
 #include "app/music.h"
 #include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/table_view.h"
 #include "input/menu.h"
 #include "input/wait.h"
+#include "log/log.h"
+#include "table/cards.h"
 #include "table/hand.h"
 #include "table/setup.h"
 
@@ -51,6 +53,7 @@ void let_quit_signals_break_reads() {
 int start_up() {
   music_ok = true;
   if (SDL_Init(SDL_PARTS_USED) < 0) return 1;
+  deck_seed = [] { return static_cast<unsigned>(SDL_GetTicks()); };  // a new deck every hand
   let_quit_signals_break_reads();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   const bool screen_open = open_screen();
@@ -96,6 +99,7 @@ void log_music_status() {
 }  // namespace
 
 int main_loop() {
+  table_view = &SDL_TABLE_VIEW;
   for (;;) {
     if (joystick_present) run_menu();
     load_table_pictures();
@@ -106,7 +110,7 @@ int main_loop() {
     log_music_status();
     while (!back_to_menu) {
       setup_hand();
-      play_hand(font_oblique, font_bold, true);
+      play_hand(true);
       ++hands_played;
     }
     if (!joystick_present) {

@@ -9,7 +9,8 @@ int start_up();
 // Shows the splash picture; with a joystick waits for a button.
 void show_splash();
 
-// Menu (with a joystick), a fresh game, then hands until back_to_menu; forever with a joystick.
+// Installs the SDL table view, then: menu (with a joystick), a fresh game, then hands until
+// back_to_menu; forever with a joystick.
 // Without one there is no menu to return to: the first game that ends ends the program, and
 // this returns the exit status (0).
 int main_loop();

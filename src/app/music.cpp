@@ -8,14 +8,20 @@
 #include <thread>
 
 #include "app/config.h"
-#include "app/log.h"
 #include "app/platform.h"
+#include "gfx/draw.h"
+#include "log/log.h"
 
-bool music_ok = true;
-int music_volume = 50;
-std::atomic<int> track_index{0};
-Mix_Music* first_music = nullptr;
-Mix_Music* current_music = nullptr;
+MusicState music;
+
+void reset_music_state() {
+  const MusicState start;  // the atomic track index makes the record one that cannot be copied
+  music.music_ok = start.music_ok;
+  music.music_volume = start.music_volume;
+  music.track_index = start.track_index.load();
+  music.first_music = start.first_music;
+  music.current_music = start.current_music;
+}
 
 namespace {
 

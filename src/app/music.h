@@ -5,11 +5,24 @@
 
 #include <atomic>
 
-extern bool music_ok;                 // cleared when the first track cannot be loaded
-extern int music_volume;              // 0..120 in steps of 10
-extern std::atomic<int> track_index;  // the track playing now; the music thread moves it on
-extern Mix_Music* first_music;        // the track start-up loaded
-extern Mix_Music* current_music;      // the track the hook started last
+// Written by start-up, the volume buttons and the music thread. reset_music_state() restores
+// the start values (it frees nothing: stop_music does that).
+struct MusicState {
+  bool music_ok = true;                // cleared when the first track cannot be loaded
+  int music_volume = 50;               // 0..120 in steps of 10
+  std::atomic<int> track_index{0};     // the track playing now; the music thread moves it on
+  Mix_Music* first_music = nullptr;    // the track start-up loaded
+  Mix_Music* current_music = nullptr;  // the track the hook started last
+};
+extern MusicState music;
+void reset_music_state();
+
+// The names the game uses, each one field of the record.
+inline bool& music_ok = music.music_ok;
+inline int& music_volume = music.music_volume;
+inline std::atomic<int>& track_index = music.track_index;
+inline Mix_Music*& first_music = music.first_music;
+inline Mix_Music*& current_music = music.current_music;
 
 // Loads and plays the first playlist entry and installs HookMusik.
 void start_music();

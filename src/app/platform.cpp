@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/globals.h"
-#include "app/log.h"
 #include "app/music.h"
+#include "gfx/display.h"
 #include "input/launcher.h"
+#include "log/log.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include <array>
 
-#include "app/log.h"
+#include "log/log.h"
 
 namespace {
 

@@ -7,12 +7,19 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <unordered_map>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/log.h"
 #include "app/platform.h"
+#include "gfx/display.h"
+#include "log/log.h"
+
+void report_unopened(const std::string& file) {
+  // One write, so the line is never split by the music thread's own.
+  std::cerr << ("Can't open \"" + file + "\": " + SDL_GetError() + "\n") << std::flush;
+}
 
 namespace {
 

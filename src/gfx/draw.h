@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <string>
 
+// Writes one line to standard error naming a picture, font or music file that could not be
+// opened, with SDL's reason, so a missing file is easy to find. The log texts stay as they are.
+void report_unopened(const std::string& file);
+
 // Loads a picture (any format SDL_image reads) in the screen's format, in the cheapest form
 // its pixels allow: a plain surface when it is opaque, an RLE colour key when every pixel is
 // either clear or opaque, RLE-accelerated alpha otherwise. On a 16-bit screen alpha below 8 is

@@ -1,7 +1,7 @@
 // Where everything stands on the 320x240 screen and which picture rectangles show what.
 #include "gfx/layout.h"
 
-#include "app/log.h"
+#include "log/log.h"
 
 namespace {
 
@@ -53,6 +53,28 @@ const SDL_Rect icon_raise_clip = {ICON_X, 16, ICON_W, ICON_H};
 // Starts at 30, not 32: it shares its top two rows with the raise icon's bottom.
 const SDL_Rect icon_check_clip = {ICON_X, 30, ICON_W, ICON_H};
 const SDL_Rect icon_call_clip = {ICON_X, 48, ICON_W, ICON_H};
+
+namespace {
+
+constexpr int CARD_W = 27;
+constexpr int CARD_H = 39;
+// Rows of the card-set picture, in card-table suit order.
+constexpr std::array<int, 4> SUIT_ROWS = {117, 78, 0, 39};
+
+}  // namespace
+
+int suit_row(const std::string& suit) {
+  for (size_t s = 0; s < SUIT_NAMES.size(); ++s)
+    if (suit == SUIT_NAMES[s]) return SUIT_ROWS[s];
+  return -1;
+}
+
+SDL_Rect card_clip(const Card& card) {
+  const int row = suit_row(card.suit);
+  if (row < 0) return {0, 0, 0, 0};  // a card never dealt (no suit) draws nothing
+  return {static_cast<Sint16>(CARD_W * (12 - card.value)), static_cast<Sint16>(row), CARD_W,
+          CARD_H};
+}
 
 void set_coordinates() {
   log_line("Coordinates gotten");

@@ -4,6 +4,9 @@
 #include <SDL/SDL.h>
 
 #include <array>
+#include <string>
+
+#include "table/cards.h"
 
 struct Point {
   int x;
@@ -28,6 +31,12 @@ extern const SDL_Rect icon_out_clip;
 extern const SDL_Rect icon_raise_clip;
 extern const SDL_Rect icon_check_clip;
 extern const SDL_Rect icon_call_clip;
+
+// Where a suit's row of faces starts in the card-set picture (y), by suit name; -1 if unknown.
+int suit_row(const std::string& suit);
+// The card's face in the card-set picture: 27x39, aces on the left, one row per suit; an empty
+// rectangle for a card without a suit.
+SDL_Rect card_clip(const Card& card);
 
 // The layout is constant; this only writes "Coordinates gotten" each time the main loop asks.
 void set_coordinates();

@@ -3,25 +3,16 @@
 
 #include <array>
 
-#include "app/globals.h"
-#include "app/log.h"
+#include "gfx/display.h"
 #include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/wait.h"
+#include "log/log.h"
+#include "table/deal.h"
 #include "table/turn.h"
 
 namespace {
-
-// Deck positions of each seat's two hole cards. The human's first card is position 30, not 0;
-// positions 0, 15..19, 26..29 and 31..51 are never dealt.
-constexpr int HOLE_CARD_POSITIONS[MAX_SEATS][2] = {{30, 1}, {2, 3},   {4, 5},   {6, 7},
-                                                   {8, 9},  {20, 21}, {22, 23}, {24, 25}};
-static_assert(sizeof(HOLE_CARD_POSITIONS) / sizeof(HOLE_CARD_POSITIONS[0]) == MAX_SEATS,
-              "one pair per seat");
-
-// Deck positions of the community cards: flop 1..3, turn, river.
-constexpr int COMMUNITY_POSITIONS[5] = {10, 11, 12, 13, 14};
 
 // The card regions of each betting round, in drawing order.
 constexpr int ROUND_COUNT = 4;
@@ -42,13 +33,12 @@ int seats_at_table() {
 }
 
 void draw_card(const Card& card, Point at) {
-  SDL_Rect clip = card.clip;
+  SDL_Rect clip = card_clip(card);
   blit_at(at.x, at.y, cards_image, screen, &clip);
 }
 
 void draw_community(const Deck& cards, int first, int last) {
-  for (int i = first; i <= last; ++i)
-    draw_card(cards[COMMUNITY_POSITIONS[i]], community_card_pos[i]);
+  for (int i = first; i <= last; ++i) draw_card(cards[BOARD_POSITIONS[i]], community_card_pos[i]);
 }
 
 void draw_region_of(const std::string& name, const Deck& cards) {
@@ -172,31 +162,6 @@ void draw_panel(const std::string& name, TTF_Font* font) {
 
 void draw_round_cards() {
   draw_regions_of_round(deck, betting_round);
-}
-
-void deal_cards(const Deck& cards, int round) {
-  draw_regions_of_round(cards, round);
-  const int seated = seats_at_table();
-  switch (round) {
-    case 0:
-      for (int s = 0; s < seated; ++s) {
-        add_card(seats[s], cards[HOLE_CARD_POSITIONS[s][0]]);
-        add_card(seats[s], cards[HOLE_CARD_POSITIONS[s][1]]);
-      }
-      break;
-    case 1:
-      for (int s = 0; s < seated; ++s)
-        for (int i = 0; i < 3; ++i) add_card(seats[s], cards[COMMUNITY_POSITIONS[i]]);
-      break;
-    case 2:
-      for (int s = 0; s < seated; ++s) add_card(seats[s], cards[COMMUNITY_POSITIONS[3]]);
-      break;
-    case 3:
-      for (int s = 0; s < seated; ++s) add_card(seats[s], cards[COMMUNITY_POSITIONS[4]]);
-      break;
-    default:
-      break;
-  }
 }
 
 void draw_action_icons() {

@@ -13,8 +13,6 @@ void draw_region(const std::string& name);
 void draw_panel(const std::string& name, TTF_Font* font);
 // The card regions of the current betting_round.
 void draw_round_cards();
-// Draws the card regions of `round` and adds that round's cards to every seat's hand.
-void deal_cards(const Deck& deck, int round);
 // Each computer seat's last-action icon; flips the screen; pauses game_speed ms before and
 // after while the human is in the hand.
 void draw_action_icons();

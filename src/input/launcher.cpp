@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-std::string launcher_directory = "/usr/gp2x";
+const char* const LAUNCHER_DIRECTORY = "/usr/gp2x";
+std::string launcher_directory = LAUNCHER_DIRECTORY;
 const char* const LAUNCHER_PROGRAM = "./gp2xmenu";
 
 std::string start_launcher() {

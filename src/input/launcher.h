@@ -3,8 +3,9 @@
 
 #include <string>
 
-// Where the launcher lives: "/usr/gp2x" on the console; tests point it at a directory of
-// their own.
+// Where the launcher lives: LAUNCHER_DIRECTORY on the console; tests point it at a directory
+// of their own (and back).
+extern const char* const LAUNCHER_DIRECTORY;
 extern std::string launcher_directory;
 // The launcher, run from launcher_directory with its own name as the only argument.
 extern const char* const LAUNCHER_PROGRAM;

@@ -13,8 +13,8 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "app/globals.h"
-#include "app/log.h"
+#include "gfx/display.h"
+#include "log/log.h"
 #include "app/music.h"
 #include "app/platform.h"
 #include "gfx/draw.h"

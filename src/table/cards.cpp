@@ -4,27 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-std::array<Player, MAX_SEATS> seats;
-Deck card_table;
-Deck deck;
-Pot pot;
-int small_bet = 10;
-int big_bet = 20;
-int small_blind = 5;
-int big_blind = 10;
-std::array<std::string, 43> name_pool;
-
-void reset_table_records() {
-  seats = {};
-  card_table = {};
-  deck = {};
-  pot = {};
-  small_bet = 10;
-  big_bet = 20;
-  small_blind = 5;
-  big_blind = 10;
-  name_pool = {};
-}
+#include "table/state.h"
 
 const std::array<const char*, 13> RANK_NAMES = {"Zwei",   "Drei",   "Vier", "Fuenf", "Sechs",
                                                 "Sieben", "Acht",   "Neun", "Zehn",  "Bube",
@@ -33,28 +13,17 @@ const std::array<const char*, 4> SUIT_NAMES = {"Pik", "Kreuz", "Herz", "Karo"};
 
 namespace {
 
-constexpr int CARD_W = 27;
-constexpr int CARD_H = 39;
-// Rows of the card-set picture, in card-table suit order.
-constexpr std::array<int, 4> SUIT_ROWS = {117, 78, 0, 39};
-
 int default_random() {
   return std::rand();
 }
 unsigned default_seed() {
-  return SDL_GetTicks();
+  return 1;
 }
 
 }  // namespace
 
 int (*random_source)() = default_random;
 unsigned (*deck_seed)() = default_seed;
-
-int suit_row(const std::string& suit) {
-  for (size_t s = 0; s < SUIT_NAMES.size(); ++s)
-    if (suit == SUIT_NAMES[s]) return SUIT_ROWS[s];
-  return -1;
-}
 
 void build_card_table() {
   for (int s = 0; s < 4; ++s) {
@@ -63,8 +32,6 @@ void build_card_table() {
       card.value = v;
       card.suit = SUIT_NAMES[s];
       card.name = RANK_NAMES[v];
-      card.clip = {static_cast<Sint16>(CARD_W * (12 - v)), static_cast<Sint16>(SUIT_ROWS[s]),
-                   CARD_W, CARD_H};
     }
   }
 }

@@ -1,17 +1,14 @@
 // Cards, the deck, the seats and the pot: the records the whole table works on.
 #pragma once
 
-#include <SDL/SDL.h>
-
 #include <array>
 #include <string>
 
 // One card. `value` runs 0 (two) to 12 (ace); the suit is carried as its German name.
 struct Card {
   int value = 0;
-  std::string suit;              // "Pik", "Kreuz", "Herz" or "Karo"
-  std::string name;              // "Zwei" ... "Ass"
-  SDL_Rect clip = {0, 0, 0, 0};  // this card's face in the card-set picture
+  std::string suit;  // "Pik", "Kreuz", "Herz" or "Karo"
+  std::string name;  // "Zwei" ... "Ass"
 };
 
 constexpr int MAX_SEATS = 8;
@@ -43,28 +40,11 @@ struct Pot {
   int einsatz = 0;
 };
 
-// Table state, written by the game and hand setup, the player turn and the showdown;
-// reset_table_records() puts it back to the program's start values.
-extern std::array<Player, MAX_SEATS> seats;
-extern Deck card_table;  // filled by build_card_table at every game setup
-extern Deck deck;        // the shuffled deck of the current hand
-extern Pot pot;
-extern int small_bet;  // raise step in betting rounds 0 and 1
-extern int big_bet;    // raise step in betting rounds 2 and 3
-extern int small_blind;
-extern int big_blind;
-extern std::array<std::string, 43> name_pool;  // filled by the seating
-
-void reset_table_records();
-
 // Rank names by value, and suit names in card-table order.
 extern const std::array<const char*, 13> RANK_NAMES;
 extern const std::array<const char*, 4> SUIT_NAMES;
 
-// Where a suit's row of faces starts in the card-set picture (y), by suit name; -1 if unknown.
-int suit_row(const std::string& suit);
-
-// Fills card_table: index 13 * suit order + value, each card with its name and picture clip.
+// Fills the table's card_table: index 13 * suit order + value, each card with its name.
 void build_card_table();
 
 // The random draw every part of the game uses: trunc(rand() * k / 2147483647.0) in doubles.
@@ -72,11 +52,12 @@ void build_card_table();
 int draw(int k);
 
 // Seams for tests: where draw() takes its numbers (the C library's rand by default) and what
-// build_deck seeds the generator with (SDL's millisecond ticks by default).
+// build_deck seeds the generator with (a fixed 1 by default; start-up installs the clock).
 extern int (*random_source)();
 extern unsigned (*deck_seed)();
 
-// Seeds the generator with deck_seed() and returns a random permutation of card_table.
+// Seeds the generator with deck_seed() and returns a random permutation of the table's
+// card_table.
 Deck build_deck();
 
 // Adds a copy of `card` to the seat's sorted hand; the first two cards also become `hole`.

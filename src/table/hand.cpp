@@ -1,14 +1,14 @@
-// The hand driver: betting rounds, passes over the seats, redraws, then the showdown.
+// The hand driver: betting rounds, passes over the seats, the deal, then the showdown.
 #include "table/hand.h"
 
-#include "app/globals.h"
-#include "app/log.h"
-#include "app/platform.h"
-#include "gfx/dump.h"
-#include "gfx/table_draw.h"
+#include "log/log.h"
 #include "table/cards.h"
+#include "table/deal.h"
+#include "table/dump.h"
 #include "table/showdown.h"
+#include "table/state.h"
 #include "table/turn.h"
+#include "table/view.h"
 
 namespace {
 
@@ -20,26 +20,10 @@ constexpr int LAST_ROUND = 3;
 // The first seat to act sits three places after the dealer, in every betting round.
 constexpr int FIRST_ACTOR_OFFSET = 3;
 
-void draw_panels(TTF_Font* font_oblique, TTF_Font* font_bold) {
-  draw_panel("Buttons", font_oblique);
-  draw_panel("Player Stats", font_bold);
-  draw_panel("Money in Pot", font_bold);
-  draw_panel("Enemy Stats", font_oblique);
-}
-
-void open_hand(TTF_Font* font_oblique, TTF_Font* font_bold) {
+void open_hand() {
   log_line("New Round");
   betting_round = 0;
-  draw_region("Background");
-  draw_panel("Buttons", font_oblique);
-  log_line("Drawn backgrounds & Buttons");
-  draw_panel("Player Stats", font_bold);
-  draw_panel("Money in Pot", font_bold);
-  draw_panel("Enemy Stats", font_oblique);
-  log_line("Drawn all stats");
-  draw_region("Enemy Cards");
-  log_line("Drawn enemy cards");
-  flip_screen();
+  view_hand_opened();
   for (int s = 0; s < seat_count; ++s) {
     if (seats[s].money <= 0 && elimination_mode) seats[s].in_hand = false;
     seats[s].last_action = " ";
@@ -63,7 +47,7 @@ int seats_left_after_pass(bool& again) {
 
 // One betting round: passes over the seats until everybody in the hand has acted since the
 // last raise. May set betting_round to ROUND_QUIT or ROUND_ONE_LEFT.
-void betting_pass(TTF_Font* font_oblique, TTF_Font* font_bold, bool verbose) {
+void betting_pass(bool verbose) {
   int turn = dealer_seat + FIRST_ACTOR_OFFSET;
   if (turn >= seat_count) turn -= seat_count;
   bool again = false;
@@ -73,12 +57,12 @@ void betting_pass(TTF_Font* font_oblique, TTF_Font* font_bold, bool verbose) {
     Player& seat = seats[turn];
     if (!seat.acted && seat.in_hand) {
       if (verbose && !seat.is_ai) dump_state(turn, betting_round);
-      switch (player_turn(seat, pot, betting_round, font_oblique, font_bold, verbose)) {
+      switch (player_turn(seat, pot, betting_round, verbose)) {
         case TURN_DONE:
-          redraw_hand_table(font_oblique, font_bold);
+          view_turn_done();
           break;
         case TURN_RAISED:
-          redraw_hand_table(font_oblique, font_bold);
+          view_turn_done();
           again = true;
           break;
         case TURN_QUIT:
@@ -111,7 +95,7 @@ void betting_pass(TTF_Font* font_oblique, TTF_Font* font_bold, bool verbose) {
   }
 }
 
-void betting_round_of_hand(TTF_Font* font_oblique, TTF_Font* font_bold, bool verbose) {
+void betting_round_of_hand(bool verbose) {
   if (verbose)
     log_text("\n\n", "------------ Round ", betting_round + 1, " of betting begins ------------",
              "\n\n");
@@ -121,32 +105,21 @@ void betting_round_of_hand(TTF_Font* font_oblique, TTF_Font* font_bold, bool ver
     if (elimination_mode && betting_round == 0 && seat.money <= 0) seat.in_hand = false;
     seat.last_action = " ";
   }
-  draw_region("Background");
-  deal_cards(deck, betting_round);
-  draw_panels(font_oblique, font_bold);
-  draw_region("Enemy Cards");
-  draw_action_icons();
+  deal_round(deck, betting_round);
+  view_round_dealt(betting_round);
   for (int s = 0; s < seat_count; ++s) seats[s].acted = false;
-  betting_pass(font_oblique, font_bold, verbose);
+  betting_pass(verbose);
 }
 
 }  // namespace
 
-void redraw_hand_table(TTF_Font* font_oblique, TTF_Font* font_bold) {
-  draw_region("Background");
-  draw_round_cards();
-  draw_panels(font_oblique, font_bold);
-  draw_region("Enemy Cards");
-  draw_action_icons();
-}
-
-void play_hand(TTF_Font* font_oblique, TTF_Font* font_bold, bool verbose) {
-  open_hand(font_oblique, font_bold);
+void play_hand(bool verbose) {
+  open_hand();
   while (betting_round <= LAST_ROUND) {
-    betting_round_of_hand(font_oblique, font_bold, verbose);
+    betting_round_of_hand(verbose);
     ++betting_round;
   }
   for (int s = 0; s < seat_count; ++s) seats[s].last_action = " ";
   if (verbose) log_text("\n\n", "----------FINISHED-----------", "\n\n");
-  showdown(font_oblique, font_bold);
+  showdown();
 }

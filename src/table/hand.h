@@ -1,10 +1,7 @@
-// The hand driver: betting rounds, passes over the seats, redraws, then the showdown.
+// The hand driver: betting rounds, passes over the seats, the deal, then the showdown.
 #pragma once
 
-#include <SDL/SDL_ttf.h>
-
-void play_hand(TTF_Font* font_oblique, TTF_Font* font_bold, bool verbose);
-
-// The table as the driver shows it after each action: background, the round's cards, the
-// panels, the computer seats' cards and the action icons, which flip and pause.
-void redraw_hand_table(TTF_Font* font_oblique, TTF_Font* font_bold);
+// Plays the hand that setup_hand prepared: the four betting rounds (or fewer when the human
+// quits or one seat is left), then the showdown. Shows each moment through the table view.
+// `verbose` writes the round headers, the human's table snapshot and the incorrect actions.
+void play_hand(bool verbose);

@@ -2,11 +2,10 @@
 #include "table/setup.h"
 
 #include "ai/ai.h"
-#include "app/globals.h"
-#include "app/log.h"
-#include "app/platform.h"
-#include "gfx/table_draw.h"
+#include "log/log.h"
 #include "table/cards.h"
+#include "table/state.h"
+#include "table/view.h"
 
 // Short names for the computer opponents. "Dex" is in the pool twice (3 and 38) on purpose:
 // two seats may end up with the same name.
@@ -78,8 +77,7 @@ void setup_game() {
   reset_dealer_and_blinds();  // nothing of a previous game carries over but the settings
   build_card_table();
   for (int s = 0; s < seat_count; ++s) seats[s].money = start_money;
-  draw_region("Background");
-  flip_screen();
+  view_game_opened();
 }
 
 void seat_players() {

@@ -10,7 +10,7 @@ extern const std::array<const char*, 43> NAME_POOL;
 extern const std::array<const char*, 7> FIXED_LINEUP;
 
 // hands_played 0, dealer and blind seats back to 0, 1 and 2, a fresh card_table, every seat in
-// play at start_money; draws the background.
+// play at start_money; shows the table (the view's game_opened).
 void setup_game();
 // Names, human/computer roles and profiles of all eight seats.
 void seat_players();

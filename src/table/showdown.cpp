@@ -4,17 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "app/globals.h"
-#include "app/log.h"
-#include "app/platform.h"
 #include "eval/eval.h"
-#include "gfx/draw.h"
-#include "input/buttons.h"
-#include "input/wait.h"
 #include "table/cards.h"
-
-int best_seat = 0;
-int second_seat = 20;
+#include "table/deal.h"
+#include "table/state.h"
+#include "table/view.h"
 
 namespace {
 
@@ -27,28 +21,14 @@ constexpr std::array<const char*, 9> CATEGORY_NAMES = {"High Card",  "One Pair",
                                                        "Trips",      "Straight", "Flush",
                                                        "Full House", "Quads",    "Straight Flush"};
 
-// Deck positions of the five community cards: flop, turn, river.
-constexpr int FIRST_COMMUNITY = 10;
-constexpr int COMMUNITY_COUNT = 5;
-
-// The result panel and what is written on it.
-constexpr int PANEL_X = 75, PANEL_Y = 20;
-constexpr int HEADLINE_X = 135, HEADLINE_Y = 25;
-constexpr int LEFT_X = 90, RIGHT_X = 175;
-constexpr int NAME_Y = 41, HAND_NAME_Y = 53, CARDS_Y = 70;
-constexpr int SECOND_CARD_DX = 30;
-
-// How long the result stays without a joystick.
-constexpr Uint32 RESULT_PAUSE_MS = 5000;
-
 std::array<int, MAX_SEATS> categories{};
 
 // A hand that ended before the river is ranked as if the board had been dealt out: the
 // community cards still in the deck are added first, so no card of an earlier hand counts.
 void complete_board(Player& seat) {
   const int dealt = seat.cardcount - 2 > 0 ? seat.cardcount - 2 : 0;
-  for (int i = dealt; i < COMMUNITY_COUNT && seat.cardcount < HAND_SLOTS; ++i)
-    add_card(seat, deck[FIRST_COMMUNITY + i]);
+  for (int i = dealt; i < BOARD_SIZE && seat.cardcount < HAND_SLOTS; ++i)
+    add_card(seat, deck[BOARD_POSITIONS[i]]);
 }
 
 bool beats(int a, int b) {
@@ -97,70 +77,28 @@ void pay_out() {
   for (int i = 0; i < count; ++i) seats[winners[i]].money += share + (i < odd_chips ? 1 : 0);
 }
 
-void draw_hole_cards(const Player& seat, int x) {
-  for (int i = 0; i < 2; ++i) {
-    SDL_Rect clip = seat.hole[i].clip;
-    blit_at(x + i * SECOND_CARD_DX, CARDS_Y, cards_image, screen, &clip);
-  }
-}
-
-void draw_column(int s, int x, TTF_Font* font_oblique) {
-  draw_text(seats[s].name, x, NAME_Y, font_oblique);
-  draw_text(category_name(categories[s]), x, HAND_NAME_Y, font_oblique);
-  log_line("Art of hand blitted.");
-  draw_hole_cards(seats[s], x);
-  log_line("Cards blitted.");
-}
-
-void draw_opponent_column(int s, TTF_Font* font_oblique) {
-  log_line("Enemy got ", category_name(categories[s]));
-  draw_column(s, RIGHT_X, font_oblique);
-}
-
-void show_result(TTF_Font* font_oblique, TTF_Font* font_bold) {
-  blit_at(PANEL_X, PANEL_Y, results_image, screen);
+// Who the result panel shows: the human's column, and the second-best seat beside it when the
+// human has the best hand, else the best seat.
+ResultPanel result_panel() {
+  ResultPanel panel;
+  panel.human_hand = category_name(categories[0]);
   if (best_seat == 0) {
     const bool even = has_second() && ties(second_seat, 0);
-    draw_text(even ? "Draw!" : "You won", HEADLINE_X, HEADLINE_Y, font_bold);
-    draw_column(0, LEFT_X, font_oblique);
-    if (has_second()) draw_opponent_column(second_seat, font_oblique);
+    panel.headline = even ? "Draw!" : "You won";
+    if (has_second()) panel.opponent_seat = second_seat;
   } else {
-    draw_text(ties(best_seat, 0) ? "Draw!" : "You lost!", HEADLINE_X, HEADLINE_Y, font_bold);
-    draw_column(0, LEFT_X, font_oblique);
-    draw_opponent_column(best_seat, font_oblique);
+    panel.headline = ties(best_seat, 0) ? "Draw!" : "You lost!";
+    panel.opponent_seat = best_seat;
   }
-  log_line("Before Delay");
-  flip_screen();
-  if (joystick_present)
-    wait_for_any_button(WaitSite::Result);
-  else
-    pause_ms(RESULT_PAUSE_MS);
+  if (panel.opponent_seat >= 0)
+    panel.opponent_hand = category_name(categories[panel.opponent_seat]);
+  return panel;
 }
 
 bool every_opponent_broke() {
   for (int s = 1; s < seat_count; ++s)
     if (seats[s].money > 0) return false;
   return true;
-}
-
-// The human owns the table. Only START leaves the picture; without a joystick it stays a while
-// and the game ends, since there is no menu to go back to.
-void show_final_win() {
-  SDL_Surface* won = load_picture(WON_PATH);
-  blit_at(0, 0, won, screen);
-  flip_screen();
-  if (won) SDL_FreeSurface(won);
-  if (joystick_present) {
-    bool start = false;
-    while (!start) {
-      wait_pass(WaitSite::FinalWin, [&](const SDL_Event& event) {
-        if (event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == BUTTON_START) start = true;
-      });
-    }
-  } else {
-    pause_ms(static_cast<Uint32>(game_speed * 100));
-  }
-  back_to_menu = true;
 }
 
 }  // namespace
@@ -170,7 +108,7 @@ std::string category_name(int category) {
   return CATEGORY_NAMES[category];
 }
 
-void showdown(TTF_Font* font_oblique, TTF_Font* font_bold) {
+void showdown() {
   categories.fill(0);
   rank_seats();
 
@@ -180,6 +118,9 @@ void showdown(TTF_Font* font_oblique, TTF_Font* font_bold) {
   if (elimination_mode && seats[0].money <= 0) back_to_menu = true;
 
   if (!seats[0].in_hand) return;
-  show_result(font_oblique, font_bold);
-  if (elimination_mode && every_opponent_broke()) show_final_win();
+  view_result_shown(result_panel());
+  if (elimination_mode && every_opponent_broke()) {
+    view_final_win();
+    back_to_menu = true;
+  }
 }

@@ -1,16 +1,13 @@
-// Ranking, payout, the game-over rule, the result panel and the final-win picture.
+// Ranking, payout, the game-over rule, and what the result panel and the final win show.
 #pragma once
-
-#include <SDL/SDL_ttf.h>
 
 #include <string>
 
 // "High Card" ... "Straight Flush"; empty for anything outside 0..8.
 std::string category_name(int category);
 
-// Seats with the best and second-best hand of the last showdown (second above 19: none).
-extern int best_seat;
-extern int second_seat;
-
-// Runs after the betting of every hand.
-void showdown(TTF_Font* font_oblique, TTF_Font* font_bold);
+// Runs after the betting of every hand: ranks the seats in the hand (best_seat, second_seat),
+// pays the pot out, ends an elimination game the human has lost, shows the result to a human
+// still in the hand (the view's result moment) and, when every opponent is broke in the
+// elimination game, the final win, which ends the game.
+void showdown();

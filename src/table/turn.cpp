@@ -2,9 +2,9 @@
 #include "table/turn.h"
 
 #include "ai/ai.h"
-#include "app/globals.h"
-#include "app/log.h"
-#include "input/human.h"
+#include "log/log.h"
+#include "table/human.h"
+#include "table/state.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ constexpr int RAISE_CAP_STEPS = 4;
 
 }  // namespace
 
-int player_turn(Player& seat, Pot& pot, int round, TTF_Font* font_oblique, TTF_Font* font_bold,
-                bool verbose) {
+int player_turn(Player& seat, Pot& pot, int round, bool verbose) {
   if (round == 4) {
     log_line("CRITICAL ERROR: ROUND = 4");
     return TURN_DONE;
@@ -25,7 +24,7 @@ int player_turn(Player& seat, Pot& pot, int round, TTF_Font* font_oblique, TTF_F
   log_line("turner.name: ", seat.name, " Is AI: ", seat.is_ai, " Round: ", round);
   const std::string word =
       seat.is_ai ? decide(ai_profiles[seat.profile], seat, pot.total, pot.einsatz, round, verbose)
-                 : human_action(font_oblique, font_bold);
+                 : human_action();
   log_line(word);
   log_line("");
   return apply_action(seat, pot, round, word);

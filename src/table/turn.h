@@ -1,8 +1,6 @@
 // One seat's turn and the money rules of fixed-limit betting.
 #pragma once
 
-#include <SDL/SDL_ttf.h>
-
 #include <string>
 
 #include "table/cards.h"
@@ -12,8 +10,7 @@ enum TurnResult { TURN_NOT_APPLIED = 0, TURN_DONE = 1, TURN_RAISED = 2, TURN_QUI
 
 // Asks the seat for its word (decide for a computer seat, human_action for the human) and
 // applies it to the seat and the pot. Returns a TurnResult.
-int player_turn(Player& seat, Pot& pot, int round, TTF_Font* font_oblique, TTF_Font* font_bold,
-                bool verbose);
+int player_turn(Player& seat, Pot& pot, int round, bool verbose);
 // Applies a word that has already been chosen (the second half of player_turn).
 int apply_action(Player& seat, Pot& pot, int round, const std::string& word);
 

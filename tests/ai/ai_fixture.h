@@ -11,8 +11,8 @@
 
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "app/globals.h"
-#include "support.h"
+#include "core_support.h"
+#include "table/state.h"
 
 inline bool operator==(const Chances& a, const Chances& b) {
   return a.raise == b.raise && a.call == b.call && a.fold == b.fold;
@@ -54,7 +54,7 @@ inline const AiProfile& profile(int row) {
 class AiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     planned_randoms().clear();
     random_source = [] {
       if (planned_randoms().empty()) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "support.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/globals.h"
-#include "input/human.h"
+#include "gfx/display.h"
 #include "support.h"
 #include "table/cards.h"
+#include "table/human.h"
 
 namespace {
 

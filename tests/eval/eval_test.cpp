@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "support.h"
+#include "core_support.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& out, const Valued& v) {
 
 class EvalTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_everything(); }
+  void SetUp() override { reset_core_state(); }
   // Evaluates with the trace captured, so the test output stays readable.
   int evaluate(const std::vector<Card>& hand, bool category_mode) {
     LogCapture log;

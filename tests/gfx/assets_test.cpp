@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/config.h"
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "support.h"

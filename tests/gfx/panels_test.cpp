@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/table_draw.h"
 #include "support.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "support.h"
 

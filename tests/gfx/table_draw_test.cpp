@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/layout.h"
+#include "table/deal.h"
 #include "table_fixture.h"
 
 namespace {
@@ -56,15 +57,6 @@ class RoundCards : public TableFixture, public ::testing::WithParamInterface<Rou
 TEST_P(RoundCards, DrawRoundCardsFollowsTheBettingRound) {
   betting_round = GetParam().round;
   draw_round_cards();
-  expect_round_drawn();
-}
-
-TEST_P(RoundCards, DealCardsDrawsTheSameRegionsFromTheDeckItIsGiven) {
-  const Deck given = deck;
-  deck = {};  // the drawing must come from the deck handed in
-  betting_round = 99;
-  deal_cards(given, GetParam().round);
-  deck = given;
   expect_round_drawn();
 }
 
@@ -126,44 +118,10 @@ TEST_F(TableDraw, MissingPicturesLeaveTheScreenAsItWas) {
 
 // Dealing: each round's cards go into every seat's hand from fixed deck positions.
 
-constexpr int HOLE_POSITIONS[MAX_SEATS][2] = {{30, 1}, {2, 3},   {4, 5},   {6, 7},
-                                              {8, 9},  {20, 21}, {22, 23}, {24, 25}};
-
-bool holds(const Player& seat, const Card& card) {
-  for (int i = 0; i < seat.cardcount && i < HAND_SLOTS; ++i)
-    if (seat.hand[i].value == card.value && seat.hand[i].suit == card.suit) return true;
-  return false;
-}
-
-TEST_F(TableDraw, DealingGivesEverySeatItsHoleCardsThenTheCommunityCards) {
-  seat_count = 8;
-  seats[4].in_hand = false;  // folded seats still get the community cards
-  for (int round = 0; round < 4; ++round) deal_cards(deck, round);
-  for (int s = 0; s < MAX_SEATS; ++s) {
-    SCOPED_TRACE("seat " + std::to_string(s));
-    const Player& seat = seats[s];
-    ASSERT_EQ(seat.cardcount, 7);
-    EXPECT_EQ(seat.hole[0].suit + seat.hole[0].name,
-              deck[HOLE_POSITIONS[s][0]].suit + deck[HOLE_POSITIONS[s][0]].name);
-    EXPECT_EQ(seat.hole[1].suit + seat.hole[1].name,
-              deck[HOLE_POSITIONS[s][1]].suit + deck[HOLE_POSITIONS[s][1]].name);
-    for (int p = 10; p <= 14; ++p) EXPECT_TRUE(holds(seat, deck[p])) << "deck position " << p;
-    for (int i = 1; i < HAND_SLOTS; ++i) EXPECT_LE(seat.hand[i - 1].value, seat.hand[i].value);
-  }
-}
-
-TEST_F(TableDraw, DealingStopsAtTheSeatCountAndOutsideTheFourRounds) {
-  seat_count = 3;
-  deal_cards(deck, 0);
-  deal_cards(deck, 1);
-  deal_cards(deck, 4);
-  deal_cards(deck, -1);
-  for (int s = 0; s < 3; ++s) EXPECT_EQ(seats[s].cardcount, 5) << "seat " << s;
-  for (int s = 3; s < MAX_SEATS; ++s) EXPECT_EQ(seats[s].cardcount, 0) << "seat " << s;
-}
-
 TEST_F(TableDraw, TheHumansCardsOnScreenAreItsHoleCards) {
-  deal_cards(deck, 0);
+  deal_round(deck, 0);
+  betting_round = 0;
+  draw_round_cards();
   EXPECT_EQ(at(225, 195), on_screen(card_colour(seats[0].hole[0])));
   EXPECT_EQ(at(259, 195), on_screen(card_colour(seats[0].hole[1])));
 }

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "app/globals.h"
+#include "gfx/display.h"
+#include "gfx/layout.h"
 #include "input/wait.h"
 #include "support.h"
 #include "table/cards.h"
@@ -32,7 +33,7 @@ inline Rgb on_screen(Rgb colour) {
 
 // The colour a card's face shows in the fixture sheet.
 inline Rgb card_colour(const Card& card) {
-  return face_colour(card.clip.x / 27, card.clip.y / 39);
+  return face_colour(card_clip(card).x / 27, card_clip(card).y / 39);
 }
 
 inline void fill(SDL_Surface* surface, SDL_Rect rect, Rgb colour) {

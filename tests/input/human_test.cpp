@@ -1,4 +1,7 @@
 // The human's choice at the table: buttons, or one letter on standard input.
+#include "table/human.h"
+
+#include "gfx/table_view.h"
 #include "input/human.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "app/music.h"
 #include "input/wait.h"
 #include "support.h"
@@ -16,7 +19,10 @@ namespace {
 
 class HumanTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_everything(); }
+  void SetUp() override {
+    reset_everything();
+    table_view = &SDL_TABLE_VIEW;
+  }
 
   // Answers each wait at the human's turn with the next pass of buttons.
   void press(std::vector<std::vector<int>> passes) {
@@ -49,7 +55,7 @@ TEST_P(Typed, OneLetterGivesTheWord) {
   std::istringstream typed(c.typed);
   human_input = &typed;
   LogCapture log;
-  EXPECT_EQ(human_action(font_oblique, font_bold), c.word);
+  EXPECT_EQ(human_action(), c.word);
   EXPECT_FALSE(back_to_menu) << "only START leaves for the menu";
   const std::string text = log.text();
   const std::string prompt = "\nWhat to do? chec(k), (f)old, (c)all, (b)et/raise?\n\n";
@@ -74,8 +80,8 @@ TEST_F(HumanTest, ReadsOneLetterPerTurn) {
   std::istringstream typed("f\nb\n");
   human_input = &typed;
   LogCapture log;
-  EXPECT_EQ(human_action(font_oblique, font_bold), "Fold");
-  EXPECT_EQ(human_action(font_oblique, font_bold), "Bet");
+  EXPECT_EQ(human_action(), "Fold");
+  EXPECT_EQ(human_action(), "Bet");
 }
 
 TEST_F(HumanTest, AnEndedInputEndsTheGameInsteadOfLooping) {
@@ -84,10 +90,10 @@ TEST_F(HumanTest, AnEndedInputEndsTheGameInsteadOfLooping) {
     std::istringstream input(typed);
     human_input = &input;
     LogCapture log;
-    EXPECT_EQ(human_action(font_oblique, font_bold), "Quit");
+    EXPECT_EQ(human_action(), "Quit");
     EXPECT_TRUE(back_to_menu);
     EXPECT_TRUE(log.contains("Standard input has ended"));
-    EXPECT_EQ(human_action(font_oblique, font_bold), "Quit") << "asked again, still no read";
+    EXPECT_EQ(human_action(), "Quit") << "asked again, still no read";
   }
 }
 
@@ -108,7 +114,7 @@ TEST_P(Buttons, DecideWhenAPassEndsWithAChoice) {
   joystick_present = true;
   press(c.passes);
   LogCapture log;
-  EXPECT_EQ(human_action(font_oblique, font_bold), c.word);
+  EXPECT_EQ(human_action(), c.word);
   EXPECT_EQ(back_to_menu, c.menu);
   EXPECT_EQ(passes_used, c.passes.size());
   std::vector<std::string> buttons;
@@ -153,7 +159,7 @@ TEST_P(VolumeWhileWaiting, ChangesTheVolumeAndWaitsOn) {
   music_volume = c.start;
   press({{c.button}, {12}});
   LogCapture log;
-  EXPECT_EQ(human_action(font_oblique, font_bold), "Fold");
+  EXPECT_EQ(human_action(), "Fold");
   EXPECT_EQ(music_volume, c.after);
   EXPECT_TRUE(log.contains(std::string(c.log) + "\n"));
   EXPECT_EQ(passes_used, 2u);
@@ -172,7 +178,7 @@ TEST_F(HumanTest, RedrawsTheTableBeforeWaiting) {
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 0));
   background_image = make_surface(320, 240, {0, 0, 255});
   press({{12}});
-  human_action(font_oblique, font_bold);
+  human_action();
   SDL_FreeSurface(background_image);
   background_image = nullptr;
   EXPECT_EQ(pixel_at(screen, 2, 2), (Rgb{0, 0, 255}));

@@ -16,7 +16,7 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "app/globals.h"
+#include "gfx/display.h"
 #include "app/music.h"
 #include "app/platform.h"
 #include "input/launcher.h"

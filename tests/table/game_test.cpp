@@ -12,12 +12,12 @@
 #include <streambuf>
 #include <string>
 
-#include "app/globals.h"
-#include "input/human.h"
-#include "support.h"
+#include "core_support.h"
 #include "table/cards.h"
 #include "table/hand.h"
+#include "table/human.h"
 #include "table/setup.h"
+#include "table/state.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ struct GameCase {
 
 class WholeGame : public ::testing::TestWithParam<GameCase> {
  protected:
-  void SetUp() override { reset_everything(); }
-  void TearDown() override { reset_everything(); }
+  void SetUp() override { reset_core_state(); }
+  void TearDown() override { reset_core_state(); }
 };
 
 unsigned next_deck_seed = 0;
@@ -94,7 +94,7 @@ TEST_P(WholeGame, KeepsTheMoneyTheCapAndTheSeatsOut) {
   int hands = 0, finished_games = 0;
 
   for (unsigned seed = 1; seed <= seeds; ++seed) {
-    reset_everything();
+    reset_core_state();
     seat_count = c.seats;
     elimination_mode = c.elimination;
     game_speed = 0;
@@ -120,7 +120,7 @@ TEST_P(WholeGame, KeepsTheMoneyTheCapAndTheSeatsOut) {
       ASSERT_EQ(money_at_table() + pot.total, total) << "seed " << seed << " hand " << played;
       human.turns_this_hand = 0;
       const int human_money = seats[0].money, human_bet = seats[0].bet;
-      play_hand(nullptr, nullptr, true);
+      play_hand(true);
       // What the human owned when the showdown began: an elimination game ends there if it
       // was below zero, even when the human then wins the pot.
       human_in_debt = human_money - (seats[0].bet - human_bet) < 0;
@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, WholeGame, ::testing::ValuesIn(game_cases()),
 // paid, or owns the table.
 class EliminationTable : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override { reset_everything(); }
-  void TearDown() override { reset_everything(); }
+  void SetUp() override { reset_core_state(); }
+  void TearDown() override { reset_core_state(); }
 
   // Checks one hand setup, given which seats had money before it.
   static void check_setup(const std::array<bool, MAX_SEATS>& had_money, const std::string& where) {
@@ -231,7 +231,7 @@ TEST_P(EliminationTable, TwoSeatsPostTheBlindsAndTheGameEndsAfterThePayout) {
       const std::string where = "game " + std::to_string(game) + " hand " + std::to_string(hand);
       set_up_hand(where);
       human.turns_this_hand = 0;
-      play_hand(nullptr, nullptr, true);
+      play_hand(true);
       ++hands_played;
       bool opponents_broke = true;
       for (int s = 1; s < seat_count; ++s) opponents_broke &= seats[s].money <= 0;
@@ -245,34 +245,5 @@ TEST_P(EliminationTable, TwoSeatsPostTheBlindsAndTheGameEndsAfterThePayout) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, EliminationTable, ::testing::Range(3, MAX_SEATS + 1),
                          [](const auto& info) { return std::to_string(info.param) + "_seats"; });
-
-// The program itself, headless, played from standard input until the input ends.
-TEST(RealGame, PlaysHandsFromStandardInputAndEndsWithStatusZero) {
-  const std::string log_file = unique_temp_file("velvet_real_game", ".log");
-  ASSERT_FALSE(log_file.empty());
-  const std::string command = std::string("cd '") + VELVET_SOURCE_DIR +
-                              "' && printf 'f\\nf\\n  f\\nc\\nk\\nf\\n' | "
-                              "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
-                              program_command() + " > '" + log_file + "' 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-
-  std::ifstream in(log_file);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string log = text.str();
-  const auto count = [&](const std::string& part) {
-    int n = 0;
-    for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++n;
-    return n;
-  };
-  EXPECT_EQ(count("Fold!!"), 4) << log.substr(0, 2000);
-  EXPECT_EQ(count("turner.name: You Is AI: 0"), 7) << "six letters, then the ended input";
-  EXPECT_GE(count("----------FINISHED-----------"), 4);
-  EXPECT_GE(count("turner.name: Ruby Is AI: 1"), 1) << "the elimination line-up plays";
-  EXPECT_EQ(count("Standard input has ended"), 1);
-  std::remove(log_file.c_str());
-}
 
 }  // namespace

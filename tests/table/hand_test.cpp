@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "input/human.h"
-#include "input/wait.h"
-#include "support.h"
+#include "core_support.h"
 #include "table/cards.h"
+#include "table/deal.h"
+#include "table/human.h"
 #include "table/setup.h"
+#include "table/state.h"
+#include "table/view.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 class HandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     build_card_table();
     for (int s = 0; s < MAX_SEATS; ++s) {
       seats[s].name = "S" + std::to_string(s);
@@ -47,7 +48,7 @@ class HandTest : public ::testing::Test {
     std::istringstream typed(letters);
     human_input = &typed;
     LogCapture log;
-    play_hand(font_oblique, font_bold, true);
+    play_hand(true);
     left_unread = typed.rdbuf()->in_avail();
     std::vector<std::string> course;
     for (const std::string& line : log.lines()) {
@@ -167,28 +168,30 @@ TEST_F(HandTest, WithoutEliminationABrokeSeatPlaysOn) {
   EXPECT_EQ(betting_round, 4);
 }
 
+// The view answers for the device: seat 0 calls (Y), then START, which leaves for the menu.
+int device_turns = 0, results_shown = 0;
+char device_letter() {
+  if (++device_turns == 1) return 'c';
+  back_to_menu = true;
+  return 'q';
+}
+
 TEST_F(HandTest, StartEndsTheHandAtOnceButTheShowdownStillPays) {
-  joystick_present = true;
   seat_count = 4;
   set_up_hand(1);
   const int before = table_money() + pot.total;
-  int turns = 0, results = 0;
-  before_wait = [&](WaitSite site) {
-    if (site == WaitSite::HumanTurn) {
-      ++turns;
-      push_button(turns == 1 ? 14 : 8);  // seat 0 calls (Y), seat 1 presses START
-    } else if (site == WaitSite::Result) {
-      ++results;
-      push_button(12);
-    }
-  };
+  device_turns = results_shown = 0;
+  TableView device{};
+  device.human_asked = device_letter;
+  device.result_shown = [](const ResultPanel&) { ++results_shown; };
+  table_view = &device;
   const auto course = play("");
   const std::vector<std::string> expected = {"Round 1", "S0", "S1", "Finished"};
   EXPECT_EQ(course, expected);
   EXPECT_TRUE(back_to_menu);
   EXPECT_EQ(betting_round, 6);
   EXPECT_EQ(table_money(), before) << "the pot was paid out";
-  EXPECT_EQ(results, 1) << "the human is in the hand: the result waits for a button";
+  EXPECT_EQ(results_shown, 1) << "the human is in the hand: the result is shown";
 }
 
 TEST_F(HandTest, FalseKeysMoveNoMoneyAndTheSameSeatIsAskedAgain) {
@@ -201,7 +204,7 @@ TEST_F(HandTest, FalseKeysMoveNoMoneyAndTheSameSeatIsAskedAgain) {
       "k");
   human_input = &typed;
   LogCapture log;
-  play_hand(font_oblique, font_bold, true);
+  play_hand(true);
   std::vector<std::string> asked, false_keys;
   for (const std::string& line : log.lines()) {
     if (line.rfind("turner.name: ", 0) == 0) asked.push_back(shorten(line));
@@ -223,6 +226,66 @@ TEST_F(HandTest, QuitFromTheKeyboardEndsTheHandButNotTheGame) {
   EXPECT_EQ(course, (std::vector<std::string>{"Round 1", "S0", "Finished"}));
   EXPECT_FALSE(back_to_menu);
   EXPECT_EQ(betting_round, 6);
+}
+
+// The moments the view is shown, in order: "hand", "round N", "asked", "turn", "result".
+std::vector<std::string>& moments() {
+  static std::vector<std::string> seen;
+  return seen;
+}
+
+TEST_F(HandTest, TheViewSeesEachMomentInTheOrderOfTheHand) {
+  seat_count = 3;
+  set_up_hand(0);  // first actor: seat 0, blinds on 1 and 2
+  moments().clear();
+  TableView recording{};
+  recording.hand_opened = [] { moments().push_back("hand"); };
+  recording.round_dealt = [](int round) {
+    // The round's cards are in the hands before the view shows them.
+    EXPECT_EQ(seats[0].cardcount, 2 + BOARD_CARDS_BY_ROUND[round]);
+    moments().push_back("round " + std::to_string(round));
+  };
+  recording.turn_done = [] { moments().push_back("turn"); };
+  recording.human_asked = []() -> char {
+    moments().push_back("asked");
+    return 0;  // the letter is typed
+  };
+  recording.result_shown = [](const ResultPanel&) { moments().push_back("result"); };
+  table_view = &recording;
+  // Everybody checks or calls through to the river.
+  play(
+      "c"
+      "c"
+      "c"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k"
+      "k");
+  const std::vector<std::string> expected = {
+      "hand",    "round 0", "asked", "turn",  "asked", "turn",  "asked",   "turn",
+      "round 1", "asked",   "turn",  "asked", "turn",  "asked", "turn",    "round 2",
+      "asked",   "turn",    "asked", "turn",  "asked", "turn",  "round 3", "asked",
+      "turn",    "asked",   "turn",  "asked", "turn",  "result"};
+  EXPECT_EQ(moments(), expected);
+}
+
+TEST_F(HandTest, WithoutAViewTheHandPlaysSilentlyFromTheLetters) {
+  seat_count = 3;
+  set_up_hand(0);
+  const int before = table_money() + pot.total;
+  std::istringstream typed("cccfff");
+  human_input = &typed;
+  LogCapture log;
+  play_hand(true);
+  EXPECT_FALSE(log.contains("Drawn all stats")) << "nothing is drawn without a view";
+  EXPECT_FALSE(log.contains("Before Delay"));
+  EXPECT_TRUE(log.contains("----------FINISHED-----------"));
+  EXPECT_EQ(table_money(), before) << "the pot was paid out";
 }
 
 }  // namespace

@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "ai/ai.h"
-#include "app/globals.h"
-#include "support.h"
+#include "core_support.h"
 #include "table/cards.h"
+#include "table/state.h"
 
 namespace {
 
 class SetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     build_card_table();
   }
   LogCapture log;

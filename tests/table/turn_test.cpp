@@ -6,16 +6,16 @@
 #include <sstream>
 #include <string>
 
-#include "app/globals.h"
-#include "input/human.h"
-#include "support.h"
+#include "core_support.h"
+#include "table/human.h"
+#include "table/state.h"
 
 namespace {
 
 class TurnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     seat_count = 4;
     small_bet = 10;
     big_bet = 20;
@@ -143,7 +143,7 @@ TEST_F(TurnTest, RoundFourIsRefusedWithoutAsking) {
   human_input = &letters;
   pot = {30, 10};
   LogCapture log;
-  EXPECT_EQ(player_turn(seats[0], pot, 4, font_oblique, font_bold, true), TURN_DONE);
+  EXPECT_EQ(player_turn(seats[0], pot, 4, true), TURN_DONE);
   EXPECT_EQ(log.text(), "CRITICAL ERROR: ROUND = 4\n");
   EXPECT_EQ(letters.tellg(), 0) << "nobody was asked";
   EXPECT_EQ(pot.einsatz, 10);
@@ -155,7 +155,7 @@ TEST_F(TurnTest, AsksTheHumanAndLogsTheWord) {
   seats[0].name = "You";
   pot = {15, 10};
   LogCapture log;
-  EXPECT_EQ(player_turn(seats[0], pot, 1, font_oblique, font_bold, true), TURN_RAISED);
+  EXPECT_EQ(player_turn(seats[0], pot, 1, true), TURN_RAISED);
   EXPECT_EQ(pot.einsatz, 20);
   const auto lines = log.lines();
   ASSERT_GE(lines.size(), 3u);

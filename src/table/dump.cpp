@@ -1,17 +1,14 @@
 // The table snapshot written to the log before the human's turn.
-#include "gfx/dump.h"
+#include "table/dump.h"
 
 #include <string>
 
-#include "app/globals.h"
-#include "app/log.h"
+#include "log/log.h"
 #include "table/cards.h"
+#include "table/deal.h"
+#include "table/state.h"
 
 namespace {
-
-// Deck positions of the community cards as they are dealt: flop 10..12, turn 13, river 14.
-constexpr int FIRST_COMMUNITY = 10;
-constexpr int COMMUNITY_SHOWN[4] = {0, 3, 4, 5};  // cards on the table per betting round
 
 std::string card_text(const Card& card) {
   return card.suit + " " + card.name;
@@ -32,9 +29,9 @@ void dump_state(int seat, int round) {
   } else {
     log_line("Your cards: ", hole);
     std::string community;
-    for (int i = 0; i < COMMUNITY_SHOWN[round]; ++i) {
+    for (int i = 0; i < BOARD_CARDS_BY_ROUND[round]; ++i) {
       if (i > 0) community += " | ";
-      community += card_text(deck[FIRST_COMMUNITY + i]);
+      community += card_text(deck[BOARD_POSITIONS[i]]);
     }
     log_line("Community cards: ");
     log_line(community);

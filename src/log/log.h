@@ -3,7 +3,6 @@
 
 #include <iostream>
 #include <sstream>
-#include <string>
 
 // Each text is put together first and written in one piece, so a line from the music thread
 // never lands in the middle of one from the game.
@@ -20,7 +19,3 @@ template <class... Parts>
 void log_line(const Parts&... parts) {
   log_text(parts..., '\n');
 }
-
-// Writes one line to standard error naming a picture, font or music file that could not be
-// opened, with SDL's reason, so a missing file is easy to find. The log texts stay as they are.
-void report_unopened(const std::string& file);

@@ -1,18 +1,18 @@
 // The table snapshot in the log before the human's turn.
-#include "gfx/dump.h"
+#include "table/dump.h"
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "support.h"
+#include "core_support.h"
 #include "table/cards.h"
+#include "table/state.h"
 
 namespace {
 
 class DumpState : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_everything();
+    reset_core_state();
     build_card_table();
     seat_count = 3;
     // Community cards at deck positions 10..14: ace, king, queen, jack, ten of Herz.

@@ -1,0 +1,54 @@
+// The display: screen, buttons, fonts and table pictures, one record with its start values.
+#pragma once
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+
+#include <string>
+
+#include "table/state.h"
+
+// Screen, buttons and fonts are set by start-up and kept until shut-down; the table pictures are
+// loaded anew on every pass of the main loop (load_table_pictures), which frees the previous
+// pass's, and are null when a file could not be loaded. reset_display() restores the start
+// values without closing or freeing anything (shut-down does that first).
+struct Display {
+  SDL_Surface* screen = nullptr;     // 320x240, 16 bits, double-buffered
+  bool joystick_present = false;     // the game's buttons are there: joystick 0 could be opened,
+                                     // or the desktop's keys play the pad (app/platform.h)
+  TTF_Font* font_oblique = nullptr;  // FONT_OBLIQUE_PATH at 11 points
+  TTF_Font* font_bold = nullptr;     // FONT_BOLD_PATH at 11 points
+  SDL_Surface* cards_image = nullptr;
+  SDL_Surface* background_image = nullptr;
+  SDL_Surface* action_icons_image = nullptr;
+  SDL_Surface* results_image = nullptr;
+  SDL_Surface* dealer_image = nullptr;
+};
+extern Display display;
+void reset_display();
+
+// The names the drawing code uses, each one field of the record.
+inline SDL_Surface*& screen = display.screen;
+inline bool& joystick_present = display.joystick_present;
+inline TTF_Font*& font_oblique = display.font_oblique;
+inline TTF_Font*& font_bold = display.font_bold;
+inline SDL_Surface*& cards_image = display.cards_image;
+inline SDL_Surface*& background_image = display.background_image;
+inline SDL_Surface*& action_icons_image = display.action_icons_image;
+inline SDL_Surface*& results_image = display.results_image;
+inline SDL_Surface*& dealer_image = display.dealer_image;
+
+// Closes the two fonts with their rendered texts (shutdown); both become null.
+void close_fonts();
+
+// Fixed file names, relative to the working directory.
+extern const char* const FONT_OBLIQUE_PATH;
+extern const char* const FONT_BOLD_PATH;
+extern const char* const SPLASH_PATH;
+extern const char* const ACTION_ICONS_PATH;
+extern const char* const RESULTS_PATH;
+extern const char* const DEALER_PATH;
+extern const char* const WON_PATH;
+
+void load_table_pictures();
+void free_table_pictures();

@@ -1,0 +1,140 @@
+// The table view on the SDL screen: each moment of a hand as the player sees it.
+//
+// Four moments redraw the whole table and differ on purpose, so keep each as it is:
+// - hand_opened draws no cards at all (none are dealt yet) and writes its three progress lines;
+// - round_dealt and turn_done draw the round's cards before the panels;
+// - human_asked draws the panels first, then the computer seats' cards, then the round's cards,
+//   and flips once more after the action icons' own flip.
+#include "gfx/table_view.h"
+
+#include "gfx/display.h"
+#include "app/platform.h"
+#include "gfx/draw.h"
+#include "gfx/layout.h"
+#include "gfx/table_draw.h"
+#include "input/buttons.h"
+#include "input/human.h"
+#include "input/wait.h"
+#include "log/log.h"
+#include "table/state.h"
+
+namespace {
+
+// The result panel and what is written on it.
+constexpr int PANEL_X = 75, PANEL_Y = 20;
+constexpr int HEADLINE_X = 135, HEADLINE_Y = 25;
+constexpr int LEFT_X = 90, RIGHT_X = 175;
+constexpr int NAME_Y = 41, HAND_NAME_Y = 53, CARDS_Y = 70;
+constexpr int SECOND_CARD_DX = 30;
+
+// How long the result stays without a joystick.
+constexpr Uint32 RESULT_PAUSE_MS = 5000;
+
+void flip() {
+  flip_screen();
+}
+
+void draw_panels() {
+  draw_panel("Buttons", font_oblique);
+  draw_panel("Player Stats", font_bold);
+  draw_panel("Money in Pot", font_bold);
+  draw_panel("Enemy Stats", font_oblique);
+}
+
+void game_opened() {
+  draw_region("Background");
+  flip();
+}
+
+void hand_opened() {
+  draw_region("Background");
+  draw_panel("Buttons", font_oblique);
+  log_line("Drawn backgrounds & Buttons");
+  draw_panel("Player Stats", font_bold);
+  draw_panel("Money in Pot", font_bold);
+  draw_panel("Enemy Stats", font_oblique);
+  log_line("Drawn all stats");
+  draw_region("Enemy Cards");
+  log_line("Drawn enemy cards");
+  flip();
+}
+
+// round_dealt and turn_done: the same table, with the cards of the current betting round.
+void round_dealt(int) {
+  draw_region("Background");
+  draw_round_cards();
+  draw_panels();
+  draw_region("Enemy Cards");
+  draw_action_icons();
+}
+
+void turn_done() {
+  round_dealt(betting_round);
+}
+
+char human_asked() {
+  draw_region("Background");
+  draw_panels();
+  draw_region("Enemy Cards");
+  draw_round_cards();
+  draw_action_icons();
+  flip();
+  return joystick_present ? choice_from_buttons() : 0;
+}
+
+void draw_hole_cards(const Player& seat, int x) {
+  for (int i = 0; i < 2; ++i) {
+    SDL_Rect clip = card_clip(seat.hole[i]);
+    blit_at(x + i * SECOND_CARD_DX, CARDS_Y, cards_image, screen, &clip);
+  }
+}
+
+void draw_column(int s, int x, const std::string& hand) {
+  draw_text(seats[s].name, x, NAME_Y, font_oblique);
+  draw_text(hand, x, HAND_NAME_Y, font_oblique);
+  log_line("Art of hand blitted.");
+  draw_hole_cards(seats[s], x);
+  log_line("Cards blitted.");
+}
+
+void result_shown(const ResultPanel& panel) {
+  blit_at(PANEL_X, PANEL_Y, results_image, screen);
+  draw_text(panel.headline, HEADLINE_X, HEADLINE_Y, font_bold);
+  draw_column(0, LEFT_X, panel.human_hand);
+  if (panel.opponent_seat >= 0) {
+    log_line("Enemy got ", panel.opponent_hand);
+    draw_column(panel.opponent_seat, RIGHT_X, panel.opponent_hand);
+  }
+  log_line("Before Delay");
+  flip();
+  if (joystick_present)
+    wait_for_any_button(WaitSite::Result);
+  else
+    pause_ms(RESULT_PAUSE_MS);
+}
+
+// Only START leaves the picture; without a joystick it stays a while (and the game ends, since
+// there is no menu to go back to).
+void final_win() {
+  SDL_Surface* won = load_picture(WON_PATH);
+  blit_at(0, 0, won, screen);
+  flip();
+  if (won) SDL_FreeSurface(won);
+  if (joystick_present) {
+    bool start = false;
+    while (!start) {
+      wait_pass(WaitSite::FinalWin, [&](const SDL_Event& event) {
+        if (event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == BUTTON_START) start = true;
+      });
+    }
+  } else {
+    pause_ms(static_cast<Uint32>(game_speed * 100));
+  }
+}
+
+}  // namespace
+
+const TableView SDL_TABLE_VIEW = {
+    game_opened, hand_opened,         round_dealt,  turn_done,
+    human_asked, end_on_quit_request, result_shown, final_win,
+};

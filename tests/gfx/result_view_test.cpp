@@ -1,0 +1,181 @@
+// The result panel and the final-win picture on the screen, through the SDL table view.
+#include "gfx/table_view.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "gfx/display.h"
+#include "gfx/draw.h"
+#include "input/wait.h"
+#include "support.h"
+#include "table/cards.h"
+#include "table/showdown.h"
+#include "table/showdown_fixture.h"
+#include "table/state.h"
+
+namespace {
+
+class ShowdownTest : public ShowdownFixture {
+ protected:
+  void SetUp() override {
+    ShowdownFixture::SetUp();
+    table_view = &SDL_TABLE_VIEW;
+  }
+
+  // The log lines the result screen writes, in order.
+  static std::vector<std::string> screen_lines(const LogCapture& log) {
+    std::vector<std::string> result;
+    for (const std::string& line : log.lines())
+      if (line == "Art of hand blitted." || line == "Cards blitted." ||
+          line.rfind("Enemy got ", 0) == 0 || line == "Before Delay")
+        result.push_back(line);
+    return result;
+  }
+};
+
+// ---- the result screen -------------------------------------------------------------------
+
+struct ResultCase {
+  const char* what;
+  std::vector<Holding> holdings;  // seat 0 is the human
+  const char* headline;
+  std::vector<std::string> lines;
+  std::vector<int> gains;
+};
+
+class ResultScreen : public ShowdownTest, public ::testing::WithParamInterface<ResultCase> {
+ protected:
+  static constexpr int X = 135, Y = 25, W = 110, H = 14;
+  std::vector<Uint32> headline_area() {
+    std::vector<Uint32> pixels;
+    for (int y = Y; y < Y + H; ++y)
+      for (int x = X; x < X + W; ++x) {
+        const Rgb c = pixel_at(screen, x, y);
+        pixels.push_back(static_cast<Uint32>(c.r << 16 | c.g << 8 | c.b));
+      }
+    return pixels;
+  }
+  void clear_screen() { SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255)); }
+};
+
+TEST_P(ResultScreen, ShowsTheHeadlineAndBothHands) {
+  const ResultCase& c = GetParam();
+  clear_screen();
+  draw_text(c.headline, X, Y, font_bold);
+  const auto expected_headline = headline_area();
+
+  deal({c.holdings[0], c.holdings[1], c.holdings[2], NONE, NONE, NONE});
+  pot.total = 40;
+  clear_screen();
+  LogCapture log;
+  showdown();
+  EXPECT_EQ(screen_lines(log), c.lines);
+  EXPECT_TRUE(headline_area() == expected_headline) << "headline is not \"" << c.headline << '"';
+  EXPECT_EQ(gains(), c.gains);
+}
+
+const std::vector<std::string> ALONE = {"Art of hand blitted.", "Cards blitted.", "Before Delay"};
+std::vector<std::string> against(const std::string& hand) {
+  return {"Art of hand blitted.", "Cards blitted.", "Enemy got " + hand,
+          "Art of hand blitted.", "Cards blitted.", "Before Delay"};
+}
+
+// clang-format off
+const ResultCase RESULT_CASES[] = {
+  {"won against a second", {PAIR, ACE_QUEEN_A, NONE},        "You won",   against("High Card"), {40, 0, 0, 0, 0, 0}},
+  {"won alone",            {LOW, NONE, NONE},                 "You won",   ALONE,                {40, 0, 0, 0, 0, 0}},
+  {"draw",                 {ACE_QUEEN_A, LOW, ACE_QUEEN_B},   "Draw!",     against("High Card"), {20, 0, 20, 0, 0, 0}},
+  {"lost",                 {ACE_QUEEN_A, PAIR, LOW},          "You lost!", against("One Pair"),  {0, 40, 0, 0, 0, 0}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Headlines, ResultScreen, ::testing::ValuesIn(RESULT_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
+
+TEST_F(ShowdownTest, TheResultWaitsFiveSecondsWithoutAJoystickAndForAButtonWithOne) {
+  static std::vector<Uint32> pauses;
+  pauses.clear();
+  pause_function = [](Uint32 ms) { pauses.push_back(ms); };
+  deal({ACE_QUEEN_A, LOW, NONE, NONE, NONE, NONE});
+  LogCapture log;
+  showdown();
+  EXPECT_EQ(pauses, std::vector<Uint32>{5000});
+
+  joystick_present = true;
+  std::vector<WaitSite> waits;
+  before_wait = [&](WaitSite site) {
+    waits.push_back(site);
+    if (waits.size() == 1) {
+      SDL_Event other{};
+      other.type = SDL_USEREVENT;
+      SDL_PushEvent(&other);  // not a button: the wait goes on
+    } else {
+      push_button(0);  // any button
+    }
+  };
+  deal({ACE_QUEEN_A, LOW, NONE, NONE, NONE, NONE});
+  showdown();
+  EXPECT_EQ(waits, (std::vector<WaitSite>{WaitSite::Result, WaitSite::Result}));
+  EXPECT_EQ(pauses.size(), 1u);
+}
+
+class FinalWin : public ShowdownTest {
+ protected:
+  void SetUp() override {
+    ShowdownTest::SetUp();
+    pauses.clear();
+    pause_function = [](Uint32 ms) { pauses.push_back(ms); };
+    deal({PAIR, LOW, NONE, NONE, NONE, NONE});
+    for (int s = 1; s < seat_count; ++s) seats[s].money = s == 1 ? 0 : -5;
+    seats[0].money = 600;
+    pot.total = 40;
+  }
+  static std::vector<Uint32> pauses;
+};
+std::vector<Uint32> FinalWin::pauses;
+
+TEST_F(FinalWin, OnlyStartLeavesThePicture) {
+  joystick_present = true;
+  int final_waits = 0;
+  before_wait = [&](WaitSite site) {
+    if (site == WaitSite::Result) {
+      push_button(12);
+    } else if (site == WaitSite::FinalWin) {
+      ++final_waits;
+      push_button(final_waits == 1 ? 13 : 8);
+    }
+  };
+  LogCapture log;
+  showdown();
+  EXPECT_EQ(final_waits, 2) << "B did not leave the picture, START did";
+  EXPECT_TRUE(back_to_menu);
+}
+
+TEST_F(FinalWin, WithoutAJoystickItStaysAWhileAndEndsTheGame) {
+  game_speed = 30;
+  LogCapture log;
+  showdown();
+  EXPECT_EQ(pauses, (std::vector<Uint32>{5000, 3000}));
+  EXPECT_TRUE(back_to_menu);
+}
+
+TEST_F(FinalWin, NeedsTheEliminationGame) {
+  elimination_mode = false;
+  LogCapture log;
+  showdown();
+  EXPECT_EQ(pauses, (std::vector<Uint32>{5000}));
+  EXPECT_FALSE(back_to_menu);
+}
+
+TEST_F(FinalWin, NeedsEveryOpponentBroke) {
+  seats[5].money = 1;
+  LogCapture log;
+  showdown();
+  EXPECT_EQ(pauses, (std::vector<Uint32>{5000}));
+  EXPECT_FALSE(back_to_menu);
+}
+
+}  // namespace

@@ -16,18 +16,7 @@ packages=(g++ cmake make pkg-config
 $play_only || packages+=(libgtest-dev libgmock-dev libbenchmark-dev
           dpkg-dev groff-base   # the .deb's computed dependencies, the man page's check
           xvfb xdotool x11-utils x11-apps)  # the window test: virtual display, keys, window dumps
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
-fi
+"$root/tools/install-missing.sh" "${packages[@]}"
 
 if $play_only; then
   # The options are given either way, so a later full set-up turns the rest back on.

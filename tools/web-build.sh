@@ -10,19 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(emscripten cmake make)
 [ "${1:-}" = "--with-browser" ] && packages+=(chromium nodejs)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-    "${missing[@]}"
-fi
+"$root/tools/install-missing.sh" "${packages[@]}"
 
 # Debian's emscripten runs its optimiser on node with modules from Debian's own folder, which
 # this node does not search by itself.

@@ -78,7 +78,8 @@ install(FILES ${CMAKE_BINARY_DIR}/man/velvet-limit.6.gz DESTINATION ${CMAKE_INST
 
 # The install and the package checked from outside: one program, one CTest entry, so the
 # suites' installs run one after the other (each install writes build/install_manifest.txt).
-if(VELVET_TESTS)
+# A cross build's package is for another machine: it is neither run nor installed here.
+if(VELVET_TESTS AND NOT CMAKE_CROSSCOMPILING)
   file(GLOB velvet_install_tests CONFIGURE_DEPENDS tests/install/*.cpp)
   add_executable(velvet_tests_install ${velvet_install_tests})
   target_link_libraries(velvet_tests_install PRIVATE velvet_test_support)

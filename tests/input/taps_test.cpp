@@ -31,6 +31,11 @@ struct TapCase {
   int row;
 };
 
+// Failure messages and test names name the case.
+void PrintTo(const TapCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 constexpr WaitSite TABLE = WaitSite::HumanTurn;
 constexpr WaitSite MENU = WaitSite::Menu;
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "gfx/display.h"
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -10,11 +10,14 @@
 #include <cstdlib>
 
 #include "app/config.h"
+#include "app/game.h"
 #include "app/music.h"
-#include "app/platform.h"
 #include "gfx/display.h"
-#include "input/launcher.h"
 #include "input/wait.h"
+#include "platform/launcher.h"
+#include "platform/platform.h"
+#include "platform/shutdown.h"
+#include "platform/volume.h"
 #include "table/cards.h"
 #include "table/human.h"
 #include "table/view.h"
@@ -23,10 +26,12 @@ void reset_everything() {
   reset_core_state();
   reset_config();
   reset_music_state();
+  reset_volume();
+  reset_shutdown();
+  register_shutdown_steps();  // as start-up does
   launcher_directory = LAUNCHER_DIRECTORY;
   before_wait = nullptr;
   pause_function = [](Uint32) {};
-  joystick_present = false;
   reset_platform();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

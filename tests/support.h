@@ -11,7 +11,8 @@
 #include "core_support.h"
 
 // Puts every process-wide variable back to its start value: the core's state, then config,
-// music, the SDL seams, the joystick, the platform and the event queue.
+// music, the volume, the shutdown steps (registered as start-up does), the SDL seams, the
+// platform with its buttons and the event queue.
 void reset_everything();
 
 // The screen's pixel at (x, y) as 8-bit red, green, blue.

@@ -11,8 +11,9 @@
 
 #include "app/game.h"
 #include "gfx/display.h"
-#include "input/buttons.h"
 #include "input/wait.h"
+#include "platform/buttons.h"
+#include "platform/shutdown.h"
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;

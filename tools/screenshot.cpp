@@ -333,7 +333,7 @@ void draw_menu_after() {
     push_button(LEFT);
     push_button(B);
   };
-  run_menu();
+  choose_next_game();
   before_wait = nullptr;
   background_path = background;
   card_set_path = cards;

@@ -10,15 +10,16 @@
 #include <cstdlib>
 
 #include "app/config.h"
-#include "gfx/display.h"
 #include "app/music.h"
-#include "app/platform.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_view.h"
 #include "input/menu.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/platform.h"
+#include "platform/shutdown.h"
 #include "table/cards.h"
 #include "table/hand.h"
 #include "table/setup.h"
@@ -71,6 +72,7 @@ int start_up() {
   font_oblique = open_font(FONT_OBLIQUE_PATH, 11);
   font_bold = open_font(FONT_BOLD_PATH, 11);
   Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
+  register_shutdown_steps();
   read_config();
   show_splash();
   start_music();
@@ -98,10 +100,67 @@ void log_music_status() {
 
 }  // namespace
 
+namespace {
+
+// What the menu offers: the configuration's lists.
+MenuOffers menu_offers() {
+  return {{background_files.begin(), background_files.end()},
+          {card_set_files.begin(), card_set_files.end()}};
+}
+
+void free_pictures_and_fonts() {
+  free_table_pictures();
+  free_menu_resources();
+  close_fonts();
+  clear_text_cache();
+}
+
+void close_audio() {
+  Mix_CloseAudio();
+}
+
+// The end, in order. The way to the launcher has always written "Font closed" (the menu's font)
+// instead of the pictures' line.
+const ShutdownStep SHUTDOWN_STEPS[] = {
+    {stop_music, "Music freed", "Music freed"},
+    {free_pictures_and_fonts, "Pictures and fonts freed", nullptr},
+    {close_audio, "Audio closed", "Audio closed"},
+    {TTF_Quit, "TTF quit", "TTF quit"},
+    {SDL_Quit, "SDL quit", "SDL quit"},
+};
+
+}  // namespace
+
+void register_shutdown_steps() {
+  for (const ShutdownStep& step : SHUTDOWN_STEPS) at_shutdown(step);
+}
+
+void choose_next_game() {
+  for (;;) {
+    const MenuChoice choice = run_menu(menu_offers());
+    switch (choice.action) {
+      case MenuAction::Quit:
+        leave_program();
+      case MenuAction::Splash:
+        show_splash();
+        continue;
+      case MenuAction::Play:
+        break;
+    }
+    seat_count = choice.seat_count;
+    game_speed = choice.game_speed;
+    background_path = choice.background_path;
+    card_set_path = choice.card_set_path;
+    elimination_mode = choice.elimination_mode;
+    back_to_menu = false;
+    return;
+  }
+}
+
 int main_loop() {
   table_view = &SDL_TABLE_VIEW;
   for (;;) {
-    if (joystick_present) run_menu();
+    if (joystick_present) choose_next_game();
     load_table_pictures();
     set_coordinates();
     setup_game();
@@ -118,26 +177,4 @@ int main_loop() {
       return 0;
     }
   }
-}
-
-void shut_down() {
-  stop_music();
-  log_line("Music freed");
-  free_table_pictures();
-  free_menu_resources();
-  close_fonts();
-  clear_text_cache();
-  log_line("Pictures and fonts freed");
-  Mix_CloseAudio();
-  log_line("Audio closed");
-  TTF_Quit();
-  log_line("TTF quit");
-  SDL_Quit();
-  log_line("SDL quit");
-}
-
-void quit_game() {
-  log_line("Asked to quit (window closed, Ctrl-C or SIGTERM): the game ends here.");
-  shut_down();
-  std::exit(0);
 }

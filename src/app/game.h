@@ -2,23 +2,26 @@
 #pragma once
 
 // Brings SDL, the screen, the joystick, the fonts, the audio, the configuration, the splash
-// and the music up. Returns 0, or the exit status of a failed start-up (1: SDL or video mode,
-// 2: the font engine).
+// and the music up; the shutdown steps are registered (register_shutdown_steps) once the audio
+// is open, before anything can ask to quit.
+// Returns 0, or the exit status of a failed start-up (1: SDL or video mode, 2: the font engine).
 int start_up();
+
+// Registers the program's end with the platform (platform/shutdown.h), in this order, each step
+// logged: stops and frees the music, frees the pictures and fonts (the menu's too), closes the
+// audio, quits TTF and SDL. Before the launcher the pictures and fonts are freed without a line.
+void register_shutdown_steps();
 
 // Shows the splash picture; with a joystick waits for a button.
 void show_splash();
+
+// Runs the menu until the player starts a game, and sets that game up as chosen. START quits
+// (platform/shutdown.h: leave_program) where the program can, and elsewhere shows the splash and
+// then the menu again.
+void choose_next_game();
 
 // Installs the SDL table view, then: menu (with a joystick), a fresh game, then hands until
 // back_to_menu; forever with a joystick.
 // Without one there is no menu to return to: the first game that ends ends the program, and
 // this returns the exit status (0).
 int main_loop();
-
-// The ordinary end without a launcher, in this order, each step logged: stops and frees the
-// music, frees the pictures and fonts (the menu's too), closes the audio, quits TTF and SDL.
-void shut_down();
-
-// SDL asked to quit (the window's close button, Ctrl-C or SIGTERM): logs why, shut_down(), and
-// exits with status 0 at once, wherever the game stands. Never returns.
-[[noreturn]] void quit_game();

@@ -1,5 +1,6 @@
 // Velvet Limit: fixed-limit Texas Hold'em against up to seven computer opponents.
 #include "app/game.h"
+#include "platform/shutdown.h"
 
 int main() {
   const int status = start_up();

@@ -1,4 +1,4 @@
-// Background music: the playlist played track after track, and the volume buttons.
+// Background music: the playlist played track after track.
 #include "app/music.h"
 
 #include <SDL/SDL.h>
@@ -8,16 +8,16 @@
 #include <thread>
 
 #include "app/config.h"
-#include "app/platform.h"
 #include "gfx/draw.h"
 #include "log/log.h"
+#include "platform/platform.h"
+#include "platform/volume.h"
 
 MusicState music;
 
 void reset_music_state() {
   const MusicState start;  // the atomic track index makes the record one that cannot be copied
   music.music_ok = start.music_ok;
-  music.music_volume = start.music_volume;
   music.track_index = start.track_index.load();
   music.first_music = start.first_music;
   music.current_music = start.current_music;
@@ -25,17 +25,13 @@ void reset_music_state() {
 
 namespace {
 
-// The buttons move the volume by this much, between 0 and this top (below the mixer's 128).
-constexpr int VOLUME_STEP = 10;
-constexpr int VOLUME_TOP = 120;
-
 // SDL_mixer calls the hook on its audio thread with its own lock held, where loading or
 // starting music can deadlock. So the hook only counts the finished track and wakes the music
 // thread, which does the track change with no mixer lock held. The mutex guards the two flags
-// only; nothing holds it while calling SDL_mixer. In the web page there are no threads; the
+// only; nothing holds it while calling SDL_mixer. Where there are no threads (the web page) the
 // browser calls the hook while the game sleeps in a wait, and game code run then would write
 // over the sleeping wait's stack, so the hook only counts the end and the page's wait changes
-// the track (serve_finished_tracks, app/platform.cpp).
+// the track (serve_finished_tracks, the wait's chore: platform/platform.h).
 std::mutex change_mutex;
 std::condition_variable change_wanted;
 int finished_tracks = 0;  // track ends the music thread has not served yet
@@ -89,13 +85,14 @@ void start_music() {
   log_line("Volume changed to ", music_volume);
   if (Mix_PlayMusic(first_music, 1) == -1) log_line("Error playing music: ", SDL_GetError());
   log_line("Music started playing");
-  if (!web_page && !music_thread.joinable()) music_thread = std::thread(serve_track_changes);
+  if (has_threads() && !music_thread.joinable()) music_thread = std::thread(serve_track_changes);
+  if (!has_threads()) set_wait_chore(serve_finished_tracks);
   Mix_HookMusicFinished(HookMusik);
   log_line("HookMusik assigned.");
 }
 
 void HookMusik() {
-  if (web_page) {
+  if (!has_threads()) {
     ++finished_tracks;  // no threads, no lock: the page's wait serves it
     return;
   }
@@ -107,23 +104,11 @@ void HookMusik() {
 }
 
 void serve_finished_tracks() {
-  if (!web_page) return;
+  if (has_threads()) return;
   while (finished_tracks > 0) {
     --finished_tracks;
     change_track();
   }
-}
-
-void volume_up() {
-  if (music_volume >= VOLUME_TOP) return;
-  music_volume += VOLUME_STEP;
-  Mix_VolumeMusic(music_volume);
-}
-
-void volume_down() {
-  if (music_volume <= 0) return;
-  music_volume -= VOLUME_STEP;
-  Mix_VolumeMusic(music_volume);
 }
 
 void stop_music() {

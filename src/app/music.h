@@ -1,15 +1,14 @@
-// Background music: the playlist played track after track, and the volume buttons.
+// Background music: the playlist played track after track (the volume: platform/volume.h).
 #pragma once
 
 #include <SDL/SDL_mixer.h>
 
 #include <atomic>
 
-// Written by start-up, the volume buttons and the music thread. reset_music_state() restores
+// Written by start-up and the music thread. reset_music_state() restores
 // the start values (it frees nothing: stop_music does that).
 struct MusicState {
   bool music_ok = true;                // cleared when the first track cannot be loaded
-  int music_volume = 50;               // 0..120 in steps of 10
   std::atomic<int> track_index{0};     // the track playing now; the music thread moves it on
   Mix_Music* first_music = nullptr;    // the track start-up loaded
   Mix_Music* current_music = nullptr;  // the track the hook started last
@@ -19,7 +18,6 @@ void reset_music_state();
 
 // The names the game uses, each one field of the record.
 inline bool& music_ok = music.music_ok;
-inline int& music_volume = music.music_volume;
 inline std::atomic<int>& track_index = music.track_index;
 inline Mix_Music*& first_music = music.first_music;
 inline Mix_Music*& current_music = music.current_music;
@@ -29,11 +27,10 @@ void start_music();
 // Called by SDL_mixer when a track ends: moves on to the next track.
 void HookMusik();
 
-// In the web page: changes the track once for every end HookMusik counted since the last call.
-// Called by the page's waits, where the game is not asleep; does nothing elsewhere.
+// Where there are no threads (the web page): changes the track once for every end HookMusik
+// counted since the last call. The page's waits call it (start_music makes it their chore),
+// where the game is not asleep; does nothing elsewhere.
 void serve_finished_tracks();
-void volume_up();
-void volume_down();
 // Stops the track changes and frees current_music and first_music (the quit path, before
 // Mix_CloseAudio).
 void stop_music();

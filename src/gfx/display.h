@@ -1,4 +1,5 @@
-// The display: screen, buttons, fonts and table pictures, one record with its start values.
+// The display: fonts and table pictures, one record with its start values (the screen and the
+// buttons: platform/platform.h).
 #pragma once
 
 #include <SDL/SDL.h>
@@ -6,16 +7,14 @@
 
 #include <string>
 
+#include "platform/platform.h"
 #include "table/state.h"
 
-// Screen, buttons and fonts are set by start-up and kept until shut-down; the table pictures are
+// The fonts are set by start-up and kept until shut-down; the table pictures are
 // loaded anew on every pass of the main loop (load_table_pictures), which frees the previous
 // pass's, and are null when a file could not be loaded. reset_display() restores the start
 // values without closing or freeing anything (shut-down does that first).
 struct Display {
-  SDL_Surface* screen = nullptr;     // 320x240, 16 bits, double-buffered
-  bool joystick_present = false;     // the game's buttons are there: joystick 0 could be opened,
-                                     // or the desktop's keys play the pad (app/platform.h)
   TTF_Font* font_oblique = nullptr;  // FONT_OBLIQUE_PATH at 11 points
   TTF_Font* font_bold = nullptr;     // FONT_BOLD_PATH at 11 points
   SDL_Surface* cards_image = nullptr;
@@ -28,8 +27,6 @@ extern Display display;
 void reset_display();
 
 // The names the drawing code uses, each one field of the record.
-inline SDL_Surface*& screen = display.screen;
-inline bool& joystick_present = display.joystick_present;
 inline TTF_Font*& font_oblique = display.font_oblique;
 inline TTF_Font*& font_bold = display.font_bold;
 inline SDL_Surface*& cards_image = display.cards_image;

@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/platform.h"
 #include "gfx/display.h"
 #include "log/log.h"
+#include "platform/platform.h"
 
 void report_unopened(const std::string& file) {
   // One write, so the line is never split by the music thread's own.
@@ -99,7 +99,7 @@ SDL_Surface* keep_alpha(SDL_Surface* with_alpha) {
 // over; null if a conversion fails. The page draws every surface on its canvas alike, so there
 // the surface stays as it is.
 SDL_Surface* screen_form(SDL_Surface* with_alpha) {
-  if (web_page) return with_alpha;
+  if (pictures_keep_alpha()) return with_alpha;
   const Cover cover = snap_alpha(with_alpha);
   if (cover == Cover::Blended) return keep_alpha(with_alpha);
   SDL_SetAlpha(with_alpha, 0, SDL_ALPHA_OPAQUE);  // converted as plain colours

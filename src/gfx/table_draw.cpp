@@ -4,11 +4,11 @@
 #include <array>
 
 #include "gfx/display.h"
-#include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/platform.h"
 #include "table/deal.h"
 #include "table/turn.h"
 

@@ -8,14 +8,14 @@
 #include "gfx/table_view.h"
 
 #include "gfx/display.h"
-#include "app/platform.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_draw.h"
-#include "input/buttons.h"
 #include "input/human.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/buttons.h"
+#include "platform/platform.h"
 #include "table/state.h"
 
 namespace {

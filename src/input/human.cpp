@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "gfx/display.h"
-#include "app/music.h"
-#include "input/buttons.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/buttons.h"
+#include "platform/volume.h"
 
 // Waits for a deciding button; the volume buttons and SELECT act while it waits.
 char choice_from_buttons() {

@@ -1,27 +1,24 @@
-// The main menu before each game, and START's shutdown.
+// The main menu before each game: it returns what the player chose.
 //
-// Contents: the menu's tables; one visit's choices and pictures; run_menu; quit_to_launcher.
+// Contents: the menu's tables; one visit's choices and pictures; run_menu.
 #include "input/menu.h"
 
 #include <SDL/SDL.h>
-#include <SDL/SDL_mixer.h>
 #include <SDL/SDL_ttf.h>
 
 #include <array>
 #include <cstddef>
 #include <string>
 
-#include "app/config.h"
-#include "app/game.h"
-#include "app/music.h"
-#include "app/platform.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
-#include "input/buttons.h"
 #include "input/taps.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/buttons.h"
+#include "platform/platform.h"
+#include "platform/volume.h"
 
 namespace {
 
@@ -75,7 +72,7 @@ constexpr std::array<const char*, 6> SEAT_TEXTS = {"3", "4", "5", "6", "7", "8"}
 constexpr int FEWEST_SEATS = 3;
 
 // One visit's choices: every visit starts from these values, whatever the last game used.
-struct MenuChoice {
+struct MenuVisit {
   int row = ROW_PLAIN_GAME;
   int background = 0;
   int card_set = 0;
@@ -83,7 +80,7 @@ struct MenuChoice {
   int seats = 5;  // "8"
   bool ended = false;
   bool elimination = false;
-  bool restart = false;  // START in the web page: the splash, then a fresh visit
+  bool start = false;  // START: the visit ends at once
 };
 
 // Opened at the start of each visit, released at its end (or by the quit path).
@@ -97,10 +94,15 @@ void free_menu_pictures() {
   menu_picture = selector_picture = nullptr;
 }
 
+// A list's entry, or the empty text past its end.
+const std::string& entry(const std::vector<std::string>& list, int index) {
+  static const std::string none;
+  return index < static_cast<int>(list.size()) ? list[index] : none;
+}
+
 // A list entry one further on, if that one is not the empty end entry.
-template <std::size_t SLOTS>
-void next_entry(const std::array<std::string, SLOTS>& list, int& index) {
-  if (index + 1 < static_cast<int>(SLOTS) && !list[index + 1].empty()) ++index;
+void next_entry(const std::vector<std::string>& list, int& index) {
+  if (!entry(list, index + 1).empty()) ++index;
 }
 
 // One further along a fixed choice, stopping at its last value.
@@ -115,10 +117,12 @@ void previous_value(int& index) {
 
 // The whole menu drawn anew: picture, the four values, the selector at the cursor's row.
 // The first frame shows the cursor where it really is (row 0).
-void draw_menu(const MenuChoice& menu) {
+void draw_menu(const MenuVisit& menu, const MenuOffers& offers) {
   blit_at(0, 0, menu_picture, screen);
-  draw_text(background_files[menu.background], menu_value_pos[0].x, menu_value_pos[0].y, menu_font);
-  draw_text(card_set_files[menu.card_set], menu_value_pos[1].x, menu_value_pos[1].y, menu_font);
+  draw_text(entry(offers.backgrounds, menu.background), menu_value_pos[0].x, menu_value_pos[0].y,
+            menu_font);
+  draw_text(entry(offers.card_sets, menu.card_set), menu_value_pos[1].x, menu_value_pos[1].y,
+            menu_font);
   draw_text(SPEED_NAMES[menu.speed], menu_value_pos[2].x, menu_value_pos[2].y, menu_font);
   draw_text(SEAT_TEXTS[menu.seats], menu_value_pos[3].x, menu_value_pos[3].y, menu_font);
   const Point& selector = menu_selector_pos[menu.row];
@@ -132,17 +136,17 @@ void log_button(int button) {
 }
 
 // A: the row's next value; Y: its previous one. The two start buttons have no value.
-void change_value(MenuChoice& menu, bool forward) {
+void change_value(MenuVisit& menu, const MenuOffers& offers, bool forward) {
   switch (menu.row) {
     case ROW_BACKGROUND:
       if (forward)
-        next_entry(background_files, menu.background);
+        next_entry(offers.backgrounds, menu.background);
       else
         previous_value(menu.background);
       break;
     case ROW_CARD_SET:
       if (forward)
-        next_entry(card_set_files, menu.card_set);
+        next_entry(offers.card_sets, menu.card_set);
       else
         previous_value(menu.card_set);
       break;
@@ -163,7 +167,7 @@ void change_value(MenuChoice& menu, bool forward) {
   }
 }
 
-void press(MenuChoice& menu, int button) {
+void press(MenuVisit& menu, const MenuOffers& offers, int button) {
   log_button(button);
   switch (button) {
     case BUTTON_UP:
@@ -179,14 +183,10 @@ void press(MenuChoice& menu, int button) {
       menu.row = ROW_AFTER_RIGHT[menu.row];
       break;
     case BUTTON_START:
-      if (web_page) {
-        menu.restart = true;  // there is nothing to quit to
-        break;
-      }
-      free_menu_pictures();
-      quit_to_launcher();
+      menu.start = true;
+      break;
     case BUTTON_A:
-      change_value(menu, true);
+      change_value(menu, offers, true);
       break;
     case BUTTON_B:
       // The menu ends once the presses queued behind this one are handled too.
@@ -196,7 +196,7 @@ void press(MenuChoice& menu, int button) {
       }
       break;
     case BUTTON_Y:
-      change_value(menu, false);
+      change_value(menu, offers, false);
       break;
     case BUTTON_VOLUME_UP:
       volume_up();
@@ -211,56 +211,45 @@ void press(MenuChoice& menu, int button) {
 
 }  // namespace
 
-void run_menu() {
-  MenuChoice menu;
+MenuChoice run_menu(const MenuOffers& offers) {
+  MenuVisit menu;
   menu_picture = load_picture(MENU_PICTURE_PATH);
   selector_picture = load_picture(SELECTOR_PATH);
   menu_font = open_font(FONT_OBLIQUE_PATH, MENU_FONT_SIZE);
-  draw_menu(menu);
+  draw_menu(menu, offers);
 
-  while (!menu.ended) {
+  while (!menu.ended && !menu.start) {
     wait_pass(WaitSite::Menu, [&](const SDL_Event& event) {
       // Presses queued behind a START are dropped, as the console never sees them.
-      if (menu.restart) return;
+      if (menu.start) return;
       // A tap chooses its row; the press that follows it draws the menu anew.
       if (event.type == ROW_CHOSEN_EVENT) menu.row = event.user.code;
       if (event.type != SDL_JOYBUTTONDOWN) return;
-      press(menu, event.jbutton.button);
-      if (!menu.restart) draw_menu(menu);
+      press(menu, offers, event.jbutton.button);
+      if (!menu.start) draw_menu(menu, offers);
     });
-    if (menu.restart) {
-      show_splash();
-      menu = MenuChoice();
-      draw_menu(menu);
-    }
   }
 
-  seat_count = menu.seats + FEWEST_SEATS;
-  game_speed = SPEED_DELAYS[menu.speed];
-  background_path = DATA_FOLDER + background_files[menu.background];
-  card_set_path = DATA_FOLDER + card_set_files[menu.card_set];
-  elimination_mode = menu.elimination;
-  back_to_menu = false;
-
+  MenuChoice choice;
+  if (menu.start) {
+    choice.action = can_quit() ? MenuAction::Quit : MenuAction::Splash;
+    free_menu_pictures();
+    if (choice.action == MenuAction::Quit) {
+      close_font(menu_font);
+      log_line("Font closed");
+    }
+  } else {
+    choice.seat_count = menu.seats + FEWEST_SEATS;
+    choice.game_speed = SPEED_DELAYS[menu.speed];
+    choice.background_path = DATA_FOLDER + entry(offers.backgrounds, menu.background);
+    choice.card_set_path = DATA_FOLDER + entry(offers.card_sets, menu.card_set);
+    choice.elimination_mode = menu.elimination;
+  }
   free_menu_resources();
+  return choice;
 }
 
 void free_menu_resources() {
   free_menu_pictures();
   close_font(menu_font);
-}
-
-void quit_to_launcher() {
-  close_font(menu_font);
-  log_line("Font closed");
-  stop_music();
-  log_line("Music freed");
-  Mix_CloseAudio();
-  log_line("Audio closed");
-  clear_text_cache();
-  TTF_Quit();
-  log_line("TTF quit");
-  SDL_Quit();
-  log_line("SDL quit");
-  leave_program();
 }

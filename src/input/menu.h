@@ -1,14 +1,31 @@
-// The main menu before each game, and START's shutdown.
+// The main menu before each game: it returns what the player chose.
 #pragma once
 
-// Shows the menu until B on one of the two start buttons; START quits (quit_to_launcher), but
-// in the web page, where there is nothing to quit to, it shows the splash and starts the visit
-// anew.
-void run_menu();
+#include <string>
+#include <vector>
+
+// The files the menu offers, inside the data folder, as the configuration lists them: each list
+// ends at its first empty entry.
+struct MenuOffers {
+  std::vector<std::string> backgrounds;
+  std::vector<std::string> card_sets;
+};
+
+// What the player chose: a game with these settings, or START, which quits where the program can
+// (platform/platform.h: can_quit) and otherwise asks for the splash and then a fresh visit.
+enum class MenuAction { Play, Splash, Quit };
+struct MenuChoice {
+  MenuAction action = MenuAction::Play;
+  int seat_count = 0;  // the rest is set for Play only
+  int game_speed = 0;
+  std::string background_path;
+  std::string card_set_path;
+  bool elimination_mode = false;
+};
+
+// Shows the menu until B on one of the two start buttons (Play) or START (Quit or Splash), and
+// frees its pictures and font before it returns. Before Quit it writes "Font closed".
+MenuChoice run_menu(const MenuOffers& offers);
 
 // Frees the pictures and the font of a menu visit, if one is open (the orderly quit path).
 void free_menu_resources();
-
-// Shuts the libraries down with a log line each, then ends the program as the platform does
-// (app/platform.h: the launcher on the console, exit status 0 on the desktop); never returns.
-[[noreturn]] void quit_to_launcher();

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "app/platform.h"
 #include "gfx/layout.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
+#include "platform/platform.h"
 
 namespace {
 

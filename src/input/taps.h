@@ -3,8 +3,8 @@
 
 #include <SDL/SDL.h>
 
-#include "input/keys.h"
 #include "input/wait.h"
+#include "platform/keys.h"
 
 // What a tap stands for: the button it presses (NO_BUTTON for none) and, in the menu, the row it
 // chooses first (NO_ROW elsewhere).

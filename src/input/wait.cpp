@@ -1,10 +1,10 @@
 // The one blocking wait for events, the pause, and the one place that sees SDL's quit.
 #include "input/wait.h"
 
-#include "app/game.h"
-#include "app/platform.h"
-#include "input/keys.h"
 #include "input/taps.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/shutdown.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void (*pause_function)(Uint32 ms) = delay_watching_for_quit;
 void end_on_quit_request() {
   SDL_PumpEvents();
   SDL_Event quit;
-  if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) quit_game();
+  if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) quit_on_request();
 }
 
 void wait_pass(WaitSite site, const EventHandler& handle) {
@@ -75,7 +75,7 @@ void wait_pass(WaitSite site, const EventHandler& handle) {
     return;
   }
   do {
-    if (event.type == SDL_QUIT) quit_game();  // never hands the game another event
+    if (event.type == SDL_QUIT) quit_on_request();  // never hands the game another event
     hand_over(site, event, handle);
   } while (SDL_PollEvent(&event));
 }

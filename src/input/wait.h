@@ -10,13 +10,14 @@ enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu };
 
 using EventHandler = std::function<void(const SDL_Event&)>;
 
-// One pass: blocks (wait_for_event, app/platform.h: no busy spin) until an event arrives, then
+// One pass: blocks (wait_for_event, platform/platform.h: no busy spin) until an event arrives, then
 // hands it and every other queued event, in order, to `handle`; returns once the queue is empty.
 // An SDL_QUIT (window closed, Ctrl-C, SIGTERM) is never handed on: it ends the program
-// (quit_game). While keys_act_as_pad (app/platform.h), every key press is handed on as the
-// joystick button it stands for (input/keys.h); keys that stand for none are dropped. A left
-// mouse press (a click, or a tap on a touchscreen) is handed on as the button its place stands
-// for on the screen that waits (input/taps.h), a menu row's choice first; elsewhere it is dropped.
+// (quit_on_request, platform/shutdown.h). While keys_act_as_pad (platform/platform.h), every key
+// press is handed on as the joystick button it stands for (platform/keys.h); keys that stand for
+// none are dropped. A left mouse press (a click, or a tap on a touchscreen) is handed on as the
+// button its place stands for on the screen that waits (input/taps.h), a menu row's choice first;
+// elsewhere it is dropped.
 void wait_pass(WaitSite site, const EventHandler& handle);
 
 // Passes until a joystick button has been pressed (any button); the pass that saw it is
@@ -32,6 +33,7 @@ extern std::function<void(WaitSite)> before_wait;
 void pause_ms(Uint32 ms);
 extern void (*pause_function)(Uint32 ms);
 
-// Ends the program in order (quit_game) if an SDL_QUIT is waiting in the event queue; other
-// events stay queued. Also for the places that read standard input instead of waiting.
+// Ends the program in order (quit_on_request, platform/shutdown.h) if an SDL_QUIT is waiting in the
+// event queue; other events stay queued. Also for the places that read standard input instead of
+// waiting.
 void end_on_quit_request();

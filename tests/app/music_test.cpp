@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "app/config.h"
-#include "app/platform.h"
+#include "platform/platform.h"
+#include "platform/volume.h"
 #include "support.h"
 
 namespace {

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "gfx/display.h"
 #include "app/music.h"
+#include "gfx/display.h"
 #include "input/wait.h"
+#include "platform/volume.h"
 #include "support.h"
 
 namespace {

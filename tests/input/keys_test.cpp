@@ -1,14 +1,14 @@
 // The keyboard as the console's pad: each key's button, and the waits handing keys on as buttons.
-#include "input/keys.h"
+#include "platform/keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
-#include "input/buttons.h"
 #include "input/wait.h"
+#include "platform/buttons.h"
+#include "platform/platform.h"
 #include "support.h"
 
 namespace {

@@ -16,11 +16,12 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "gfx/display.h"
 #include "app/music.h"
-#include "app/platform.h"
-#include "input/launcher.h"
+#include "gfx/display.h"
 #include "input/wait.h"
+#include "platform/launcher.h"
+#include "platform/platform.h"
+#include "platform/volume.h"
 #include "support.h"
 
 namespace {
@@ -71,7 +72,7 @@ class Menu : public ::testing::Test {
       for (int button : passes[next]) push_button(button);
       ++next;
     };
-    run_menu();
+    choose_next_game();
     before_wait = nullptr;
     EXPECT_EQ(next, passes.size()) << "the menu ended before every pass was handled";
   }
@@ -206,7 +207,7 @@ TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
     }
   };
   LogCapture log;
-  run_menu();
+  choose_next_game();
   before_wait = nullptr;
 
   EXPECT_EQ(sites, (std::vector<WaitSite>{WaitSite::Menu, WaitSite::Splash, WaitSite::Menu}));
@@ -216,6 +217,45 @@ TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"Right Pressed", "A Pressed",
                                                    "Splash screen showed!", "B Pressed"}));
 }
+
+// START ends the visit at once and the menu says what it asks for: to quit where the program
+// can, the splash in the web page. Presses queued behind it are dropped.
+struct StartCase {
+  const char* name;
+  bool web_page;
+  MenuAction action;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const StartCase START_CASES[] = {
+    {"WhereTheProgramCanQuitItAsksToQuit",
+     false,
+     MenuAction::Quit,
+     {"Right Pressed", "Font closed"}},
+    {"InTheWebPageItAsksForTheSplash", true, MenuAction::Splash, {"Right Pressed"}},
+};
+
+class MenuStart : public Menu, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(MenuStart, EndsTheVisitAndSaysWhatItAsksFor) {
+  const StartCase& c = GetParam();
+  web_page = c.web_page;
+  before_wait = [](WaitSite) {
+    for (int button : {RIGHT, START, A, B}) push_button(button);
+  };
+  LogCapture log;
+  const MenuChoice choice = run_menu({{"back_a.png", "back_b.png", ""}, {"cards_a.gif", ""}});
+  before_wait = nullptr;
+  EXPECT_EQ(choice.action, c.action);
+  EXPECT_EQ(log.lines(), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, MenuStart, ::testing::ValuesIn(START_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // START ends the process, so it runs in a child: a fresh copy of this test program (the
 // "threadsafe" style), where SDL can shut down cleanly. The child runs the test body again up to

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/platform.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
-#include "input/buttons.h"
 #include "input/wait.h"
+#include "platform/buttons.h"
+#include "platform/platform.h"
 #include "support.h"
 
 namespace {

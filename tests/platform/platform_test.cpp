@@ -1,5 +1,5 @@
 // The desktop's window: the scale it opens at, the scaled flip, and headless play left alone.
-#include "app/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 

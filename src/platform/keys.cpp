@@ -1,7 +1,7 @@
 // The keyboard as the console's pad.
-#include "input/keys.h"
+#include "platform/keys.h"
 
-#include "input/buttons.h"
+#include "platform/buttons.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The hand-over of the device to the console's launcher program: chdir and execl.
-#include "input/launcher.h"
+#include "platform/launcher.h"
 
 #include <unistd.h>
 

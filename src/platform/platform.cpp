@@ -1,18 +1,12 @@
 // The one place that knows the handheld from the desktop and the web page.
-#include "app/platform.h"
+#include "platform/platform.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-
-#include "app/music.h"
-#include "gfx/display.h"
-#include "input/launcher.h"
-#include "log/log.h"
 
 namespace {
 
@@ -33,6 +27,8 @@ constexpr Uint32 EVENT_LOOK_MS = 40;
 #endif
 
 const char* const WINDOW_TITLE = "Velvet Limit";
+
+void (*wait_chore)() = nullptr;
 
 // The dummy driver opens no window: headless play, where the human types in the terminal.
 bool real_window() {
@@ -61,6 +57,8 @@ void grow_row(const Uint16* source, int count, Uint16* target, int factor) {
 
 bool handheld = HANDHELD_BUILD;
 bool web_page = WEB_BUILD;
+SDL_Surface* screen = nullptr;
+bool joystick_present = false;
 bool keys_act_as_pad = false;
 SDL_Surface* window = nullptr;
 int window_scale = 1;
@@ -68,7 +66,20 @@ int window_scale = 1;
 void reset_platform() {
   handheld = HANDHELD_BUILD;
   web_page = WEB_BUILD;
+  joystick_present = false;
   keys_act_as_pad = false;
+}
+
+bool can_quit() {
+  return !web_page;
+}
+
+bool has_threads() {
+  return !web_page;
+}
+
+bool pictures_keep_alpha() {
+  return web_page;
 }
 
 int scale_to_fit(int desktop_width, int desktop_height) {
@@ -143,18 +154,10 @@ void let_keys_play() {
   joystick_present = true;
 }
 
-void leave_program() {
-  if (!handheld) std::exit(0);
-  // Only comes back when the launcher could not be started. SDL is down by now, so the game
-  // cannot go on: end here.
-  log_line(start_launcher());
-  std::exit(LAUNCHER_FAILED_STATUS);
-}
-
 bool wait_for_event(SDL_Event& event) {
 #ifdef __EMSCRIPTEN__
   while (!SDL_PollEvent(&event)) {
-    serve_finished_tracks();
+    if (wait_chore) wait_chore();
     emscripten_sleep(WEB_POLL_MS);
   }
   return true;
@@ -168,6 +171,10 @@ bool wait_for_event(SDL_Event& event) {
     SDL_Delay(EVENT_LOOK_MS);
   }
 #endif
+}
+
+void set_wait_chore(void (*chore)()) {
+  wait_chore = chore;
 }
 
 SDL_Surface* display_format(SDL_Surface* surface) {

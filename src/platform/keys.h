@@ -6,7 +6,7 @@
 // What button_for_key answers for a key that stands for no button.
 constexpr int NO_BUTTON = -1;
 
-// The joystick button number (input/buttons.h) the key stands for, or NO_BUTTON. Arrows are the
+// The joystick button number (platform/buttons.h) the key stands for, or NO_BUTTON. Arrows are the
 // directions; b is B; c and y are Y; f and a are A (the letters of terminal play plus the
 // console's labels); Enter is START; Tab is SELECT; + and - (main row and keypad) the volume.
 int button_for_key(SDLKey key);

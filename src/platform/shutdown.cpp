@@ -1,0 +1,54 @@
+// How the program ends: the shutdown steps, run once in order, and the two ends that run them.
+#include "platform/shutdown.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "log/log.h"
+#include "platform/launcher.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::vector<ShutdownStep> steps;
+bool shut = false;
+
+void run_steps(bool before_launcher) {
+  if (shut) return;
+  shut = true;
+  for (const ShutdownStep& step : steps) {
+    step.run();
+    const char* line = before_launcher ? step.line_before_launcher : step.line;
+    if (line) log_line(line);
+  }
+}
+
+}  // namespace
+
+void at_shutdown(const ShutdownStep& step) {
+  steps.push_back(step);
+}
+
+void shut_down() {
+  run_steps(false);
+}
+
+void quit_on_request() {
+  log_line("Asked to quit (window closed, Ctrl-C or SIGTERM): the game ends here.");
+  shut_down();
+  std::exit(0);
+}
+
+void leave_program() {
+  run_steps(true);
+  if (!handheld) std::exit(0);
+  // Only comes back when the launcher could not be started. SDL is down by now, so the game
+  // cannot go on: end here.
+  log_line(start_launcher());
+  std::exit(LAUNCHER_FAILED_STATUS);
+}
+
+void reset_shutdown() {
+  steps.clear();
+  shut = false;
+}

@@ -1,0 +1,28 @@
+// The music's volume, which the volume buttons move.
+#include "platform/volume.h"
+
+#include <SDL/SDL_mixer.h>
+
+namespace {
+
+constexpr int START_VOLUME = 50;
+
+}  // namespace
+
+int music_volume = START_VOLUME;
+
+void reset_volume() {
+  music_volume = START_VOLUME;
+}
+
+void volume_up() {
+  if (music_volume >= VOLUME_TOP) return;
+  music_volume += VOLUME_STEP;
+  Mix_VolumeMusic(music_volume);
+}
+
+void volume_down() {
+  if (music_volume <= 0) return;
+  music_volume -= VOLUME_STEP;
+  Mix_VolumeMusic(music_volume);
+}

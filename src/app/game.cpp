@@ -98,10 +98,6 @@ void log_music_status() {
   if (!Mix_PlayingMusic()) log_line("No Music playing");
 }
 
-}  // namespace
-
-namespace {
-
 // What the menu offers: the configuration's lists.
 MenuOffers menu_offers() {
   return {{background_files.begin(), background_files.end()},

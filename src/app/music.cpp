@@ -10,6 +10,7 @@
 #include "app/config.h"
 #include "gfx/draw.h"
 #include "log/log.h"
+#include "platform/abilities.h"
 #include "platform/platform.h"
 #include "platform/volume.h"
 

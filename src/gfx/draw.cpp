@@ -14,6 +14,7 @@
 
 #include "gfx/display.h"
 #include "log/log.h"
+#include "platform/abilities.h"
 #include "platform/platform.h"
 
 void report_unopened(const std::string& file) {

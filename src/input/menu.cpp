@@ -16,6 +16,7 @@
 #include "input/taps.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/abilities.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"
 #include "platform/volume.h"

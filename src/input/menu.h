@@ -12,7 +12,7 @@ struct MenuOffers {
 };
 
 // What the player chose: a game with these settings, or START, which quits where the program can
-// (platform/platform.h: can_quit) and otherwise asks for the splash and then a fresh visit.
+// (platform/abilities.h: can_quit) and otherwise asks for the splash and then a fresh visit.
 enum class MenuAction { Play, Splash, Quit };
 struct MenuChoice {
   MenuAction action = MenuAction::Play;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/abilities.h"
+
 namespace {
 
 #ifdef VELVET_GP2X

@@ -1,7 +1,6 @@
 // The one place that knows the handheld from the desktop and the web page: the screen and its
-// flip, whether the game's buttons are there and whether keys act as them, how a wait for events
-// blocks, and what this platform can do (the rest of the game asks it, never which one it is).
-// It includes SDL and nothing of the game above it.
+// flip, whether keys act as the pad, what the platform can do (platform/abilities.h), and how a
+// wait for events blocks. How the program ends: platform/shutdown.h.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -11,36 +10,29 @@ constexpr int SCREEN_WIDTH = 320;
 constexpr int SCREEN_HEIGHT = 240;
 constexpr int SCREEN_DEPTH = 16;
 
-// Platform state: set by start-up (open_screen, the joystick's look, let_keys_play), never
-// changed afterwards; reset_platform() restores handheld, web_page, keys_act_as_pad and
-// joystick_present for tests (the screen stays). Only src/platform reads handheld and web_page;
-// tests set them to play another platform.
+// Platform state: set by start-up (open_screen, let_keys_play), never changed afterwards;
+// reset_platform() restores handheld, web_page and keys_act_as_pad for tests (the screen stays).
 extern bool handheld;  // the console build (VELVET_GP2X): launcher hand-over, no window
-// The web page (the emscripten build): the keys play the pad, the page scales the canvas, there
-// is nothing to quit to, there are no threads, and pictures keep their alpha.
+// The web page (the emscripten build): the keys play the pad, the page scales the canvas, START
+// in the menu goes back to the splash (there is nothing to quit to), and the music hook starts
+// the next track itself (no threads there, and the browser calls it outside any audio lock).
 extern bool web_page;
+extern bool keys_act_as_pad;  // key presses are handed on as buttons by the waits (input/wait.h)
+extern SDL_Surface* window;   // the desktop window the screen is scaled into; null when the game
+                              // draws straight to its screen
+extern int window_scale;      // how many window pixels a screen pixel is wide and high
+void reset_platform();
+// Only src/platform reads handheld and web_page (tests set them to play another platform); the
+// rest asks what the platform can do (platform/abilities.h). reset_platform() also clears
+// joystick_present.
 extern SDL_Surface* screen;    // what the game draws into: 320x240, 16 bits, double-buffered
 extern bool joystick_present;  // the game's buttons are there: joystick 0 could be opened, or
                                // the desktop's keys play the pad (let_keys_play)
-extern bool keys_act_as_pad;   // key presses are handed on as buttons by the waits (input/wait.h)
-extern SDL_Surface* window;    // the desktop window the screen is scaled into; null when the game
-                               // draws straight to its screen
-extern int window_scale;       // how many window pixels a screen pixel is wide and high
-void reset_platform();
-
-// What this platform can do; the rest of the game asks these instead of which platform it is.
-// Whether the program can end: not in the web page, where there is nothing to quit to.
-bool can_quit();
-// Whether the game may start threads of its own: not in the web page.
-bool has_threads();
-// Whether a picture drawn on the screen keeps its alpha as it was loaded: in the web page every
-// picture is drawn on the canvas alike, so there is nothing to gain from another form.
-bool pictures_keep_alpha();
 
 // The largest whole factor by which the 320x240 screen fits a desktop of this size; at least 1.
 int scale_to_fit(int desktop_width, int desktop_height);
 
-// Sets the video mode and `screen`. On the handheld, and wherever no real
+// Sets the video mode and `screen` (above). On the handheld, and wherever no real
 // window can be opened (SDL's dummy driver) or it would not be larger, `screen` is the
 // 320x240x16 video surface itself. On the desktop the window "Velvet Limit" is
 // scale_to_fit(desktop size) times as large and `screen` a 320x240x16 surface of the same
@@ -77,10 +69,10 @@ void let_keys_play();
 // Waits for the next event and fills it in; false when the event system is down. On the desktop
 // and the handheld it sleeps between calm looks at the queue (EVENT_LOOK_MS, no busy spin); the
 // page has no blocking wait, so there it looks every few milliseconds and gives the browser its
-// turn in between, running the wait chore (below) at each look.
+// turn in between.
 bool wait_for_event(SDL_Event& event);
 
-// Work the page's wait does while it waits, where the game is not asleep (the music's track
+// Work the page's wait does at each look, where the game is not asleep (the music's track
 // changes: the page has no threads); null for none. Not called on the other platforms.
 void set_wait_chore(void (*chore)());
 

@@ -1,0 +1,13 @@
+// What the platform the game runs on can do. The rest of the game asks these, never which
+// platform it is (handheld, desktop or web page: platform/platform.h).
+#pragma once
+
+// Whether the program can end: not in the web page, where there is nothing to quit to.
+bool can_quit();
+
+// Whether the game may start threads of its own: not in the web page.
+bool has_threads();
+
+// Whether a picture drawn on the screen keeps its alpha as it was loaded: in the web page every
+// picture is drawn on the canvas alike, so there is nothing to gain from another form.
+bool pictures_keep_alpha();

@@ -5,6 +5,8 @@
 
 #include <SDL/SDL.h>
 
+#include <functional>
+
 // The game's screen size and depth, on every platform.
 constexpr int SCREEN_WIDTH = 320;
 constexpr int SCREEN_HEIGHT = 240;
@@ -40,6 +42,10 @@ bool open_scaled_screen(int factor);
 // Shows what was drawn into `screen`: flips it, or scales it into the window and flips that.
 // A missing screen shows nothing.
 void flip_screen();
+
+// Test seam: called by flip_screen before it shows anything, so a test can trace what `screen`
+// holds at every flip. Empty in the game.
+extern std::function<void()> before_flip;
 
 // Copies `from` into `to` with every pixel grown to a factor x factor block (nearest
 // neighbour). Both surfaces are 16-bit of the same format; `to` is at least factor times as

@@ -28,6 +28,12 @@ std::string first_difference(const std::string& want, const std::string& got) {
   return " only in its line ends";
 }
 
+int count_of(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 bool recording_fixtures() {
   const char* record = std::getenv("VELVET_RECORD_FIXTURE");
   return record && std::string(record) == "1";

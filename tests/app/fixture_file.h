@@ -10,6 +10,9 @@ std::string fixture_path(const std::string& name);
 // both versions of it (gtest's own diff of texts this long would take hours).
 std::string first_difference(const std::string& want, const std::string& got);
 
+// How often `part` occurs in `text`.
+int count_of(const std::string& text, const std::string& part);
+
 // True when VELVET_RECORD_FIXTURE=1 is in the environment: the fixtures are recorded anew.
 bool recording_fixtures();
 

@@ -93,12 +93,6 @@ std::string play_seeded_game(const SeededGame& game, bool traced = false) {
   return "==== " + std::string(game.title) + " ====\n" + mask_music_pointer(log.text());
 }
 
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 TEST(SeededLog, WholeGamesWriteTheRecordedLog) {
   std::string log;
   int hands_by_mode[2] = {0, 0};  // ring, elimination

@@ -55,6 +55,10 @@ const std::vector<SeededGame>& seeded_games() {
   return games;
 }
 
+// The trace plays one game more, which the human wins to the final picture (these decks and
+// bet, call, bet, ...): without a joystick that picture stays for 100 times the speed.
+const SeededGame WON_GAME = {"elimination, 3 seats, won", 3, true, 295, repeated("bcb", 40)};
+
 unsigned next_seed = 0;
 
 // The music status line prints the address of the loaded track: everything else stays.
@@ -115,7 +119,9 @@ TEST(SeededLog, WholeGamesWriteTheRecordedLog) {
 
 TEST(SeededLog, WholeGamesDrawTheRecordedTrace) {
   std::string traced, untraced;
-  for (const SeededGame& game : seeded_games()) {
+  std::vector<SeededGame> games = seeded_games();
+  games.push_back(WON_GAME);
+  for (const SeededGame& game : games) {
     untraced += play_seeded_game(game);
     traced += play_seeded_game(game, true);
   }
@@ -127,6 +133,8 @@ TEST(SeededLog, WholeGamesDrawTheRecordedTrace) {
   EXPECT_GE(count_of(traced, "\n~ flip screen "), 2000);
   EXPECT_GE(count_of(traced, "\n~ pause 50 ms"), 1000);
   EXPECT_GE(count_of(traced, "\n~ pause 5000 ms"), 15);
+  // Only the final picture follows the result panel's pause straight away.
+  EXPECT_EQ(count_of(traced, "\n~ pause 5000 ms\n~ flip screen "), 1) << "no final win";
   if (record_or_compare(TRACE_PATH, traced)) GTEST_SKIP() << "recorded " << TRACE_PATH;
 }
 

@@ -2,7 +2,7 @@
 #include "screen_trace.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -66,8 +66,8 @@ std::string screen_hash() {
     const Uint8* row = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
     for (int x = 0; x < screen->w; ++x) {
       Uint8 r, g, b;
-      SDL_GetRGB(pixel_value(row + x * format->BytesPerPixel, format->BytesPerPixel),
-                 const_cast<SDL_PixelFormat*>(format), &r, &g, &b);
+      SDL_GetRGB(pixel_value(row + x * format->BytesPerPixel, format->BytesPerPixel), format, &r,
+                 &g, &b);
       hash ^= Uint32(r) << 16 | Uint32(g) << 8 | b;
       hash *= HASH_PRIME;
     }

@@ -13,6 +13,7 @@
 #include "app/music.h"
 #include "app/platform.h"
 #include "gfx/display.h"
+#include "gfx/draw.h"
 #include "input/launcher.h"
 #include "input/wait.h"
 #include "table/cards.h"
@@ -25,6 +26,8 @@ void reset_everything() {
   reset_music_state();
   launcher_directory = LAUNCHER_DIRECTORY;
   before_wait = nullptr;
+  before_blit = nullptr;
+  before_flip = nullptr;
   pause_function = [](Uint32) {};
   joystick_present = false;
   reset_platform();

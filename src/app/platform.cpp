@@ -102,7 +102,10 @@ bool open_scaled_screen(int factor) {
   return screen != nullptr;
 }
 
+std::function<void()> before_flip;
+
 void flip_screen() {
+  if (before_flip) before_flip();
   if (!screen) return;
   if (!window) {
     SDL_Flip(screen);

@@ -5,6 +5,8 @@
 
 #include <SDL/SDL.h>
 
+#include <functional>
+
 // The game's screen size and depth, on every platform.
 constexpr int SCREEN_WIDTH = 320;
 constexpr int SCREEN_HEIGHT = 240;
@@ -48,6 +50,10 @@ void flip_screen();
 // width on the page), and the canvas is the 320x240 screen. False, with x and y untouched, when
 // the press lies off the game's screen.
 bool game_pixel_of(int event_x, int event_y, int& x, int& y);
+
+// Test seam: called by flip_screen before it shows anything, so a test can trace what `screen`
+// holds at every flip. Empty in the game.
+extern std::function<void()> before_flip;
 
 // Copies `from` into `to` with every pixel grown to a factor x factor block (nearest
 // neighbour). Both surfaces are 16-bit of the same format; `to` is at least factor times as

@@ -173,7 +173,10 @@ TTF_Font* open_font(const std::string& file, int points) {
   return font;
 }
 
+std::function<void(int, int, SDL_Surface*, SDL_Surface*, const SDL_Rect*)> before_blit;
+
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip) {
+  if (before_blit) before_blit(x, y, source, target, clip);
   if (!source || !target) return;
   SDL_Rect where = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
   SDL_UpperBlit(source, clip, target, &where);

@@ -5,6 +5,7 @@
 #include <SDL/SDL_ttf.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Writes one line to standard error naming a picture, font or music file that could not be
@@ -25,6 +26,12 @@ TTF_Font* open_font(const std::string& file, int points);
 // Copies `clip` of `source` (all of it when clip is null) onto `target` with its top-left
 // corner at (x, y); SDL clips at the target's edges. A null source or target draws nothing.
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip = nullptr);
+
+// Test seam: told of every blit_at call (a null picture too) before it copies anything, so a
+// test can trace the drawing. Empty in the game.
+extern std::function<void(int x, int y, SDL_Surface* source, SDL_Surface* target,
+                          const SDL_Rect* clip)>
+    before_blit;
 
 // Draws one line of Latin-1 text in black onto `screen` at (x, y).
 // An empty text or a null font draws nothing. Each text is rendered once per font and kept

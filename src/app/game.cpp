@@ -10,9 +10,9 @@
 #include <cstdlib>
 
 #include "app/config.h"
-#include "gfx/display.h"
 #include "app/music.h"
 #include "app/platform.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_view.h"
@@ -52,11 +52,16 @@ void let_quit_signals_break_reads() {
 
 int start_up() {
   music_ok = true;
-  if (SDL_Init(SDL_PARTS_USED) < 0) return 1;
+  if (SDL_Init(SDL_PARTS_USED) < 0) {
+    report_failure("Can't start SDL");
+    return 1;
+  }
   deck_seed = [] { return static_cast<unsigned>(SDL_GetTicks()); };  // a new deck every hand
   let_quit_signals_break_reads();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   const bool screen_open = open_screen();
+  // Named now: the look for a joystick replaces SDL's reason with its own.
+  if (!screen_open) report_failure("Can't set the video mode");
   if (SDL_JoystickOpen(0)) {
     SDL_ShowCursor(SDL_DISABLE);
     joystick_present = true;

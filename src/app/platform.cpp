@@ -5,6 +5,8 @@
 #include <emscripten.h>
 #endif
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,17 @@ constexpr Uint32 EVENT_LOOK_MS = 40;
 #endif
 
 const char* const WINDOW_TITLE = "Velvet Limit";
+
+// Raised by the quit signals; SDL's own handlers, called after, still post their SDL_QUIT.
+volatile sig_atomic_t quit_signal_came = 0;
+void (*sdl_quit_handlers[2])(int) = {nullptr, nullptr};
+constexpr int QUIT_SIGNALS[2] = {SIGINT, SIGTERM};
+
+void note_quit_signal(int number) {
+  quit_signal_came = 1;
+  for (int i = 0; i < 2; ++i)
+    if (QUIT_SIGNALS[i] == number && sdl_quit_handlers[i]) sdl_quit_handlers[i](number);
+}
 
 // The dummy driver opens no window: headless play, where the human types in the terminal.
 bool real_window() {
@@ -154,6 +167,23 @@ void leave_program() {
   std::exit(LAUNCHER_FAILED_STATUS);
 }
 
+void catch_quit_signals() {
+  for (int i = 0; i < 2; ++i) {
+    struct sigaction action {};
+    if (sigaction(QUIT_SIGNALS[i], nullptr, &action) != 0) continue;
+    if (action.sa_flags & SA_SIGINFO) continue;
+    if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) continue;
+    if (action.sa_handler != note_quit_signal) sdl_quit_handlers[i] = action.sa_handler;
+    action.sa_handler = note_quit_signal;
+    action.sa_flags &= ~SA_RESTART;
+    sigaction(QUIT_SIGNALS[i], &action, nullptr);
+  }
+}
+
+bool quit_signalled() {
+  return quit_signal_came != 0;
+}
+
 bool wait_for_event(SDL_Event& event) {
 #ifdef __EMSCRIPTEN__
   while (!SDL_PollEvent(&event)) {
@@ -165,6 +195,11 @@ bool wait_for_event(SDL_Event& event) {
   // SDL_WaitEvent looks every 10 ms; a press answered within EVENT_LOOK_MS feels no different,
   // and every look wakes the device.
   for (;;) {
+    if (quit_signalled()) {
+      event = SDL_Event{};
+      event.type = SDL_QUIT;
+      return true;
+    }
     SDL_PumpEvents();
     const int got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS);
     if (got != 0) return got > 0;

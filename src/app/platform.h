@@ -71,7 +71,18 @@ void let_keys_play();
 // LAUNCHER_FAILED_STATUS); on the desktop there is no launcher and the exit status is 0.
 [[noreturn]] void leave_program();
 
-// Waits for the next event and fills it in; false when the event system is down. On the desktop
+// Called by start-up after SDL_Init, which turns SIGINT and SIGTERM into an SDL_QUIT: from now
+// on they also raise quit_signalled(), because SDL drops its SDL_QUIT when its event queue is
+// full (presses pile up there while the game pauses). They also break off a read of standard
+// input (no SA_RESTART), so a typed-letter wait sees the quit at once.
+void catch_quit_signals();
+
+// Whether SIGINT or SIGTERM came since catch_quit_signals. The waits and pauses end the
+// program on it as on an SDL_QUIT.
+bool quit_signalled();
+
+// Waits for the next event and fills it in; false when the event system is down. After a quit
+// signal (quit_signalled) it fills in an SDL_QUIT at once. On the desktop
 // and the handheld it sleeps between calm looks at the queue (EVENT_LOOK_MS, no busy spin); the
 // page has no blocking wait, so there it looks every few milliseconds and gives the browser its
 // turn in between.

@@ -16,9 +16,13 @@
 #include "gfx/display.h"
 #include "log/log.h"
 
-void report_unopened(const std::string& file) {
+void report_failure(const std::string& what) {
   // One write, so the line is never split by the music thread's own.
-  std::cerr << ("Can't open \"" + file + "\": " + SDL_GetError() + "\n") << std::flush;
+  std::cerr << (what + ": " + SDL_GetError() + "\n") << std::flush;
+}
+
+void report_unopened(const std::string& file) {
+  report_failure("Can't open \"" + file + "\"");
 }
 
 namespace {

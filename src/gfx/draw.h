@@ -8,8 +8,12 @@
 #include <functional>
 #include <string>
 
-// Writes one line to standard error naming a picture, font or music file that could not be
-// opened, with SDL's reason, so a missing file is easy to find. The log texts stay as they are.
+// Writes one line to standard error: what failed, ": " and SDL's reason (SDL_GetError). The
+// log on standard output keeps its own texts.
+void report_failure(const std::string& what);
+
+// report_failure for a picture, font or music file that could not be opened, named in quotes
+// after "Can't open ", so a missing file is easy to find.
 void report_unopened(const std::string& file);
 
 // Loads a picture (any format SDL_image reads) in the screen's format, in the cheapest form

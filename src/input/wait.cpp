@@ -62,6 +62,7 @@ std::function<void(WaitSite)> before_wait;
 void (*pause_function)(Uint32 ms) = delay_watching_for_quit;
 
 void end_on_quit_request() {
+  if (quit_signalled()) quit_game();
   SDL_PumpEvents();
   SDL_Event quit;
   if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) quit_game();
@@ -75,7 +76,9 @@ void wait_pass(WaitSite site, const EventHandler& handle) {
     return;
   }
   do {
-    if (event.type == SDL_QUIT) quit_game();  // never hands the game another event
+    // Never hands the game another event; a quit signal whose SDL_QUIT found the queue full
+    // ends it before the presses that filled it.
+    if (event.type == SDL_QUIT || quit_signalled()) quit_game();
     hand_over(site, event, handle);
   } while (SDL_PollEvent(&event));
 }

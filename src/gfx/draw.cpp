@@ -8,7 +8,9 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -52,11 +54,11 @@ void for_each_alpha(const SDL_Surface* surface, const std::function<void(int, in
       visit(x, y, static_cast<Uint8>((pixel_of(surface, x, y) & format->Amask) >> format->Ashift));
 }
 
-// Snaps the alpha of a surface in the display format with alpha to what a 16-bit screen shows
-// (none or whole at the two ends) and tells how its pixels cover.
-Cover snap_alpha(SDL_Surface* surface) {
+// Tells how the pixels of a surface in the display format with alpha cover; with `snap`, first
+// snaps their alpha to what a 16-bit screen shows (none or whole at the two ends).
+Cover settle_alpha(SDL_Surface* surface, bool snap) {
   const SDL_PixelFormat* format = surface->format;
-  const bool coarse = screen && screen->format->BytesPerPixel == 2;
+  const bool coarse = snap && screen && screen->format->BytesPerPixel == 2;
   bool clear = false, blended = false;
   for_each_alpha(surface, [&](int x, int y, Uint8 alpha) {
     Uint8 shown = alpha;
@@ -96,11 +98,11 @@ SDL_Surface* keep_alpha(SDL_Surface* with_alpha) {
 // The cheapest screen-ready form of a surface in the display format with alpha: a plain
 // copy in the screen's format when it is opaque, the same with an RLE colour key when its
 // pixels are either clear or opaque, else itself with RLE-accelerated alpha. Takes the surface
-// over; null if a conversion fails. The page draws every surface on its canvas alike, so there
-// the surface stays as it is.
-SDL_Surface* screen_form(SDL_Surface* with_alpha) {
+// over; null if a conversion fails. With `snap` its alpha is snapped first (settle_alpha). The
+// page draws every surface on its canvas alike, so there the surface stays as it is.
+SDL_Surface* screen_form(SDL_Surface* with_alpha, bool snap = true) {
   if (web_page) return with_alpha;
-  const Cover cover = snap_alpha(with_alpha);
+  const Cover cover = settle_alpha(with_alpha, snap);
   if (cover == Cover::Blended) return keep_alpha(with_alpha);
   SDL_SetAlpha(with_alpha, 0, SDL_ALPHA_OPAQUE);  // converted as plain colours
   SDL_Surface* plain = display_format(with_alpha);
@@ -153,7 +155,94 @@ SDL_Surface* rendered_text(const std::string& text, TTF_Font* font) {
   return ready;
 }
 
+// Pieces of sheets. A clip of a picture, the first time blit_at is asked for it, is cut out
+// into a surface of its own in its cheapest form: a run-length coded sheet is otherwise walked
+// from its top row down to the clip at every blit, and a clip blit of an uncoded keyed one
+// tests every pixel. The pieces of a sheet hold one reference to it (SDL's refcount), so a
+// sheet its owner frees stays allocated, its address unused, until its pieces are released: a
+// piece can never stand for another picture. Pieces show the sheet's pixels at the first cut;
+// pictures are never drawn on once loaded.
+struct Clip {
+  Sint16 x, y;
+  Uint16 w, h;
+  bool operator<(const Clip& other) const {
+    return std::tie(x, y, w, h) < std::tie(other.x, other.y, other.w, other.h);
+  }
+};
+std::map<SDL_Surface*, std::map<Clip, SDL_Surface*>> sheet_pieces;
+
+// Whether any pixel of `surface` has this value.
+bool holds_pixel(const SDL_Surface* surface, Uint32 value) {
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x)
+      if (pixel_of(surface, x, y) == value) return true;
+  return false;
+}
+
+// The clip of `sheet` as a surface that draws as the clip of the sheet would; null if it
+// cannot be made.
+SDL_Surface* cut_piece(SDL_Surface* sheet, const Clip& clip) {
+  const SDL_PixelFormat* format = sheet->format;
+  SDL_Surface* piece =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, clip.w, clip.h, format->BitsPerPixel, format->Rmask,
+                           format->Gmask, format->Bmask, format->Amask);
+  if (!piece) return nullptr;
+  if (SDL_LockSurface(sheet) != 0) {
+    SDL_FreeSurface(piece);
+    return nullptr;
+  }
+  const int bpp = format->BytesPerPixel;
+  for (int row = 0; row < clip.h; ++row)
+    std::memcpy(
+        static_cast<Uint8*>(piece->pixels) + row * piece->pitch,
+        static_cast<const Uint8*>(sheet->pixels) + (clip.y + row) * sheet->pitch + clip.x * bpp,
+        clip.w * bpp);
+  SDL_UnlockSurface(sheet);
+  // Cut from a sheet already in its screen form: its alpha stays as it is.
+  if ((sheet->flags & SDL_SRCALPHA) && format->Amask) return screen_form(piece, false);
+  if ((sheet->flags & SDL_SRCCOLORKEY) && holds_pixel(piece, format->colorkey))
+    SDL_SetColorKey(piece, SDL_SRCCOLORKEY | SDL_RLEACCEL, format->colorkey);
+  return piece;
+}
+
+// The piece of `sheet` that stands for `clip`, cut at the first call. Null, for a plain clip
+// blit, when the clip is not wholly inside the sheet, the sheet has a palette or one alpha for
+// all its pixels, the piece cannot be cut, and in the page (its canvas copies clips itself).
+SDL_Surface* piece_of(SDL_Surface* sheet, const SDL_Rect& clip) {
+  const SDL_PixelFormat* format = sheet->format;
+  if (web_page || format->BytesPerPixel < 2 || ((sheet->flags & SDL_SRCALPHA) && !format->Amask))
+    return nullptr;
+  if (clip.w == 0 || clip.h == 0 || clip.x < 0 || clip.y < 0 || clip.x + clip.w > sheet->w ||
+      clip.y + clip.h > sheet->h)
+    return nullptr;
+  auto pieces = sheet_pieces.find(sheet);
+  if (pieces == sheet_pieces.end()) {
+    release_freed_sheets();  // a new sheet: its owner may have let the last ones go
+    ++sheet->refcount;
+    pieces = sheet_pieces.emplace(sheet, std::map<Clip, SDL_Surface*>()).first;
+  }
+  const Clip key{clip.x, clip.y, clip.w, clip.h};
+  const auto found = pieces->second.find(key);
+  if (found != pieces->second.end()) return found->second;
+  SDL_Surface* piece = cut_piece(sheet, key);
+  pieces->second.emplace(key, piece);
+  return piece;
+}
+
 }  // namespace
+
+void release_freed_sheets() {
+  for (auto sheet = sheet_pieces.begin(); sheet != sheet_pieces.end();) {
+    if (sheet->first->refcount > 1) {
+      ++sheet;
+      continue;
+    }
+    for (auto& piece : sheet->second)
+      if (piece.second) SDL_FreeSurface(piece.second);
+    SDL_FreeSurface(sheet->first);  // the last reference: the sheet goes
+    sheet = sheet_pieces.erase(sheet);
+  }
+}
 
 SDL_Surface* load_picture(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -176,7 +265,11 @@ TTF_Font* open_font(const std::string& file, int points) {
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip) {
   if (!source || !target) return;
   SDL_Rect where = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_UpperBlit(source, clip, target, &where);
+  SDL_Surface* piece = clip ? piece_of(source, *clip) : nullptr;
+  if (piece)
+    SDL_UpperBlit(piece, nullptr, target, &where);
+  else
+    SDL_UpperBlit(source, clip, target, &where);
 }
 
 void draw_text(const std::string& text, int x, int y, TTF_Font* font) {

@@ -33,25 +33,55 @@ constexpr Uint8 ALPHA_STEP = 8;
 // How the pixels of a picture with alpha cover what is under them.
 enum class Cover { Opaque, CutOut, Blended };
 
+// Pixels are read and written in place (little-endian host, as on every target of the game),
+// with the two sizes the game's surfaces have spelled out so that they cost a plain load.
 Uint32 pixel_of(const SDL_Surface* surface, int x, int y) {
-  Uint32 value = 0;
   const int bpp = surface->format->BytesPerPixel;
-  std::memcpy(&value, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp,
-              bpp);  // little-endian host, as on every target of the game
+  const Uint8* at = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
+  if (bpp == 2) {
+    Uint16 value;
+    std::memcpy(&value, at, 2);
+    return value;
+  }
+  Uint32 value = 0;
+  if (bpp == 4)
+    std::memcpy(&value, at, 4);
+  else
+    std::memcpy(&value, at, bpp);
   return value;
 }
 
 void set_pixel(SDL_Surface* surface, int x, int y, Uint32 value) {
   const int bpp = surface->format->BytesPerPixel;
-  std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bpp, &value, bpp);
+  Uint8* at = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
+  if (bpp == 2) {
+    const Uint16 narrow = static_cast<Uint16>(value);
+    std::memcpy(at, &narrow, 2);
+    return;
+  }
+  if (bpp == 4)
+    std::memcpy(at, &value, 4);
+  else
+    std::memcpy(at, &value, bpp);
 }
 
 // Calls `visit(x, y, alpha)` for every pixel of a surface with an alpha channel.
-void for_each_alpha(const SDL_Surface* surface, const std::function<void(int, int, Uint8)>& visit) {
-  const SDL_PixelFormat* format = surface->format;
-  for (int y = 0; y < surface->h; ++y)
-    for (int x = 0; x < surface->w; ++x)
-      visit(x, y, static_cast<Uint8>((pixel_of(surface, x, y) & format->Amask) >> format->Ashift));
+template <class Visit>
+void for_each_alpha(const SDL_Surface* surface, Visit&& visit) {
+  const Uint32 mask = surface->format->Amask;
+  const Uint8 shift = surface->format->Ashift;
+  const bool four_bytes = surface->format->BytesPerPixel == 4;  // as SDL's alpha formats are
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32 value;
+      if (four_bytes)
+        std::memcpy(&value, row + 4 * x, 4);
+      else
+        value = pixel_of(surface, x, y);
+      visit(x, y, static_cast<Uint8>((value & mask) >> shift));
+    }
+  }
 }
 
 // Tells how the pixels of a surface in the display format with alpha cover; with `snap`, first
@@ -76,6 +106,14 @@ Cover settle_alpha(SDL_Surface* surface, bool snap) {
 // The smallest pixel value that no shown pixel of `shown` uses, to mark the clear ones. Past
 // the largest value of the pixel size when every value is in use.
 Uint32 unused_pixel(const SDL_Surface* with_alpha, const SDL_Surface* shown) {
+  if (shown->format->BitsPerPixel <= 16) {  // a mark for each value
+    std::vector<bool> taken(Uint32(1) << shown->format->BitsPerPixel);
+    for_each_alpha(with_alpha, [&](int x, int y, Uint8 alpha) {
+      if (alpha != SDL_ALPHA_TRANSPARENT) taken[pixel_of(shown, x, y)] = true;
+    });
+    const auto free_value = std::find(taken.begin(), taken.end(), false);
+    return static_cast<Uint32>(free_value - taken.begin());
+  }
   std::vector<Uint32> used;
   for_each_alpha(with_alpha, [&](int x, int y, Uint8 alpha) {
     if (alpha != SDL_ALPHA_TRANSPARENT) used.push_back(pixel_of(shown, x, y));
@@ -87,6 +125,41 @@ Uint32 unused_pixel(const SDL_Surface* with_alpha, const SDL_Surface* shown) {
     if (value == key) ++key;
   }
   return key;
+}
+
+bool is_565(const SDL_PixelFormat* format) {
+  return format->BytesPerPixel == 2 && format->Rmask == 0xf800 && format->Gmask == 0x07e0 &&
+         format->Bmask == 0x001f;
+}
+
+// A copy of a 24-bit RGB picture in the screen's 5-6-5 format, as SDL_DisplayFormat makes it
+// where the screen has no hardware blits (each colour cut to its top bits), but several times
+// cheaper than SDL's pixel-by-pixel converter for this pair. Null when SDL would make it another
+// way (another pair of formats, hardware blits) or the surface cannot be made.
+SDL_Surface* plain_from_rgb(SDL_Surface* rgb) {
+  const SDL_PixelFormat* from = rgb->format;
+  const SDL_VideoInfo* video = SDL_GetVideoInfo();
+  const bool bytes_rgb = from->BytesPerPixel == 3 && !from->palette && from->Rshift % 8 == 0 &&
+                         from->Gshift % 8 == 0 && from->Bshift % 8 == 0 &&
+                         (from->Rmask | from->Gmask | from->Bmask) == 0xffffff;
+  if (!screen || !video || video->blit_hw || !bytes_rgb || !is_565(screen->format)) return nullptr;
+  const SDL_PixelFormat* to = screen->format;
+  SDL_Surface* plain = SDL_CreateRGBSurface(SDL_SWSURFACE, rgb->w, rgb->h, to->BitsPerPixel,
+                                            to->Rmask, to->Gmask, to->Bmask, to->Amask);
+  if (!plain) return nullptr;
+  // The bytes of red, green and blue in a source pixel.
+  const int red = from->Rshift / 8, green = from->Gshift / 8, blue = from->Bshift / 8;
+  SDL_LockSurface(rgb);
+  for (int y = 0; y < rgb->h; ++y) {
+    const Uint8* source = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch;
+    Uint16* target =
+        reinterpret_cast<Uint16*>(static_cast<Uint8*>(plain->pixels) + y * plain->pitch);
+    for (int x = 0; x < rgb->w; ++x, source += 3)
+      target[x] = static_cast<Uint16>((source[red] >> 3) << 11 | (source[green] >> 2) << 5 |
+                                      source[blue] >> 3);
+  }
+  SDL_UnlockSurface(rgb);
+  return plain;
 }
 
 // A surface blended by its own alpha, run-length coded.
@@ -250,6 +323,14 @@ SDL_Surface* load_picture(const std::string& file) {
     report_unopened(file);
     log_text("Couldn't load Image");
     return nullptr;
+  }
+  // Without alpha or a colour key a picture is opaque: straight to the screen's format, the
+  // pixels the round way through alpha would give. The page keeps every picture with alpha.
+  if (!web_page && !loaded->format->Amask && !(loaded->flags & SDL_SRCCOLORKEY)) {
+    SDL_Surface* plain = plain_from_rgb(loaded);
+    if (!plain) plain = display_format(loaded);
+    SDL_FreeSurface(loaded);
+    return plain;
   }
   SDL_Surface* with_alpha = SDL_DisplayFormatAlpha(loaded);
   SDL_FreeSurface(loaded);

@@ -82,11 +82,19 @@ void catch_quit_signals();
 bool quit_signalled();
 
 // Waits for the next event and fills it in; false when the event system is down. After a quit
-// signal (quit_signalled) it fills in an SDL_QUIT at once. On the desktop
-// and the handheld it sleeps between calm looks at the queue (EVENT_LOOK_MS, no busy spin); the
-// page has no blocking wait, so there it looks every few milliseconds and gives the browser its
-// turn in between.
+// signal (quit_signalled) it fills in an SDL_QUIT at once. In a desktop
+// window it sleeps until the X connection has news (a key answers at once), looking at the queue
+// anyway twice a second (so does the dummy driver without a joystick, which has nothing to
+// read); on the handheld, or with a real joystick, it sleeps between looks every 40 ms; a signal
+// (SIGINT, SIGTERM: SDL's quit) wakes it at once.
+// The page has no blocking wait, so there it looks every few milliseconds and gives the browser
+// its turn in between.
 bool wait_for_event(SDL_Event& event);
+
+// Sleeps up to ms milliseconds and may wake sooner: when a desktop window's X connection has
+// news, or a signal arrives. The page sleeps at most 50 ms at a time. The caller looks at what
+// woke it (input/wait.h's pause looks for a quit) and rests again for what is left.
+void rest(Uint32 ms);
 
 // A copy of `surface` in the screen's own pixel format without alpha (SDL_DisplayFormat); the
 // page's SDL has no such form, so there the copy keeps its alpha. Null when the copy fails.

@@ -29,6 +29,9 @@ TTF_Font* open_font(const std::string& file, int points);
 
 // Copies `clip` of `source` (all of it when clip is null) onto `target` with its top-left
 // corner at (x, y); SDL clips at the target's edges. A null source or target draws nothing.
+// A clip that lies wholly inside its source is cut out once into a piece of its own, kept with
+// the pixels the source had then (so a picture is not drawn on after its first clip blit), and
+// the piece is copied from then on; the pixels on the target are the same.
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip = nullptr);
 
 // Test seam: told of every blit_at call (a null picture too) before it copies anything, so a
@@ -36,6 +39,10 @@ void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* c
 extern std::function<void(int x, int y, SDL_Surface* source, SDL_Surface* target,
                           const SDL_Rect* clip)>
     before_blit;
+
+// Frees the pieces of the sources whose owners have freed them (each source stays allocated
+// while it has pieces). Called when a new source is cut and when the table pictures are freed.
+void release_freed_sheets();
 
 // Draws one line of Latin-1 text in black onto `screen` at (x, y).
 // An empty text or a null font draws nothing. Each text is rendered once per font and kept

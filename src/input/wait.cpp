@@ -8,15 +8,13 @@
 
 namespace {
 
-// A long pause (the result screen's 5 s) sleeps in slices this long, looking for a quit after
-// each, so closing the window or Ctrl-C ends the game at once.
-constexpr Uint32 QUIT_CHECK_MS = 50;
-
+// A pause (the result screen's 5 s) rests until its end, looking for a quit whenever something
+// wakes it (the window's connection, a signal), so closing the window or Ctrl-C ends the game at
+// once, and nothing wakes the device in between.
 void delay_watching_for_quit(Uint32 ms) {
-  while (ms > 0) {
-    const Uint32 slice = ms < QUIT_CHECK_MS ? ms : QUIT_CHECK_MS;
-    SDL_Delay(slice);
-    ms -= slice;
+  const Uint32 start = SDL_GetTicks();
+  for (Uint32 passed = 0; passed < ms; passed = SDL_GetTicks() - start) {
+    rest(ms - passed);
     end_on_quit_request();
   }
 }

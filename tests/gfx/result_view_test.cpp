@@ -21,6 +21,7 @@ namespace {
 class ShowdownTest : public ShowdownFixture {
  protected:
   void SetUp() override {
+    reset_everything();  // the joystick and the wait seam a test before may have left set
     ShowdownFixture::SetUp();
     table_view = &SDL_TABLE_VIEW;
   }

@@ -10,12 +10,10 @@
 //
 // Usage (node 20 needs the flag for its built-in WebSocket; tools/web-test.sh passes it):
 //   node --experimental-websocket tools/web-test.mjs [--whole-game] [build-web] [shots/web]
-import { spawn } from 'node:child_process';
-import { createReadStream, existsSync, mkdirSync, mkdtempSync, rmSync, statSync,
-         writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
-import { extname, join, resolve } from 'node:path';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { evaluate, pageSession, press, runCleanups, serve, sleep,
+         until as untilWithin } from './web-devtools.mjs';
 
 const WHOLE_GAME = process.argv.includes('--whole-game');
 const [siteArgument, shotsArgument] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
@@ -30,29 +28,9 @@ const WHOLE_GAME_TIMEOUT_MS = 600000;
 // The first track lasts about a minute; the second must have followed it by this time.
 const SECOND_TRACK_TIMEOUT_MS = 150000;
 const QUIET_MS = 5000;
-const BROWSER = process.env.CHROMIUM || 'chromium';
-
-const MIME_TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png',
-};
-
-// The keys the test presses, as the DevTools protocol wants them.
-const KEYS = {
-  Enter: { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' },
-  b: { key: 'b', code: 'KeyB', windowsVirtualKeyCode: 66, text: 'b' },
-  c: { key: 'c', code: 'KeyC', windowsVirtualKeyCode: 67, text: 'c' },
-  y: { key: 'y', code: 'KeyY', windowsVirtualKeyCode: 89, text: 'y' },
-  '+': { key: '+', code: 'Equal', windowsVirtualKeyCode: 187, text: '+', modifiers: 8 },
-  '-': { key: '-', code: 'Minus', windowsVirtualKeyCode: 189, text: '-' },
-  ArrowDown: { key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 },
-  ArrowLeft: { key: 'ArrowLeft', code: 'ArrowLeft', windowsVirtualKeyCode: 37 },
-  ArrowRight: { key: 'ArrowRight', code: 'ArrowRight', windowsVirtualKeyCode: 39 },
-};
 
 const log = [];  // every console line the page wrote, in order
 const failures = [];
-const cleanups = [];
 
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -60,116 +38,9 @@ function check(ok, what) {
   return ok;
 }
 
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-
-async function until(what, test, timeoutMs = STEP_TIMEOUT_MS) {
-  const end = Date.now() + timeoutMs;
-  while (Date.now() < end) {
-    const value = await test();
-    if (value) return value;
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
-
-// --- the page's files on 127.0.0.1 -----------------------------------------------------------
-
-function serve(root) {
-  const server = createServer((request, response) => {
-    const path = join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!path.startsWith(root) || !existsSync(path) || !statSync(path).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': MIME_TYPES[extname(path)] || 'text/plain' });
-    createReadStream(path).pipe(response);
-  });
-  return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
-}
-
-// --- the browser and its DevTools connection -------------------------------------------------
-
-function startBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), 'velvet-web-'));
-  const browser = spawn(BROWSER, [
-    '--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
-    '--no-default-browser-check', '--remote-debugging-port=0', '--remote-allow-origins=*',
-    `--user-data-dir=${profile}`, '--window-size=800,1000', 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
-  const ended = new Promise((done) => browser.on('exit', done));
-  cleanups.push(async () => {
-    // The browser and its helper processes, which share its process group.
-    try {
-      process.kill(-browser.pid, 'SIGKILL');
-    } catch {
-      // already gone
-    }
-    await ended;
-    await sleep(200);
-    try {
-      rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
-    } catch (error) {
-      console.log(`     could not remove ${profile}: ${error.message}`);
-    }
-  });
-  return new Promise((done, fail) => {
-    let seen = '';
-    browser.stderr.on('data', (chunk) => {
-      seen += chunk;
-      const found = /DevTools listening on (ws:\/\/\S+)/.exec(seen);
-      if (found) done(found[1]);
-    });
-    browser.on('exit', (code) => fail(new Error(`${BROWSER} ended (${code}): ${seen}`)));
-  });
-}
-
-// One DevTools session: send(method, params) answers the command's result; events go to the
-// listeners by method name.
-function connect(url) {
-  const socket = new WebSocket(url);
-  let nextId = 1;
-  const pending = new Map();
-  const listeners = new Map();
-  socket.onmessage = (message) => {
-    const data = JSON.parse(message.data);
-    if (data.id && pending.has(data.id)) {
-      const { done, fail } = pending.get(data.id);
-      pending.delete(data.id);
-      if (data.error) fail(new Error(JSON.stringify(data.error)));
-      else done(data.result);
-    } else if (data.method && listeners.has(data.method)) {
-      listeners.get(data.method)(data.params);
-    }
-  };
-  const send = (method, params = {}) => new Promise((done, fail) => {
-    const id = nextId++;
-    pending.set(id, { done, fail });
-    socket.send(JSON.stringify({ id, method, params }));
-  });
-  const on = (method, listener) => listeners.set(method, listener);
-  cleanups.push(() => socket.close());
-  return new Promise((done, fail) => {
-    socket.onopen = () => done({ send, on });
-    socket.onerror = () => fail(new Error(`cannot connect to ${url}`));
-  });
-}
-
-async function pageSession(browserUrl) {
-  const port = new URL(browserUrl).port;
-  const targets = await until('the blank page', async () => {
-    const list = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
-    return list.find((target) => target.type === 'page');
-  });
-  return connect(targets.webSocketDebuggerUrl);
-}
+const until = (what, test, timeoutMs = STEP_TIMEOUT_MS) => untilWithin(what, test, timeoutMs);
 
 // --- steps ------------------------------------------------------------------------------------
-
-async function press(session, name) {
-  const key = KEYS[name];
-  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
-  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key, text: undefined });
-}
 
 // Waits until the log has a line with this text after the first `from` lines; answers its index.
 function logLine(text, from = 0, timeoutMs = STEP_TIMEOUT_MS) {
@@ -186,12 +57,6 @@ async function expectLine(text, from, what) {
   return index;
 }
 
-async function evaluate(session, expression) {
-  const { result } = await session.send('Runtime.evaluate',
-                                        { expression, returnByValue: true, awaitPromise: true });
-  return result.value;
-}
-
 // How many different colours the canvas shows: a blank or single-colour canvas has 1.
 const CANVAS_COLOURS = `(() => {
   const canvas = document.getElementById('canvas');
@@ -200,6 +65,15 @@ const CANVAS_COLOURS = `(() => {
   for (let i = 0; i < pixels.length; i += 4)
     colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
   return colours.size;
+})()`;
+
+// A checksum of the canvas's pixels, to see that it changed.
+const CANVAS_SUM = `(() => {
+  const canvas = document.getElementById('canvas');
+  const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let sum = 0;
+  for (let i = 0; i < pixels.length; ++i) sum = (sum * 31 + pixels[i]) >>> 0;
+  return sum;
 })()`;
 
 async function screenshot(session, name) {
@@ -286,8 +160,10 @@ async function play(session) {
   });
   await session.send('Runtime.enable');
   await session.send('Page.enable');
-  const server = await serve(SITE);
-  cleanups.push(() => server.close());
+  // The music package is held back until the menu shows, as on a slow network.
+  let bringMusic;
+  const musicHeld = new Promise((done) => { bringMusic = done; });
+  const server = await serve(SITE, { 'velvet-music.data': musicHeld });
   const url = `http://127.0.0.1:${server.address().port}/${PAGE}`;
   await session.send('Page.navigate', { url });
 
@@ -299,12 +175,19 @@ async function play(session) {
   const splash = await expectLine('Splash screen showed!', 0, 'the splash line is in the log');
   await sleep(500);
   await screenshot(session, '2-splash');
+  const splashSum = await evaluate(session, CANVAS_SUM);
 
   await press(session, 'b');  // any button goes on from the splash
-  await expectLine('Music started playing', splash, 'the music started');
+  await until('the menu', async () => await evaluate(session, CANVAS_SUM) !== splashSum)
+      .catch(() => {});
+  check(await evaluate(session, CANVAS_COLOURS) > 16 &&
+        await evaluate(session, CANVAS_SUM) !== splashSum, 'the menu is drawn on the canvas');
+  check(!log.some((line) => line.includes('Music started playing')),
+        'the game went on to the menu while the music was still on its way');
+  bringMusic();
+  await expectLine('Music started playing', splash, 'the music started once it came');
   check(!log.some((line) => line.startsWith('No music loaded!')), 'the first track loaded');
   await sleep(500);
-  check(await evaluate(session, CANVAS_COLOURS) > 16, 'the menu is drawn on the canvas');
   await screenshot(session, '3-menu');
 
   await press(session, 'b');  // B on the upper start button: a game
@@ -345,7 +228,7 @@ async function main() {
   mkdirSync(SHOTS, { recursive: true });
   const started = Date.now();
   try {
-    const session = await pageSession(await startBrowser());
+    const session = await pageSession(STEP_TIMEOUT_MS);
     await play(session);
   } catch (error) {
     check(false, error.message);
@@ -359,6 +242,6 @@ async function main() {
 }
 
 const status = await main();
-for (const cleanup of cleanups.reverse()) await cleanup();
+await runCleanups();
 console.log(status ? 'web smoke test FAILED' : 'web smoke test passed');
 process.exit(status);

@@ -151,3 +151,9 @@ export async function press(session, name) {
   await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
   await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key, text: undefined });
 }
+
+// A finger's tap at (x, y) in CSS pixels of the page (touch emulation must be on).
+export async function tap(session, x, y) {
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}

@@ -12,7 +12,7 @@
 //   node --experimental-websocket tools/web-test.mjs [--whole-game] [build-web] [shots/web]
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { evaluate, pageSession, press, runCleanups, serve, sleep,
+import { evaluate, pageSession, press, runCleanups, serve, sleep, tap,
          until as untilWithin } from './web-devtools.mjs';
 
 const WHOLE_GAME = process.argv.includes('--whole-game');
@@ -97,14 +97,18 @@ async function settle(quietMs = 1500, limitMs = 15000) {
   }
 }
 
-// Presses START, one press at a time, until the splash has been shown `times` times in all.
-async function startUntilSplash(session, times) {
+// Presses START with `pressStart`, one press at a time, until the splash has been shown `times`
+// times in all.
+async function untilSplash(times, pressStart, what) {
   for (let presses = 0; presses < 40 && count('Splash screen showed!') < times; ++presses) {
-    await press(session, 'Enter');
+    await pressStart();
     await settle();
   }
-  return check(count('Splash screen showed!') >= times, 'START leads back to the splash');
+  return check(count('Splash screen showed!') >= times, what);
 }
+
+const startUntilSplash = (session, times) =>
+  untilSplash(times, () => press(session, 'Enter'), 'START leads back to the splash');
 
 // An elimination game at three seats and "Lightning", raising at every turn and going on from
 // every result, until the game waits for START (final win, or the menu after a game over).
@@ -150,7 +154,8 @@ async function wholeGame(session) {
   await startUntilSplash(session, count('Splash screen showed!') + 1);
 }
 
-async function play(session) {
+// The page's console lines go to the log, its errors to the failures.
+async function listen(session) {
   session.on('Runtime.consoleAPICalled', ({ args }) => {
     const line = args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
     log.push(line);
@@ -160,6 +165,10 @@ async function play(session) {
   });
   await session.send('Runtime.enable');
   await session.send('Page.enable');
+}
+
+async function play(session) {
+  await listen(session);
   // The music package is held back until the menu shows, as on a slow network.
   let bringMusic;
   const musicHeld = new Promise((done) => { bringMusic = done; });
@@ -219,6 +228,96 @@ async function play(session) {
   if (WHOLE_GAME) await wholeGame(session);
 }
 
+// --- the page on a phone -----------------------------------------------------------------------
+
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+const START_BUTTON = '#pad button[data-key="Enter"]';
+
+// The centre of the element that `selector` finds, in the page's CSS pixels.
+const centreOf = (session, selector) => evaluate(session, `(() => {
+  const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+  return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+})()`);
+
+async function tapOn(session, selector) {
+  const { x, y } = await centreOf(session, selector);
+  await tap(session, x, y);
+}
+
+const startButtonUntilSplash = (session, times) =>
+  untilSplash(times, () => tapOn(session, START_BUTTON),
+              'the on-screen START leads back to the splash');
+
+// The page in a phone's viewport with touch, played by taps: it fits the screen, its buttons
+// work, it can be added to a home screen, and once visited it starts again without a network.
+async function phone(session) {
+  await listen(session);
+  await session.send('Emulation.setDeviceMetricsOverride', PHONE);
+  await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  const server = await serve(SITE);
+  const url = `http://127.0.0.1:${server.address().port}/${PAGE}`;
+  await session.send('Page.navigate', { url });
+  await until('the start prompt', () =>
+    evaluate(session, `document.getElementById('start').textContent.includes('start')`));
+
+  const layout = await evaluate(session, `(() => {
+    const canvas = document.getElementById('canvas').getBoundingClientRect();
+    const shown = (selector) => getComputedStyle(document.querySelector(selector)).display !== 'none';
+    return { left: canvas.left, right: canvas.right, width: canvas.width, height: canvas.height,
+             pageWidth: document.documentElement.scrollWidth, keys: shown('table.keys'),
+             pad: shown('#pad'), rendering: getComputedStyle(document.getElementById('canvas')).imageRendering };
+  })()`);
+  check(layout.left >= 0 && layout.right <= PHONE.width && layout.width >= PHONE.width - 20,
+        `the canvas fills the phone's width and stays inside it (${layout.left}..${layout.right})`);
+  check(Math.abs(layout.height - layout.width * 3 / 4) < 1, 'the canvas keeps its 4:3 aspect');
+  check(layout.pageWidth <= PHONE.width, 'the page is no wider than the phone');
+  check(layout.rendering === 'pixelated', 'the canvas shows sharp pixels');
+  check(layout.pad && !layout.keys, 'the on-screen buttons replace the key table');
+  await screenshot(session, 'phone-1-start');
+
+  const { errors, data } = await session.send('Page.getAppManifest');
+  const manifest = data ? JSON.parse(data) : {};
+  check(errors.length === 0 && manifest.name === 'Velvet Limit' && manifest.icons?.length >= 2,
+        'the web app manifest loads, with the icons');
+
+  const from = log.length;
+  await tapOn(session, '#start');  // the gesture that starts the game (and its sound)
+  const splash = await expectLine('Splash screen showed!', from, 'a tap starts the game');
+  await sleep(500);
+  await screenshot(session, 'phone-2-splash');
+  const splashSum = await evaluate(session, CANVAS_SUM);
+
+  await tapOn(session, START_BUTTON);  // START, as any button, goes on
+  await until('the menu', async () => await evaluate(session, CANVAS_SUM) !== splashSum)
+      .catch(() => {});
+  check(await evaluate(session, CANVAS_SUM) !== splashSum, 'the on-screen START goes on from the splash');
+  await expectLine('Music started playing', splash, 'the music started');
+  await screenshot(session, 'phone-3-menu');
+
+  // The on-screen START in the menu: back to the splash.
+  await startButtonUntilSplash(session, count('Splash screen showed!') + 1);
+
+  const worker = await until('the service worker', () => evaluate(session,
+    `navigator.serviceWorker.getRegistration().then((r) => r && r.active && r.active.state)`))
+      .catch(() => null);
+  check(worker === 'activated', 'the service worker is active');
+
+  // Without a network (and without the server), the page comes from the service worker.
+  server.closeAllConnections();
+  await new Promise((done) => server.close(done));
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions',
+                     { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const offline = log.length;
+  await session.send('Page.reload', { ignoreCache: false });
+  await until('the start prompt offline', () =>
+    evaluate(session, `document.getElementById('start').textContent.includes('start')`));
+  await tapOn(session, '#start');
+  await expectLine('Splash screen showed!', offline, 'the page starts the game again offline');
+  await sleep(500);
+  await screenshot(session, 'phone-4-offline-splash');
+}
+
 async function main() {
   if (!check(existsSync(join(SITE, PAGE)), `${join(SITE, PAGE)} exists (tools/web-build.sh)`))
     return 1;
@@ -230,6 +329,7 @@ async function main() {
   try {
     const session = await pageSession(STEP_TIMEOUT_MS);
     await play(session);
+    await phone(await pageSession(STEP_TIMEOUT_MS));
   } catch (error) {
     check(false, error.message);
   }

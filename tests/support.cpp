@@ -63,6 +63,24 @@ void push_key(SDLKey key) {
   SDL_PushEvent(&event);
 }
 
+void push_click(int x, int y, Uint8 button) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = button;
+  event.button.state = SDL_PRESSED;
+  event.button.x = static_cast<Uint16>(x);
+  event.button.y = static_cast<Uint16>(y);
+  SDL_PushEvent(&event);
+}
+
+void close_scaled_screen() {
+  if (window && screen) SDL_FreeSurface(screen);
+  window = nullptr;
+  window_scale = 1;
+  screen =
+      SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
+}
+
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {
   return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
 }

@@ -37,6 +37,13 @@ void push_button(int number);
 // Puts a key press on the SDL event queue (as the desktop window's keyboard delivers it).
 void push_key(SDLKey key);
 
+// Puts a mouse press at window pixel (x, y) on the SDL event queue (a click in the desktop
+// window, or a tap); the left button unless another is given.
+void push_click(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
+
+// Puts the plain 320x240 screen back after a test opened the scaled window (open_scaled_screen).
+void close_scaled_screen();
+
 // A plain surface of the given size filled with one colour, in the screen's format.
 SDL_Surface* make_surface(int w, int h, Rgb fill);
 

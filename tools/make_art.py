@@ -6,8 +6,8 @@ Run from anywhere: python3 tools/make_art.py. Needs Python 3 with PIL (Debian: p
 the FreeFont faces (Debian: fonts-freefont-ttf). The output is deterministic, so running it again
 only changes files when this script changes.
 
-Every position below mirrors the game's screen layout (src/gfx/layout.cpp, the result panel in
-src/table/showdown.cpp, the menu in src/input/menu.cpp): plates go where black text is written,
+Every position below mirrors the game's screen layout (src/gfx/layout.h and layout.cpp, the menu
+included; the result panel in src/table/showdown.cpp): plates go where black text is written,
 and the places of the cards stay clear felt.
 
 Sections: helpers - suits and card faces - table backgrounds - card sets - action icons and the

@@ -4,9 +4,15 @@
 # table left with Enter at the human's turn, and Enter in the menu ending the program with
 # status 0 after the shutdown lines. Skipped (status 77) where Xvfb or xdotool is missing.
 #
-# Usage, from the repository root: tools/window_test.sh build/velvet-limit [shots-folder]
-# With a shots folder, the window is saved there at each step as window-<step>.png.
+# Usage, from the repository root: tools/window_test.sh [--clicks] build/velvet-limit [shots-folder]
+# With a shots folder, the window is saved there at each step as window-<step>.png. With --clicks
+# the game is played by mouse clicks instead (tools/window_clicks.sh).
 set -euo pipefail
+clicks=""
+if [ "${1:-}" = "--clicks" ]; then
+  clicks=1
+  shift
+fi
 game=$(realpath "$1")
 shots=${2:-}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -94,6 +100,10 @@ size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print
 xdotool mousemove --window "$window" 10 10
 xdotool windowfocus "$window"
 shot splash
+if [ -n "$clicks" ]; then
+  . "$root/tools/window_clicks.sh"
+  exit 0
+fi
 
 press f  # any button leaves the splash
 sleep 1

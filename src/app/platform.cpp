@@ -112,6 +112,15 @@ void flip_screen() {
   SDL_Flip(window);
 }
 
+bool game_pixel_of(int event_x, int event_y, int& x, int& y) {
+  if (event_x < 0 || event_y < 0) return false;
+  const int game_x = event_x / window_scale, game_y = event_y / window_scale;
+  if (game_x >= SCREEN_WIDTH || game_y >= SCREEN_HEIGHT) return false;
+  x = game_x;
+  y = game_y;
+  return true;
+}
+
 void scale_into(SDL_Surface* from, SDL_Surface* to, int factor) {
   SDL_LockSurface(from);
   SDL_LockSurface(to);

@@ -41,6 +41,14 @@ bool open_scaled_screen(int factor);
 // A missing screen shows nothing.
 void flip_screen();
 
+// Where a mouse press (a click, or a tap on a touchscreen) at (event_x, event_y) lies in the
+// game's own 320x240 pixels, in x and y: the desktop window's scale undone. The handheld's
+// touchscreen reports screen pixels already. In the web page emscripten's SDL reports canvas
+// pixels with the page's CSS scale already undone (it scales by the canvas's width over its
+// width on the page), and the canvas is the 320x240 screen. False, with x and y untouched, when
+// the press lies off the game's screen.
+bool game_pixel_of(int event_x, int event_y, int& x, int& y);
+
 // Copies `from` into `to` with every pixel grown to a factor x factor block (nearest
 // neighbour). Both surfaces are 16-bit of the same format; `to` is at least factor times as
 // large.

@@ -4,6 +4,7 @@
 #include <SDL/SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "table/cards.h"
@@ -11,6 +12,16 @@
 struct Point {
   int x;
   int y;
+};
+
+// A rectangle of the screen: top-left corner, width and height.
+struct Area {
+  int x, y, w, h;
+  constexpr bool contains(Point p) const {
+    return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+  }
+  constexpr int right() const { return x + w; }   // the first column past it
+  constexpr int bottom() const { return y + h; }  // the first row below it
 };
 
 // Per computer seat k (1..7), entry k - 1.
@@ -21,9 +32,49 @@ extern const std::array<Point, 7> opponent_card_pos;
 
 extern const std::array<Point, 5> community_card_pos;  // flop 1..3, turn, river
 extern const std::array<Point, 2> human_card_pos;
-extern const std::array<Point, 3> player_stats_pos;  // name, money, bet
-extern const std::array<Point, 3> button_label_pos;  // Y, A, B
-extern const Point pot_text_pos;
+inline constexpr std::array<Point, 3> player_stats_pos = {{{144, 189}, {144, 204}, {144, 219}}};
+inline constexpr std::array<Point, 3> button_label_pos = {{{46, 195}, {31, 217}, {80, 217}}};
+inline constexpr Point pot_text_pos = {24, 142};  // "Pot:  $"; "Hands: " a line below
+
+// The light plates the table backgrounds keep under the pot's text, the human's stats and the
+// Buttons panel (tools/make_art.py paints them there).
+inline constexpr Area pot_plate = {13, 139, 72, 31};
+inline constexpr Area human_plate = {138, 186, 81, 51};
+inline constexpr Area buttons_plate = {15, 191, 112, 45};
+
+// Where a tap or a click counts as each label of the Buttons panel (input/taps.h): Y, A, B.
+// The labels are small; for a finger they share all the felt left of the human's plate and
+// below the pot's: Y above, down to a few pixels over the A and B labels; A and B side by side
+// below it to the screen's bottom, split in the gap between "A-Fold" and B's label.
+inline constexpr std::array<Area, 3> button_tap_areas = {
+    {{0, 170, 138, 42}, {0, 212, 67, 28}, {67, 212, 71, 28}}};
+
+// The menu (input/menu.cpp), row by row: 0 the plain game's start button, 1 background, 2 card
+// set, 3 speed, 4 seats, 5 the elimination game's start button.
+inline constexpr std::array<Point, 6> menu_selector_pos = {
+    {{25, 143}, {185, 133}, {185, 159}, {185, 186}, {185, 215}, {25, 186}}};
+inline constexpr Point menu_selector_size = {118,
+                                             24};  // data/selector.png, as big as a start button
+// Where the background, card set, speed and seat values are written.
+inline constexpr std::array<Point, 4> menu_value_pos = {
+    {{185, 142}, {185, 168}, {185, 195}, {185, 224}}};
+// The settings panel that menu.png draws behind the four value rows.
+inline constexpr Area menu_panel = {146, 127, 174, 113};
+
+// Where a tap or a click counts on each menu row. The two start buttons share the column left
+// of the panel, below the hint band, split just above the lower button; each value row takes
+// its band of the panel, from a line above its selector down to the next one's.
+inline constexpr std::array<Area, 6> menu_row_tap_areas = {{
+    {0, 127, 146, 56},
+    {146, 127, 174, 31},
+    {146, 158, 174, 27},
+    {146, 185, 174, 29},
+    {146, 214, 174, 26},
+    {0, 183, 146, 57},
+}};
+// A value row's left part, up to this column, steps its value back; the rest steps it on. The
+// middle of the selector, so each part holds half of the value's place.
+inline constexpr int menu_value_split_x = 244;
 
 // Picture rectangles of the table drawing.
 extern const SDL_Rect card_back_clip;

@@ -13,14 +13,15 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "gfx/display.h"
-#include "log/log.h"
 #include "app/music.h"
 #include "app/platform.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/buttons.h"
+#include "input/taps.h"
 #include "input/wait.h"
+#include "log/log.h"
 
 namespace {
 
@@ -59,16 +60,11 @@ enum Row {
 };
 constexpr int ROW_COUNT = 6;
 
-// Where the selector stands on each row.
-constexpr std::array<Point, ROW_COUNT> SELECTOR_POS = {
-    {{25, 143}, {185, 133}, {185, 159}, {185, 186}, {185, 215}, {25, 186}}};
+static_assert(menu_selector_pos.size() == ROW_COUNT, "the selector has a place on each row");
 // The row the cursor moves to from each row on Up, Down and Right; Left always goes to row 0.
 constexpr std::array<int, ROW_COUNT> ROW_AFTER_UP = {0, 1, 1, 2, 3, 0};
 constexpr std::array<int, ROW_COUNT> ROW_AFTER_DOWN = {5, 2, 3, 4, 4, 5};
 constexpr std::array<int, ROW_COUNT> ROW_AFTER_RIGHT = {1, 1, 2, 3, 4, 3};
-
-// Where the background, card set, speed and seat values are written.
-constexpr std::array<Point, 4> VALUE_POS = {{{185, 142}, {185, 168}, {185, 195}, {185, 224}}};
 
 // The speeds offered, and the pause in milliseconds each one sets.
 constexpr std::array<const char*, 4> SPEED_NAMES = {"Lightning", "Fast", "Medium", "Slow"};
@@ -121,11 +117,11 @@ void previous_value(int& index) {
 // The first frame shows the cursor where it really is (row 0).
 void draw_menu(const MenuChoice& menu) {
   blit_at(0, 0, menu_picture, screen);
-  draw_text(background_files[menu.background], VALUE_POS[0].x, VALUE_POS[0].y, menu_font);
-  draw_text(card_set_files[menu.card_set], VALUE_POS[1].x, VALUE_POS[1].y, menu_font);
-  draw_text(SPEED_NAMES[menu.speed], VALUE_POS[2].x, VALUE_POS[2].y, menu_font);
-  draw_text(SEAT_TEXTS[menu.seats], VALUE_POS[3].x, VALUE_POS[3].y, menu_font);
-  const Point& selector = SELECTOR_POS[menu.row];
+  draw_text(background_files[menu.background], menu_value_pos[0].x, menu_value_pos[0].y, menu_font);
+  draw_text(card_set_files[menu.card_set], menu_value_pos[1].x, menu_value_pos[1].y, menu_font);
+  draw_text(SPEED_NAMES[menu.speed], menu_value_pos[2].x, menu_value_pos[2].y, menu_font);
+  draw_text(SEAT_TEXTS[menu.seats], menu_value_pos[3].x, menu_value_pos[3].y, menu_font);
+  const Point& selector = menu_selector_pos[menu.row];
   blit_at(selector.x, selector.y, selector_picture, screen);
   flip_screen();
 }
@@ -225,7 +221,10 @@ void run_menu() {
   while (!menu.ended) {
     wait_pass(WaitSite::Menu, [&](const SDL_Event& event) {
       // Presses queued behind a START are dropped, as the console never sees them.
-      if (event.type != SDL_JOYBUTTONDOWN || menu.restart) return;
+      if (menu.restart) return;
+      // A tap chooses its row; the press that follows it draws the menu anew.
+      if (event.type == ROW_CHOSEN_EVENT) menu.row = event.user.code;
+      if (event.type != SDL_JOYBUTTONDOWN) return;
       press(menu, event.jbutton.button);
       if (!menu.restart) draw_menu(menu);
     });

@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "app/platform.h"
 #include "input/keys.h"
+#include "input/taps.h"
 
 namespace {
 
@@ -20,18 +21,39 @@ void delay_watching_for_quit(Uint32 ms) {
   }
 }
 
-// Hands one event on; while the keyboard plays the pad, a key press goes on as the button
-// press it stands for, and a key that stands for none is dropped.
-void hand_over(const SDL_Event& event, const EventHandler& handle) {
-  if (!keys_act_as_pad || event.type != SDL_KEYDOWN) return handle(event);
-  const int button = button_for_key(event.key.keysym.sym);
-  if (button == NO_BUTTON) return;
+SDL_Event button_press(int button) {
   SDL_Event press{};
   press.type = SDL_JOYBUTTONDOWN;
   press.jbutton.which = 0;
   press.jbutton.button = static_cast<Uint8>(button);
   press.jbutton.state = SDL_PRESSED;
-  handle(press);
+  return press;
+}
+
+// A left click or a tap goes on as the button its place stands for on the screen that waits
+// (input/taps.h), after the menu row it chooses; anywhere else it is dropped.
+void hand_over_tap(WaitSite site, const SDL_MouseButtonEvent& click, const EventHandler& handle) {
+  int x = 0, y = 0;
+  if (click.button != SDL_BUTTON_LEFT || !game_pixel_of(click.x, click.y, x, y)) return;
+  const Tap tap = tap_at(site, x, y);
+  if (tap.button == NO_BUTTON) return;
+  if (tap.row != NO_ROW) {
+    SDL_Event chosen{};
+    chosen.type = ROW_CHOSEN_EVENT;
+    chosen.user.code = tap.row;
+    handle(chosen);
+  }
+  handle(button_press(tap.button));
+}
+
+// Hands one event on. Mouse presses go on as taps. While the keyboard plays the pad, a key press
+// goes on as the button press it stands for, and a key that stands for none is dropped.
+void hand_over(WaitSite site, const SDL_Event& event, const EventHandler& handle) {
+  if (event.type == SDL_MOUSEBUTTONDOWN) return hand_over_tap(site, event.button, handle);
+  if (!keys_act_as_pad || event.type != SDL_KEYDOWN) return handle(event);
+  const int button = button_for_key(event.key.keysym.sym);
+  if (button == NO_BUTTON) return;
+  handle(button_press(button));
 }
 
 }  // namespace
@@ -54,7 +76,7 @@ void wait_pass(WaitSite site, const EventHandler& handle) {
   }
   do {
     if (event.type == SDL_QUIT) quit_game();  // never hands the game another event
-    hand_over(event, handle);
+    hand_over(site, event, handle);
   } while (SDL_PollEvent(&event));
 }
 

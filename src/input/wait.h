@@ -14,7 +14,9 @@ using EventHandler = std::function<void(const SDL_Event&)>;
 // hands it and every other queued event, in order, to `handle`; returns once the queue is empty.
 // An SDL_QUIT (window closed, Ctrl-C, SIGTERM) is never handed on: it ends the program
 // (quit_game). While keys_act_as_pad (app/platform.h), every key press is handed on as the
-// joystick button it stands for (input/keys.h); keys that stand for none are dropped.
+// joystick button it stands for (input/keys.h); keys that stand for none are dropped. A left
+// mouse press (a click, or a tap on a touchscreen) is handed on as the button its place stands
+// for on the screen that waits (input/taps.h), a menu row's choice first; elsewhere it is dropped.
 void wait_pass(WaitSite site, const EventHandler& handle);
 
 // Passes until a joystick button has been pressed (any button); the pass that saw it is

@@ -44,11 +44,7 @@ class ScaledWindow : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override { reset_everything(); }
   void TearDown() override {
-    if (window && screen) SDL_FreeSurface(screen);
-    window = nullptr;
-    window_scale = 1;
-    screen =
-        SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    close_scaled_screen();
     reset_everything();
   }
 };
@@ -104,6 +100,34 @@ TEST_P(ScaledWindow, TheGameDrawsAtItsOwnSizeWhateverTheScale) {
   EXPECT_EQ(pixel_at(window, last, bottom - GetParam()), (Rgb{0, 0, 255}));
 }
 
+// Every window pixel of a game pixel's block goes back to that game pixel; past the window's
+// last block nothing does.
+TEST_P(ScaledWindow, AMousePressIsTakenBackToTheGamePixelUnderIt) {
+  const int f = GetParam();
+  ASSERT_TRUE(open_scaled_screen(f));
+  struct Press {
+    int window_x, window_y, x, y;
+  };
+  const Press presses[] = {
+      {0, 0, 0, 0},
+      {f - 1, f - 1, 0, 0},
+      {f, 2 * f - 1, 1, 1},
+      {46 * f + f - 1, 195 * f, 46, 195},
+      {SCREEN_WIDTH * f - 1, SCREEN_HEIGHT * f - 1, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1},
+  };
+  for (const Press& p : presses) {
+    int x = -1, y = -1;
+    EXPECT_TRUE(game_pixel_of(p.window_x, p.window_y, x, y)) << p.window_x << "," << p.window_y;
+    EXPECT_EQ(x, p.x) << "window x " << p.window_x;
+    EXPECT_EQ(y, p.y) << "window y " << p.window_y;
+  }
+  int x = -1, y = -1;
+  EXPECT_FALSE(game_pixel_of(SCREEN_WIDTH * f, 0, x, y));
+  EXPECT_FALSE(game_pixel_of(0, SCREEN_HEIGHT * f, x, y));
+  EXPECT_FALSE(game_pixel_of(-1, 0, x, y));
+  EXPECT_EQ(x, -1) << "a press off the screen leaves x alone";
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindow, ::testing::Values(2, 3, 4));
 
 class Headless : public ::testing::Test {
@@ -118,6 +142,15 @@ TEST_F(Headless, TheDummyDriverDrawsStraightToAPlainScreen) {
   EXPECT_EQ(screen->w, SCREEN_WIDTH);
   EXPECT_EQ(screen->h, SCREEN_HEIGHT);
   EXPECT_EQ(screen, SDL_GetVideoSurface());
+}
+
+TEST_F(Headless, APlainScreenTakesMousePressesAsTheyCome) {
+  ASSERT_TRUE(open_screen());
+  int x = -1, y = -1;
+  ASSERT_TRUE(game_pixel_of(319, 239, x, y));
+  EXPECT_EQ(x, 319);
+  EXPECT_EQ(y, 239);
+  EXPECT_FALSE(game_pixel_of(320, 239, x, y));
 }
 
 TEST_F(Headless, KeysDoNotPlayThePadSoTheTerminalStillDoes) {

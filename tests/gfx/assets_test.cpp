@@ -106,6 +106,33 @@ std::vector<TextPlace> table_text_places() {
   return places;
 }
 
+// A finger's tap on any ink of a label of the Buttons panel presses that label's button: each
+// label, at its widest, stands inside its tap area.
+TEST(ShippedPictures, EachButtonLabelStandsInsideItsTapArea) {
+  const Point y = button_label_pos[0], a = button_label_pos[1], b = button_label_pos[2];
+  struct Label {
+    const char* text;
+    Point at;
+    Area tap;
+  };
+  const Label labels[] = {
+      {"Y-Call $1e+06", {y.x - 4, y.y}, button_tap_areas[0]},
+      {"Y-Check", {y.x - 1, y.y}, button_tap_areas[0]},
+      {"A-Fold", {a.x - 7, a.y}, button_tap_areas[1]},
+      {"B-Bet", {b.x - 1, b.y}, button_tap_areas[2]},
+      {"B-Raise", {b.x - 7, b.y}, button_tap_areas[2]},
+      {"B-Check", {b.x - 7, b.y}, button_tap_areas[2]},
+  };
+  for (const Label& label : labels) {
+    int w = 0, h = 0;
+    ASSERT_EQ(TTF_SizeText(font_oblique, label.text, &w, &h), 0);
+    EXPECT_TRUE(label.tap.contains(label.at) &&
+                label.tap.contains({label.at.x + w - 1, label.at.y + h - 1}))
+        << label.text << " at (" << label.at.x << ", " << label.at.y << "), " << w << "x" << h
+        << ", leaves its tap area";
+  }
+}
+
 // The lists of data/config.txt, read as the game reads them.
 class ShippedFiles : public ::testing::Test {
  protected:
@@ -277,8 +304,11 @@ TEST_F(ShippedFiles, MenuValuesStandOnLightGroundAndTheSelectorKeepsThemVisible)
   for (int y : {142, 168, 195, 224})
     EXPECT_GE(dimmest_under_text(menu.surface, {185, y}, widest), LIGHT_ENOUGH)
         << "value at y " << y;
-  // Rows are 26 px apart at the closest, and the value stands 9 px below the selector's top.
+  // Rows are 26 px apart at the closest, and the value stands 9 px below the selector's top. The
+  // menu's tap areas are laid out round a selector of the size the layout says.
   EXPECT_LE(selector.surface->h, 26);
+  EXPECT_EQ(selector.surface->w, menu_selector_size.x);
+  EXPECT_EQ(selector.surface->h, menu_selector_size.y);
   const int inside = std::min(widest, selector.surface->w - 6);
   for (int y = 9 + 2; y <= 9 + 10; ++y)
     for (int x = 0; x < inside; ++x)

@@ -1,0 +1,27 @@
+// Taps and clicks as the console's pad: where on each screen a tap stands for which button.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include "input/keys.h"
+#include "input/wait.h"
+
+// What a tap stands for: the button it presses (NO_BUTTON for none) and, in the menu, the row it
+// chooses first (NO_ROW elsewhere).
+constexpr int NO_ROW = -1;
+struct Tap {
+  int button;
+  int row;
+};
+
+// The tap at game pixel (x, y) on the screen that waits at `site` (areas: gfx/layout.h):
+// - the table: the Buttons panel's labels Y, A and B, each as its button;
+// - the menu: a start button chooses its row and presses B; a value row is chosen, and its left
+//   part presses Y (the value steps back), its right part A (the value steps on);
+// - the splash and the result panel: anywhere, B (they wait for any button); the final win:
+//   anywhere, START (the one button it waits for).
+// Anywhere else, and off the screen, {NO_BUTTON, NO_ROW}.
+Tap tap_at(WaitSite site, int x, int y);
+
+// The event a menu tap hands on before its press: the row it chooses, in user.code.
+constexpr Uint32 ROW_CHOSEN_EVENT = SDL_USEREVENT;

@@ -244,6 +244,103 @@ async function tapOn(session, selector) {
   await tap(session, x, y);
 }
 
+// Where the test taps on the game's picture, in game pixels (the hit areas of gfx/layout.h).
+const GAME_SPOTS = {
+  middle: [160, 120],  // the splash, a result panel and the final win take a tap anywhere
+  plainGame: [73, 155], elimination: [84, 197],  // the menu's start buttons
+  speedBack: [150, 199], seatsBack: [150, 226],  // the left parts of two value rows
+  call: [48, 200], fold: [33, 222], raise: [82, 222],  // the Buttons panel's Y, A and B
+};
+
+// A finger's tap on a game pixel of the canvas, wherever and however large the page shows it.
+async function tapGame(session, spot) {
+  const [x, y] = GAME_SPOTS[spot];
+  const box = await evaluate(session, `(() => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    return { left: box.left, top: box.top, width: box.width, height: box.height };
+  })()`);
+  await tap(session, box.left + (x + 0.5) * box.width / 320, box.top + (y + 0.5) * box.height / 240);
+}
+
+// Taps until the log shows `text` after `from` (a tap may fall in a moment the game does not
+// wait); answers whether it came.
+async function tapFor(session, spot, text, from) {
+  for (let taps = 0; taps < 5; ++taps) {
+    await tapGame(session, spot);
+    if (await logLine(text, from, 3000).catch(() => -1) >= 0) return true;
+  }
+  return false;
+}
+
+// Plays by taps on the picture from the log line `from` on: every turn of the human's is
+// answered by a tap on `answer(turn)` (a spot, or null to stop there and answer its index),
+// every result panel is left by a tap. When nothing new comes for a while, a tap on the speed
+// row's left part shows whether the menu is back (the final win takes it as START); answers
+// -1 then, with a screenshot `quietShot` (if named) of what showed before the probe. Gives up
+// after `limitMs`.
+async function playByTaps(session, from, answer, limitMs, quietShot) {
+  const started = Date.now();
+  let seen = from;
+  let lastNews = Date.now();
+  let turns = 0;
+  for (;;) {
+    if (Date.now() - started > limitMs) throw new Error('the game by taps never ended');
+    for (; seen < log.length; ++seen, lastNews = Date.now()) {
+      if (log[seen] === 'Waits on GP2X action button...') {
+        const spot = answer(turns++);
+        if (!spot) return seen;
+        await tapGame(session, spot);
+      } else if (log[seen] === 'Before Delay') {
+        await tapGame(session, 'middle');
+      }
+    }
+    if (Date.now() - lastNews > QUIET_MS) {
+      if (quietShot) await screenshot(session, quietShot);
+      const probe = log.length;
+      await tapGame(session, 'speedBack');
+      if (await logLine('Y Pressed', probe, 3000).catch(() => -1) >= 0) return -1;
+      lastNews = Date.now();
+    }
+    await sleep(50);
+  }
+}
+
+// A hand by taps: "Plain Game", a call, then raises until the hand is over; at the next turn
+// the on-screen START leaves the game.
+async function handByTaps(session) {
+  const from = log.length;
+  check(await tapFor(session, 'plainGame', 'New Round', from), 'a tap on "Plain Game" starts a game');
+  await playByTaps(session, from, (turn) => {
+    const finished = log.slice(from).includes('----------FINISHED-----------');
+    return finished ? null : (turn === 0 ? 'call' : 'raise');
+  }, STEP_TIMEOUT_MS * 3);
+  const taps = log.slice(from);
+  check(taps.includes('Y Pressed') && taps.includes('Call!!'), 'a tap on "Y-Call" calls');
+  check(taps.includes('----------FINISHED-----------'), 'the hand was played to its end by taps');
+  await screenshot(session, 'phone-4-table');
+}
+
+// An elimination game at three seats and "Lightning", chosen and played by taps alone (raising
+// at every turn), to its end.
+async function wholeGameByTaps(session) {
+  await tapGame(session, 'middle');  // past the splash, into the menu
+  await settle();
+  let stepped = 0;
+  for (let seats = 0; seats < 5; ++seats)
+    stepped += await tapFor(session, 'seatsBack', 'Y Pressed', log.length) ? 1 : 0;
+  stepped += await tapFor(session, 'speedBack', 'Y Pressed', log.length) ? 1 : 0;
+  check(stepped === 6, 'taps on the menu\'s rows step the seats and the speed down');
+  await screenshot(session, 'phone-5-menu-chosen');
+  const game = log.length;
+  check(await tapFor(session, 'elimination', 'New Round', game),
+        'a tap on "Elimination" starts the game');
+  const started = Date.now();
+  await playByTaps(session, game, () => 'raise', WHOLE_GAME_TIMEOUT_MS, 'phone-6-game-end');
+  const hands = log.slice(game).filter((line) => line === '----------FINISHED-----------').length;
+  console.log(`     the game by taps took ${((Date.now() - started) / 1000).toFixed(0)} s: ${hands} hands`);
+  check(hands > 0, 'the elimination game was played to its end by taps alone');
+}
+
 const startButtonUntilSplash = (session, times) =>
   untilSplash(times, () => tapOn(session, START_BUTTON),
               'the on-screen START leads back to the splash');
@@ -287,15 +384,21 @@ async function phone(session) {
   await screenshot(session, 'phone-2-splash');
   const splashSum = await evaluate(session, CANVAS_SUM);
 
-  await tapOn(session, START_BUTTON);  // START, as any button, goes on
+  await tapGame(session, 'middle');  // the splash goes on at a tap anywhere
   await until('the menu', async () => await evaluate(session, CANVAS_SUM) !== splashSum)
       .catch(() => {});
-  check(await evaluate(session, CANVAS_SUM) !== splashSum, 'the on-screen START goes on from the splash');
+  check(await evaluate(session, CANVAS_SUM) !== splashSum, 'a tap goes on from the splash');
   await expectLine('Music started playing', splash, 'the music started');
   await screenshot(session, 'phone-3-menu');
 
-  // The on-screen START in the menu: back to the splash.
+  // A hand by taps; the on-screen START at the table, then in the menu: back to the splash.
+  await handByTaps(session);
   await startButtonUntilSplash(session, count('Splash screen showed!') + 1);
+
+  if (WHOLE_GAME) {
+    await wholeGameByTaps(session);
+    await startButtonUntilSplash(session, count('Splash screen showed!') + 1);
+  }
 
   const worker = await until('the service worker', () => evaluate(session,
     `navigator.serviceWorker.getRegistration().then((r) => r && r.active && r.active.state)`))
@@ -315,7 +418,7 @@ async function phone(session) {
   await tapOn(session, '#start');
   await expectLine('Splash screen showed!', offline, 'the page starts the game again offline');
   await sleep(500);
-  await screenshot(session, 'phone-4-offline-splash');
+  await screenshot(session, 'phone-7-offline-splash');
 }
 
 async function main() {

@@ -372,11 +372,6 @@ async function phone(session) {
   check(layout.pad && !layout.keys, 'the on-screen buttons replace the key table');
   await screenshot(session, 'phone-1-start');
 
-  const { errors, data } = await session.send('Page.getAppManifest');
-  const manifest = data ? JSON.parse(data) : {};
-  check(errors.length === 0 && manifest.name === 'Velvet Limit' && manifest.icons?.length >= 2,
-        'the web app manifest loads, with the icons');
-
   const from = log.length;
   await tapOn(session, '#start');  // the gesture that starts the game (and its sound)
   const splash = await expectLine('Splash screen showed!', from, 'a tap starts the game');
@@ -404,6 +399,10 @@ async function phone(session) {
     `navigator.serviceWorker.getRegistration().then((r) => r && r.active && r.active.state)`))
       .catch(() => null);
   check(worker === 'activated', 'the service worker is active');
+  const { errors, data } = await session.send('Page.getAppManifest');
+  const manifest = data ? JSON.parse(data) : {};
+  check(errors.length === 0 && manifest.name === 'Velvet Limit' && manifest.icons?.length >= 2,
+        'the web app manifest loads, with the icons');
 
   // Without a network (and without the server), the page comes from the service worker.
   server.closeAllConnections();

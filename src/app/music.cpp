@@ -41,6 +41,7 @@ std::condition_variable change_wanted;
 int finished_tracks = 0;  // track ends the music thread has not served yet
 bool stopping = false;    // stop_music asks the music thread to end
 std::thread music_thread;
+bool music_held_back = false;  // start_music came before the music files (music_on_its_way)
 
 // Loads a track; one that cannot be opened is reported on standard error as well.
 Mix_Music* open_music(const std::string& file) {
@@ -77,6 +78,10 @@ void serve_track_changes() {
 }  // namespace
 
 void start_music() {
+  if (music_on_its_way()) {
+    music_held_back = true;  // serve_finished_tracks starts it once the files are there
+    return;
+  }
   first_music = open_music(playlist[0]);
   if (!first_music) {
     log_line("No music loaded! ", SDL_GetError());
@@ -108,6 +113,10 @@ void HookMusik() {
 
 void serve_finished_tracks() {
   if (!web_page) return;
+  if (music_held_back && !music_on_its_way()) {
+    music_held_back = false;
+    start_music();
+  }
   while (finished_tracks > 0) {
     --finished_tracks;
     change_track();
@@ -140,6 +149,7 @@ void stop_music() {
     stopping = false;
   }
   finished_tracks = 0;
+  music_held_back = false;
   if (current_music) Mix_FreeMusic(current_music);
   if (first_music) Mix_FreeMusic(first_music);
   current_music = first_music = nullptr;

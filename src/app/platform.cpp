@@ -260,6 +260,15 @@ void rest(Uint32 ms) {
 #endif
 }
 
+bool music_on_its_way() {
+#ifdef __EMSCRIPTEN__
+  // The page (web/shell.html) lowers the flag when its music package is in place or failed.
+  return EM_ASM_INT({ return Module.musicOnItsWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
+#else
+  return false;
+#endif
+}
+
 SDL_Surface* display_format(SDL_Surface* surface) {
 #ifdef __EMSCRIPTEN__
   return SDL_DisplayFormatAlpha(surface);

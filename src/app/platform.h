@@ -96,6 +96,11 @@ bool wait_for_event(SDL_Event& event);
 // woke it (input/wait.h's pause looks for a quit) and rests again for what is left.
 void rest(Uint32 ms);
 
+// Whether the music files may still be on their way: the page fetches them after its first
+// frame, so the game starts without them, and the music starts once they are there (or have
+// failed to come). Always false on the desktop and the handheld, where they are on disk.
+bool music_on_its_way();
+
 // A copy of `surface` in the screen's own pixel format without alpha (SDL_DisplayFormat); the
 // page's SDL has no such form, so there the copy keeps its alpha. Null when the copy fails.
 SDL_Surface* display_format(SDL_Surface* surface);

@@ -2,7 +2,8 @@
 // screen with the shipped pictures and fonts (run from the repository root).
 //
 // The redraw is the hand driver's: background, the river's cards, the four panels with every
-// text of eight seats, the computer seats' cards and the action icons with the flip. The
+// text of eight seats, the computer seats' cards and the action icons with the flip; the same
+// table is also measured as the human's turn draws it. The
 // reference is one 320x240 picture in the screen's own format copied onto the screen.
 // tools/redraw_ratio.sh counts the instructions of both under callgrind and prints the ratio.
 #include <SDL/SDL.h>
@@ -16,9 +17,9 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/table_view.h"
 #include "input/wait.h"
 #include "table/cards.h"
-#include "gfx/table_view.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ __attribute__((noinline)) void redraw_once() {
   draw_full_table();
 }
 
+// The redraw at the human's turn (without a joystick it does not wait).
+__attribute__((noinline)) void human_turn_once() {
+  SDL_TABLE_VIEW.human_asked();
+}
+
 __attribute__((noinline)) void opaque_blit_once(SDL_Surface* picture) {
   blit_at(0, 0, picture, screen);
 }
@@ -99,6 +105,17 @@ void BM_FullTableRedraw(benchmark::State& state) {
   std::cout.rdbuf(log);
 }
 BENCHMARK(BM_FullTableRedraw)->Iterations(RUNS);
+
+void BM_HumanTurnRedraw(benchmark::State& state) {
+  NullBuffer null;
+  std::streambuf* log = std::cout.rdbuf(&null);
+  set_up_river_table();
+  human_turn_once();
+  for (auto _ : state) human_turn_once();
+  tear_down();
+  std::cout.rdbuf(log);
+}
+BENCHMARK(BM_HumanTurnRedraw)->Iterations(RUNS);
 
 void BM_OpaqueScreenBlit(benchmark::State& state) {
   set_up_river_table();

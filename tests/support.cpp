@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "app/music.h"
 #include "gfx/display.h"
+#include "gfx/draw.h"
 #include "input/wait.h"
 #include "platform/launcher.h"
 #include "platform/platform.h"
@@ -31,6 +32,8 @@ void reset_everything() {
   register_shutdown_steps();  // as start-up does
   launcher_directory = LAUNCHER_DIRECTORY;
   before_wait = nullptr;
+  before_blit = nullptr;
+  before_flip = nullptr;
   pause_function = [](Uint32) {};
   reset_platform();
   SDL_Event event;

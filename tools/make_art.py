@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws every picture of Velvet Limit into data/, and the desktop icons into packaging/.
+"""Draws every picture of Velvet Limit into data/, the desktop icons into packaging/, and the web
+page's own menu picture (START goes back to the splash there) into web/.
 
 Run from anywhere: python3 tools/make_art.py. Needs Python 3 with PIL (Debian: python3-pil) and
 the FreeFont faces (Debian: fonts-freefont-ttf). The output is deterministic, so running it again
@@ -23,6 +24,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
 PACKAGING = os.path.join(ROOT, "packaging")
+WEB = os.path.join(ROOT, "web")
 FONTS = "/usr/share/fonts/truetype/freefont/"
 W, H = 320, 240
 
@@ -520,7 +522,8 @@ def hint_band(img, y, h):
     img.alpha_composite(band)
 
 
-def make_menu():
+def make_menu(start_does="quit"):
+    """The menu; the web page's START goes back to the splash instead of quitting."""
     img = velvet_backdrop(11)
     d = ImageDraw.Draw(img)
     title(img, 160, 4, 34)
@@ -533,7 +536,7 @@ def make_menu():
              17, shrink=0.6)
     hint_band(img, 112, 13)
     d = ImageDraw.Draw(img)
-    centred_text(d, 160, 113, "Pad: choose    A / Y: change    B: start    START: quit",
+    centred_text(d, 160, 113, "Pad: choose    A / Y: change    B: start    START: " + start_does,
                  font("FreeSans", 9), CREAM)
 
     # the two start buttons, the same size as the selector frame
@@ -718,6 +721,7 @@ def main():
     make_dealer().save(out("dealer.png"), optimize=True)
     make_results().save(out("results_velvet_table.png"), optimize=True)
     make_menu().save(out("menu.png"), optimize=True)
+    make_menu("splash").save(os.path.join(WEB, "menu.png"), optimize=True)
     make_selector().save(out("selector.png"), optimize=True)
     make_splash().save(out("splash_by_Quarny.jpg"), quality=88)
     save_gif(make_won(), out("won.gif"))

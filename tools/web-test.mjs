@@ -10,12 +10,10 @@
 //
 // Usage (node 20 needs the flag for its built-in WebSocket; tools/web-test.sh passes it):
 //   node --experimental-websocket tools/web-test.mjs [--whole-game] [build-web] [shots/web]
-import { spawn } from 'node:child_process';
-import { createReadStream, existsSync, mkdirSync, mkdtempSync, rmSync, statSync,
-         writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
-import { extname, join, resolve } from 'node:path';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { evaluate, pageSession, press, runCleanups, serve, sleep, tap,
+         until as untilWithin } from './web-devtools.mjs';
 
 const WHOLE_GAME = process.argv.includes('--whole-game');
 const [siteArgument, shotsArgument] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
@@ -30,29 +28,9 @@ const WHOLE_GAME_TIMEOUT_MS = 600000;
 // The first track lasts about a minute; the second must have followed it by this time.
 const SECOND_TRACK_TIMEOUT_MS = 150000;
 const QUIET_MS = 5000;
-const BROWSER = process.env.CHROMIUM || 'chromium';
-
-const MIME_TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png',
-};
-
-// The keys the test presses, as the DevTools protocol wants them.
-const KEYS = {
-  Enter: { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' },
-  b: { key: 'b', code: 'KeyB', windowsVirtualKeyCode: 66, text: 'b' },
-  c: { key: 'c', code: 'KeyC', windowsVirtualKeyCode: 67, text: 'c' },
-  y: { key: 'y', code: 'KeyY', windowsVirtualKeyCode: 89, text: 'y' },
-  '+': { key: '+', code: 'Equal', windowsVirtualKeyCode: 187, text: '+', modifiers: 8 },
-  '-': { key: '-', code: 'Minus', windowsVirtualKeyCode: 189, text: '-' },
-  ArrowDown: { key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 },
-  ArrowLeft: { key: 'ArrowLeft', code: 'ArrowLeft', windowsVirtualKeyCode: 37 },
-  ArrowRight: { key: 'ArrowRight', code: 'ArrowRight', windowsVirtualKeyCode: 39 },
-};
 
 const log = [];  // every console line the page wrote, in order
 const failures = [];
-const cleanups = [];
 
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -60,116 +38,9 @@ function check(ok, what) {
   return ok;
 }
 
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-
-async function until(what, test, timeoutMs = STEP_TIMEOUT_MS) {
-  const end = Date.now() + timeoutMs;
-  while (Date.now() < end) {
-    const value = await test();
-    if (value) return value;
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
-
-// --- the page's files on 127.0.0.1 -----------------------------------------------------------
-
-function serve(root) {
-  const server = createServer((request, response) => {
-    const path = join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!path.startsWith(root) || !existsSync(path) || !statSync(path).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': MIME_TYPES[extname(path)] || 'text/plain' });
-    createReadStream(path).pipe(response);
-  });
-  return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
-}
-
-// --- the browser and its DevTools connection -------------------------------------------------
-
-function startBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), 'velvet-web-'));
-  const browser = spawn(BROWSER, [
-    '--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
-    '--no-default-browser-check', '--remote-debugging-port=0', '--remote-allow-origins=*',
-    `--user-data-dir=${profile}`, '--window-size=800,1000', 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
-  const ended = new Promise((done) => browser.on('exit', done));
-  cleanups.push(async () => {
-    // The browser and its helper processes, which share its process group.
-    try {
-      process.kill(-browser.pid, 'SIGKILL');
-    } catch {
-      // already gone
-    }
-    await ended;
-    await sleep(200);
-    try {
-      rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
-    } catch (error) {
-      console.log(`     could not remove ${profile}: ${error.message}`);
-    }
-  });
-  return new Promise((done, fail) => {
-    let seen = '';
-    browser.stderr.on('data', (chunk) => {
-      seen += chunk;
-      const found = /DevTools listening on (ws:\/\/\S+)/.exec(seen);
-      if (found) done(found[1]);
-    });
-    browser.on('exit', (code) => fail(new Error(`${BROWSER} ended (${code}): ${seen}`)));
-  });
-}
-
-// One DevTools session: send(method, params) answers the command's result; events go to the
-// listeners by method name.
-function connect(url) {
-  const socket = new WebSocket(url);
-  let nextId = 1;
-  const pending = new Map();
-  const listeners = new Map();
-  socket.onmessage = (message) => {
-    const data = JSON.parse(message.data);
-    if (data.id && pending.has(data.id)) {
-      const { done, fail } = pending.get(data.id);
-      pending.delete(data.id);
-      if (data.error) fail(new Error(JSON.stringify(data.error)));
-      else done(data.result);
-    } else if (data.method && listeners.has(data.method)) {
-      listeners.get(data.method)(data.params);
-    }
-  };
-  const send = (method, params = {}) => new Promise((done, fail) => {
-    const id = nextId++;
-    pending.set(id, { done, fail });
-    socket.send(JSON.stringify({ id, method, params }));
-  });
-  const on = (method, listener) => listeners.set(method, listener);
-  cleanups.push(() => socket.close());
-  return new Promise((done, fail) => {
-    socket.onopen = () => done({ send, on });
-    socket.onerror = () => fail(new Error(`cannot connect to ${url}`));
-  });
-}
-
-async function pageSession(browserUrl) {
-  const port = new URL(browserUrl).port;
-  const targets = await until('the blank page', async () => {
-    const list = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
-    return list.find((target) => target.type === 'page');
-  });
-  return connect(targets.webSocketDebuggerUrl);
-}
+const until = (what, test, timeoutMs = STEP_TIMEOUT_MS) => untilWithin(what, test, timeoutMs);
 
 // --- steps ------------------------------------------------------------------------------------
-
-async function press(session, name) {
-  const key = KEYS[name];
-  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
-  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key, text: undefined });
-}
 
 // Waits until the log has a line with this text after the first `from` lines; answers its index.
 function logLine(text, from = 0, timeoutMs = STEP_TIMEOUT_MS) {
@@ -186,12 +57,6 @@ async function expectLine(text, from, what) {
   return index;
 }
 
-async function evaluate(session, expression) {
-  const { result } = await session.send('Runtime.evaluate',
-                                        { expression, returnByValue: true, awaitPromise: true });
-  return result.value;
-}
-
 // How many different colours the canvas shows: a blank or single-colour canvas has 1.
 const CANVAS_COLOURS = `(() => {
   const canvas = document.getElementById('canvas');
@@ -200,6 +65,15 @@ const CANVAS_COLOURS = `(() => {
   for (let i = 0; i < pixels.length; i += 4)
     colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
   return colours.size;
+})()`;
+
+// A checksum of the canvas's pixels, to see that it changed.
+const CANVAS_SUM = `(() => {
+  const canvas = document.getElementById('canvas');
+  const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let sum = 0;
+  for (let i = 0; i < pixels.length; ++i) sum = (sum * 31 + pixels[i]) >>> 0;
+  return sum;
 })()`;
 
 async function screenshot(session, name) {
@@ -223,14 +97,18 @@ async function settle(quietMs = 1500, limitMs = 15000) {
   }
 }
 
-// Presses START, one press at a time, until the splash has been shown `times` times in all.
-async function startUntilSplash(session, times) {
+// Presses START with `pressStart`, one press at a time, until the splash has been shown `times`
+// times in all.
+async function untilSplash(times, pressStart, what) {
   for (let presses = 0; presses < 40 && count('Splash screen showed!') < times; ++presses) {
-    await press(session, 'Enter');
+    await pressStart();
     await settle();
   }
-  return check(count('Splash screen showed!') >= times, 'START leads back to the splash');
+  return check(count('Splash screen showed!') >= times, what);
 }
+
+const startUntilSplash = (session, times) =>
+  untilSplash(times, () => press(session, 'Enter'), 'START leads back to the splash');
 
 // An elimination game at three seats and "Lightning", raising at every turn and going on from
 // every result, until the game waits for START (final win, or the menu after a game over).
@@ -276,7 +154,8 @@ async function wholeGame(session) {
   await startUntilSplash(session, count('Splash screen showed!') + 1);
 }
 
-async function play(session) {
+// The page's console lines go to the log, its errors to the failures.
+async function listen(session) {
   session.on('Runtime.consoleAPICalled', ({ args }) => {
     const line = args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
     log.push(line);
@@ -286,8 +165,14 @@ async function play(session) {
   });
   await session.send('Runtime.enable');
   await session.send('Page.enable');
-  const server = await serve(SITE);
-  cleanups.push(() => server.close());
+}
+
+async function play(session) {
+  await listen(session);
+  // The music package is held back until the menu shows, as on a slow network.
+  let bringMusic;
+  const musicHeld = new Promise((done) => { bringMusic = done; });
+  const server = await serve(SITE, { 'velvet-music.data': musicHeld });
   const url = `http://127.0.0.1:${server.address().port}/${PAGE}`;
   await session.send('Page.navigate', { url });
 
@@ -299,12 +184,19 @@ async function play(session) {
   const splash = await expectLine('Splash screen showed!', 0, 'the splash line is in the log');
   await sleep(500);
   await screenshot(session, '2-splash');
+  const splashSum = await evaluate(session, CANVAS_SUM);
 
   await press(session, 'b');  // any button goes on from the splash
-  await expectLine('Music started playing', splash, 'the music started');
+  await until('the menu', async () => await evaluate(session, CANVAS_SUM) !== splashSum)
+      .catch(() => {});
+  check(await evaluate(session, CANVAS_COLOURS) > 16 &&
+        await evaluate(session, CANVAS_SUM) !== splashSum, 'the menu is drawn on the canvas');
+  check(!log.some((line) => line.includes('Music started playing')),
+        'the game went on to the menu while the music was still on its way');
+  bringMusic();
+  await expectLine('Music started playing', splash, 'the music started once it came');
   check(!log.some((line) => line.startsWith('No music loaded!')), 'the first track loaded');
   await sleep(500);
-  check(await evaluate(session, CANVAS_COLOURS) > 16, 'the menu is drawn on the canvas');
   await screenshot(session, '3-menu');
 
   await press(session, 'b');  // B on the upper start button: a game
@@ -336,6 +228,198 @@ async function play(session) {
   if (WHOLE_GAME) await wholeGame(session);
 }
 
+// --- the page on a phone -----------------------------------------------------------------------
+
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+const START_BUTTON = '#pad button[data-key="Enter"]';
+
+// The centre of the element that `selector` finds, in the page's CSS pixels.
+const centreOf = (session, selector) => evaluate(session, `(() => {
+  const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+  return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+})()`);
+
+async function tapOn(session, selector) {
+  const { x, y } = await centreOf(session, selector);
+  await tap(session, x, y);
+}
+
+// Where the test taps on the game's picture, in game pixels (the hit areas of gfx/layout.h).
+const GAME_SPOTS = {
+  middle: [160, 120],  // the splash, a result panel and the final win take a tap anywhere
+  plainGame: [73, 155], elimination: [84, 197],  // the menu's start buttons
+  speedBack: [150, 199], seatsBack: [150, 226],  // the left parts of two value rows
+  call: [48, 200], fold: [33, 222], raise: [82, 222],  // the Buttons panel's Y, A and B
+};
+
+// A finger's tap on a game pixel of the canvas, wherever and however large the page shows it.
+async function tapGame(session, spot) {
+  const [x, y] = GAME_SPOTS[spot];
+  const box = await evaluate(session, `(() => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    return { left: box.left, top: box.top, width: box.width, height: box.height };
+  })()`);
+  await tap(session, box.left + (x + 0.5) * box.width / 320, box.top + (y + 0.5) * box.height / 240);
+}
+
+// Taps until the log shows `text` after `from` (a tap may fall in a moment the game does not
+// wait); answers whether it came.
+async function tapFor(session, spot, text, from) {
+  for (let taps = 0; taps < 5; ++taps) {
+    await tapGame(session, spot);
+    if (await logLine(text, from, 3000).catch(() => -1) >= 0) return true;
+  }
+  return false;
+}
+
+// Plays by taps on the picture from the log line `from` on: every turn of the human's is
+// answered by a tap on `answer(turn)` (a spot, or null to stop there and answer its index),
+// every result panel is left by a tap. When nothing new comes for a while, a tap on the speed
+// row's left part shows whether the menu is back (the final win takes it as START); answers
+// -1 then, with a screenshot `quietShot` (if named) of what showed before the probe. Gives up
+// after `limitMs`.
+async function playByTaps(session, from, answer, limitMs, quietShot) {
+  const started = Date.now();
+  let seen = from;
+  let lastNews = Date.now();
+  let turns = 0;
+  for (;;) {
+    if (Date.now() - started > limitMs) throw new Error('the game by taps never ended');
+    for (; seen < log.length; ++seen, lastNews = Date.now()) {
+      if (log[seen] === 'Waits on GP2X action button...') {
+        const spot = answer(turns++);
+        if (!spot) return seen;
+        await tapGame(session, spot);
+      } else if (log[seen] === 'Before Delay') {
+        await tapGame(session, 'middle');
+      }
+    }
+    if (Date.now() - lastNews > QUIET_MS) {
+      if (quietShot) await screenshot(session, quietShot);
+      const probe = log.length;
+      await tapGame(session, 'speedBack');
+      if (await logLine('Y Pressed', probe, 3000).catch(() => -1) >= 0) return -1;
+      lastNews = Date.now();
+    }
+    await sleep(50);
+  }
+}
+
+// A hand by taps: "Plain Game", a call, then raises until the hand is over; at the next turn
+// the on-screen START leaves the game.
+async function handByTaps(session) {
+  const from = log.length;
+  check(await tapFor(session, 'plainGame', 'New Round', from), 'a tap on "Plain Game" starts a game');
+  await playByTaps(session, from, (turn) => {
+    const finished = log.slice(from).includes('----------FINISHED-----------');
+    return finished ? null : (turn === 0 ? 'call' : 'raise');
+  }, STEP_TIMEOUT_MS * 3);
+  const taps = log.slice(from);
+  check(taps.includes('Y Pressed') && taps.includes('Call!!'), 'a tap on "Y-Call" calls');
+  check(taps.includes('----------FINISHED-----------'), 'the hand was played to its end by taps');
+  await screenshot(session, 'phone-4-table');
+}
+
+// An elimination game at three seats and "Lightning", chosen and played by taps alone (raising
+// at every turn), to its end.
+async function wholeGameByTaps(session) {
+  await tapGame(session, 'middle');  // past the splash, into the menu
+  await settle();
+  let stepped = 0;
+  for (let seats = 0; seats < 5; ++seats)
+    stepped += await tapFor(session, 'seatsBack', 'Y Pressed', log.length) ? 1 : 0;
+  stepped += await tapFor(session, 'speedBack', 'Y Pressed', log.length) ? 1 : 0;
+  check(stepped === 6, 'taps on the menu\'s rows step the seats and the speed down');
+  await screenshot(session, 'phone-5-menu-chosen');
+  const game = log.length;
+  check(await tapFor(session, 'elimination', 'New Round', game),
+        'a tap on "Elimination" starts the game');
+  const started = Date.now();
+  await playByTaps(session, game, () => 'raise', WHOLE_GAME_TIMEOUT_MS, 'phone-6-game-end');
+  const hands = log.slice(game).filter((line) => line === '----------FINISHED-----------').length;
+  console.log(`     the game by taps took ${((Date.now() - started) / 1000).toFixed(0)} s: ${hands} hands`);
+  check(hands > 0, 'the elimination game was played to its end by taps alone');
+}
+
+const startButtonUntilSplash = (session, times) =>
+  untilSplash(times, () => tapOn(session, START_BUTTON),
+              'the on-screen START leads back to the splash');
+
+// The page in a phone's viewport with touch, played by taps: it fits the screen, its buttons
+// work, it can be added to a home screen, and once visited it starts again without a network.
+async function phone(session) {
+  await listen(session);
+  await session.send('Emulation.setDeviceMetricsOverride', PHONE);
+  await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  const server = await serve(SITE);
+  const url = `http://127.0.0.1:${server.address().port}/${PAGE}`;
+  await session.send('Page.navigate', { url });
+  await until('the start prompt', () =>
+    evaluate(session, `document.getElementById('start').textContent.includes('start')`));
+
+  const layout = await evaluate(session, `(() => {
+    const canvas = document.getElementById('canvas').getBoundingClientRect();
+    const shown = (selector) => getComputedStyle(document.querySelector(selector)).display !== 'none';
+    return { left: canvas.left, right: canvas.right, width: canvas.width, height: canvas.height,
+             pageWidth: document.documentElement.scrollWidth, keys: shown('table.keys'),
+             pad: shown('#pad'), rendering: getComputedStyle(document.getElementById('canvas')).imageRendering };
+  })()`);
+  check(layout.left >= 0 && layout.right <= PHONE.width && layout.width >= PHONE.width - 20,
+        `the canvas fills the phone's width and stays inside it (${layout.left}..${layout.right})`);
+  check(Math.abs(layout.height - layout.width * 3 / 4) < 1, 'the canvas keeps its 4:3 aspect');
+  check(layout.pageWidth <= PHONE.width, 'the page is no wider than the phone');
+  check(layout.rendering === 'pixelated', 'the canvas shows sharp pixels');
+  check(layout.pad && !layout.keys, 'the on-screen buttons replace the key table');
+  await screenshot(session, 'phone-1-start');
+
+  const from = log.length;
+  await tapOn(session, '#start');  // the gesture that starts the game (and its sound)
+  const splash = await expectLine('Splash screen showed!', from, 'a tap starts the game');
+  await sleep(500);
+  await screenshot(session, 'phone-2-splash');
+  const splashSum = await evaluate(session, CANVAS_SUM);
+
+  await tapGame(session, 'middle');  // the splash goes on at a tap anywhere
+  await until('the menu', async () => await evaluate(session, CANVAS_SUM) !== splashSum)
+      .catch(() => {});
+  check(await evaluate(session, CANVAS_SUM) !== splashSum, 'a tap goes on from the splash');
+  await expectLine('Music started playing', splash, 'the music started');
+  await screenshot(session, 'phone-3-menu');
+
+  // A hand by taps; the on-screen START at the table, then in the menu: back to the splash.
+  await handByTaps(session);
+  await startButtonUntilSplash(session, count('Splash screen showed!') + 1);
+
+  if (WHOLE_GAME) {
+    await wholeGameByTaps(session);
+    await startButtonUntilSplash(session, count('Splash screen showed!') + 1);
+  }
+
+  const worker = await until('the service worker', () => evaluate(session,
+    `navigator.serviceWorker.getRegistration().then((r) => r && r.active && r.active.state)`))
+      .catch(() => null);
+  check(worker === 'activated', 'the service worker is active');
+  const { errors, data } = await session.send('Page.getAppManifest');
+  const manifest = data ? JSON.parse(data) : {};
+  check(errors.length === 0 && manifest.name === 'Velvet Limit' && manifest.icons?.length >= 2,
+        'the web app manifest loads, with the icons');
+
+  // Without a network (and without the server), the page comes from the service worker.
+  server.closeAllConnections();
+  await new Promise((done) => server.close(done));
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions',
+                     { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const offline = log.length;
+  await session.send('Page.reload', { ignoreCache: false });
+  await until('the start prompt offline', () =>
+    evaluate(session, `document.getElementById('start').textContent.includes('start')`));
+  await tapOn(session, '#start');
+  await expectLine('Splash screen showed!', offline, 'the page starts the game again offline');
+  await sleep(500);
+  await screenshot(session, 'phone-7-offline-splash');
+}
+
 async function main() {
   if (!check(existsSync(join(SITE, PAGE)), `${join(SITE, PAGE)} exists (tools/web-build.sh)`))
     return 1;
@@ -345,8 +429,9 @@ async function main() {
   mkdirSync(SHOTS, { recursive: true });
   const started = Date.now();
   try {
-    const session = await pageSession(await startBrowser());
+    const session = await pageSession(STEP_TIMEOUT_MS);
     await play(session);
+    await phone(await pageSession(STEP_TIMEOUT_MS));
   } catch (error) {
     check(false, error.message);
   }
@@ -359,6 +444,6 @@ async function main() {
 }
 
 const status = await main();
-for (const cleanup of cleanups.reverse()) await cleanup();
+await runCleanups();
 console.log(status ? 'web smoke test FAILED' : 'web smoke test passed');
 process.exit(status);

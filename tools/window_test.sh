@@ -40,8 +40,12 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number to fd 3. Without -noreset it resets
+# itself whenever its last client leaves and drops a client that connects meanwhile; SDL's start
+# is such a client (it looks at the display once, leaves, and connects again), and so is the
+# start that follows the readiness probe below: about one start in six failed that way.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+  3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
@@ -71,10 +75,13 @@ press() {
 }
 
 cd "$root"
-# On a machine under load the first start now and then fails to open the display (status 1, no
-# log line); up to three starts are made before that counts as a failure.
+# A start the display refused is retried (up to three starts), each retry logged with the game's
+# line; any other end at start-up fails at once. With SDL's X11 driver named, a refused display
+# shows as one of these two lines: the driver's first look at the display was refused ("No
+# available video device"), or its connection after that look was ("Couldn't open X11 display").
+refused="^Can't start SDL: (Couldn't open X11 display|No available video device)$"
 for attempt in 1 2 3; do
-  env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$game" </dev/null >"$work/log" 2>&1 &
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" </dev/null >"$work/log" 2>"$work/errors" &
   game_pid=$!
   for _ in $(seq 50); do
     [ -s "$work/log" ] && break
@@ -85,7 +92,13 @@ for attempt in 1 2 3; do
   kill -0 "$game_pid" 2>/dev/null && break
   status=0
   wait "$game_pid" || status=$?
-  echo "start $attempt ended at once with status $status"
+  game_pid=""
+  line=$(head -1 "$work/errors")
+  if [ "$status" -eq 1 ] && [ "$attempt" -lt 3 ] && grep -qE "$refused" "$work/errors"; then
+    echo "start $attempt: the display refused the game, starting again: $line"
+    continue
+  fi
+  fail "start $attempt ended at once with status $status: ${line:-nothing on standard error}"
 done
 await "Splash screen showed!"
 window=""

@@ -27,6 +27,16 @@ constexpr std::streamsize VALUE_LENGTH = 99;
 const char* const FALLBACK_BACKGROUND = "background_velvet_table.png";
 const char* const FALLBACK_CARD_SET = "cards.gif";
 
+// getline failed: a value of the full length stops it short of its line end. A carriage return
+// and line feed right there end the line all the same, as a line feed alone does (the return
+// does not count towards the length). Anything else leaves the stream in its error state.
+void take_line_end_after_full_value() {
+  if (config_stream.eof() || config_stream.gcount() != VALUE_LENGTH) return;
+  config_stream.clear();
+  if (config_stream.get() == '\r' && config_stream.get() == '\n') return;
+  config_stream.setstate(std::ios::failbit);
+}
+
 // Skips the key word and reads the value: the rest of the line, line feed consumed, nothing
 // trimmed. The value goes into the next free slot; the last slot stays for the end entry, so
 // entries beyond it are read and dropped.
@@ -38,7 +48,10 @@ void read_entry(std::array<std::string, SLOTS>& list, int& count) {
   std::string entry = value;
   // A file saved with CRLF line ends: the carriage return before the line feed is not part of
   // the value. The stream is still good only when getline took a line feed.
-  if (config_stream.good() && !entry.empty() && entry.back() == '\r') entry.pop_back();
+  if (config_stream.fail())
+    take_line_end_after_full_value();
+  else if (config_stream.good() && !entry.empty() && entry.back() == '\r')
+    entry.pop_back();
   if (count < static_cast<int>(SLOTS) - 1) {
     list[count] = entry;
     ++count;

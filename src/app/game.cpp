@@ -5,7 +5,6 @@
 #include <SDL/SDL_mixer.h>
 #include <SDL/SDL_ttf.h>
 
-#include <signal.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,28 +35,20 @@ constexpr Uint32 SDL_PARTS_USED = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOY
 // that 11 times a second instead of 86.
 constexpr int AUDIO_CHUNK_SAMPLES = 2048;
 
-// SDL turns SIGINT and SIGTERM into an SDL_QUIT. A read of standard input that such a signal
-// hits must break off rather than go on waiting for a letter, or the quit is seen only after
-// the next key: so the handlers SDL installed lose SA_RESTART.
-void let_quit_signals_break_reads() {
-  for (int quit_signal : {SIGINT, SIGTERM}) {
-    struct sigaction action {};
-    if (sigaction(quit_signal, nullptr, &action) != 0) continue;
-    if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) continue;
-    action.sa_flags &= ~SA_RESTART;
-    sigaction(quit_signal, &action, nullptr);
-  }
-}
-
 }  // namespace
 
 int start_up() {
   music_ok = true;
-  if (SDL_Init(SDL_PARTS_USED) < 0) return 1;
+  if (SDL_Init(SDL_PARTS_USED) < 0) {
+    report_failure("Can't start SDL");
+    return 1;
+  }
   deck_seed = [] { return static_cast<unsigned>(SDL_GetTicks()); };  // a new deck every hand
-  let_quit_signals_break_reads();
+  catch_quit_signals();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   const bool screen_open = open_screen();
+  // Named now: the look for a joystick replaces SDL's reason with its own.
+  if (!screen_open) report_failure("Can't set the video mode");
   if (SDL_JoystickOpen(0)) {
     SDL_ShowCursor(SDL_DISABLE);
     joystick_present = true;

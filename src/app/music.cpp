@@ -38,6 +38,7 @@ std::condition_variable change_wanted;
 int finished_tracks = 0;  // track ends the music thread has not served yet
 bool stopping = false;    // stop_music asks the music thread to end
 std::thread music_thread;
+bool music_held_back = false;  // start_music came before the music files (music_on_its_way)
 
 // Loads a track; one that cannot be opened is reported on standard error as well.
 Mix_Music* open_music(const std::string& file) {
@@ -74,6 +75,11 @@ void serve_track_changes() {
 }  // namespace
 
 void start_music() {
+  if (!has_threads()) set_wait_chore(serve_finished_tracks);
+  if (music_on_its_way()) {
+    music_held_back = true;  // serve_finished_tracks starts it once the files are there
+    return;
+  }
   first_music = open_music(playlist[0]);
   if (!first_music) {
     log_line("No music loaded! ", SDL_GetError());
@@ -87,7 +93,6 @@ void start_music() {
   if (Mix_PlayMusic(first_music, 1) == -1) log_line("Error playing music: ", SDL_GetError());
   log_line("Music started playing");
   if (has_threads() && !music_thread.joinable()) music_thread = std::thread(serve_track_changes);
-  if (!has_threads()) set_wait_chore(serve_finished_tracks);
   Mix_HookMusicFinished(HookMusik);
   log_line("HookMusik assigned.");
 }
@@ -106,6 +111,10 @@ void HookMusik() {
 
 void serve_finished_tracks() {
   if (has_threads()) return;
+  if (music_held_back && !music_on_its_way()) {
+    music_held_back = false;
+    start_music();
+  }
   while (finished_tracks > 0) {
     --finished_tracks;
     change_track();
@@ -126,6 +135,7 @@ void stop_music() {
     stopping = false;
   }
   finished_tracks = 0;
+  music_held_back = false;
   if (current_music) Mix_FreeMusic(current_music);
   if (first_music) Mix_FreeMusic(first_music);
   current_music = first_music = nullptr;

@@ -22,14 +22,17 @@ inline std::atomic<int>& track_index = music.track_index;
 inline Mix_Music*& first_music = music.first_music;
 inline Mix_Music*& current_music = music.current_music;
 
-// Loads and plays the first playlist entry and installs HookMusik.
+// Loads and plays the first playlist entry and installs HookMusik. While the music files are
+// still on their way (the web page, platform/platform.h) it does that later, from
+// serve_finished_tracks, with the same log lines.
 void start_music();
 // Called by SDL_mixer when a track ends: moves on to the next track.
 void HookMusik();
 
-// Where there are no threads (the web page): changes the track once for every end HookMusik
-// counted since the last call. The page's waits call it (start_music makes it their chore),
-// where the game is not asleep; does nothing elsewhere.
+// Where there are no threads (the web page): starts the music held back by start_music once its
+// files are there, and changes the track once for every end HookMusik counted since the last
+// call. The page's waits call it (start_music makes it their chore), where the game is not
+// asleep; does nothing elsewhere.
 void serve_finished_tracks();
 // Stops the track changes and frees current_music and first_music (the quit path, before
 // Mix_CloseAudio).

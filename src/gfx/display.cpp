@@ -45,4 +45,5 @@ void free_table_pictures() {
     if (*picture) SDL_FreeSurface(*picture);
     *picture = nullptr;
   }
+  release_freed_sheets();
 }

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -17,9 +19,13 @@
 #include "platform/abilities.h"
 #include "platform/platform.h"
 
-void report_unopened(const std::string& file) {
+void report_failure(const std::string& what) {
   // One write, so the line is never split by the music thread's own.
-  std::cerr << ("Can't open \"" + file + "\": " + SDL_GetError() + "\n") << std::flush;
+  std::cerr << (what + ": " + SDL_GetError() + "\n") << std::flush;
+}
+
+void report_unopened(const std::string& file) {
+  report_failure("Can't open \"" + file + "\"");
 }
 
 namespace {
@@ -32,32 +38,62 @@ constexpr Uint8 ALPHA_STEP = 8;
 // How the pixels of a picture with alpha cover what is under them.
 enum class Cover { Opaque, CutOut, Blended };
 
+// Pixels are read and written in place (little-endian host, as on every target of the game),
+// with the two sizes the game's surfaces have spelled out so that they cost a plain load.
 Uint32 pixel_of(const SDL_Surface* surface, int x, int y) {
-  Uint32 value = 0;
   const int bpp = surface->format->BytesPerPixel;
-  std::memcpy(&value, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp,
-              bpp);  // little-endian host, as on every target of the game
+  const Uint8* at = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
+  if (bpp == 2) {
+    Uint16 value;
+    std::memcpy(&value, at, 2);
+    return value;
+  }
+  Uint32 value = 0;
+  if (bpp == 4)
+    std::memcpy(&value, at, 4);
+  else
+    std::memcpy(&value, at, bpp);
   return value;
 }
 
 void set_pixel(SDL_Surface* surface, int x, int y, Uint32 value) {
   const int bpp = surface->format->BytesPerPixel;
-  std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bpp, &value, bpp);
+  Uint8* at = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
+  if (bpp == 2) {
+    const Uint16 narrow = static_cast<Uint16>(value);
+    std::memcpy(at, &narrow, 2);
+    return;
+  }
+  if (bpp == 4)
+    std::memcpy(at, &value, 4);
+  else
+    std::memcpy(at, &value, bpp);
 }
 
 // Calls `visit(x, y, alpha)` for every pixel of a surface with an alpha channel.
-void for_each_alpha(const SDL_Surface* surface, const std::function<void(int, int, Uint8)>& visit) {
-  const SDL_PixelFormat* format = surface->format;
-  for (int y = 0; y < surface->h; ++y)
-    for (int x = 0; x < surface->w; ++x)
-      visit(x, y, static_cast<Uint8>((pixel_of(surface, x, y) & format->Amask) >> format->Ashift));
+template <class Visit>
+void for_each_alpha(const SDL_Surface* surface, Visit&& visit) {
+  const Uint32 mask = surface->format->Amask;
+  const Uint8 shift = surface->format->Ashift;
+  const bool four_bytes = surface->format->BytesPerPixel == 4;  // as SDL's alpha formats are
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32 value;
+      if (four_bytes)
+        std::memcpy(&value, row + 4 * x, 4);
+      else
+        value = pixel_of(surface, x, y);
+      visit(x, y, static_cast<Uint8>((value & mask) >> shift));
+    }
+  }
 }
 
-// Snaps the alpha of a surface in the display format with alpha to what a 16-bit screen shows
-// (none or whole at the two ends) and tells how its pixels cover.
-Cover snap_alpha(SDL_Surface* surface) {
+// Tells how the pixels of a surface in the display format with alpha cover; with `snap`, first
+// snaps their alpha to what a 16-bit screen shows (none or whole at the two ends).
+Cover settle_alpha(SDL_Surface* surface, bool snap) {
   const SDL_PixelFormat* format = surface->format;
-  const bool coarse = screen && screen->format->BytesPerPixel == 2;
+  const bool coarse = snap && screen && screen->format->BytesPerPixel == 2;
   bool clear = false, blended = false;
   for_each_alpha(surface, [&](int x, int y, Uint8 alpha) {
     Uint8 shown = alpha;
@@ -75,6 +111,14 @@ Cover snap_alpha(SDL_Surface* surface) {
 // The smallest pixel value that no shown pixel of `shown` uses, to mark the clear ones. Past
 // the largest value of the pixel size when every value is in use.
 Uint32 unused_pixel(const SDL_Surface* with_alpha, const SDL_Surface* shown) {
+  if (shown->format->BitsPerPixel <= 16) {  // a mark for each value
+    std::vector<bool> taken(Uint32(1) << shown->format->BitsPerPixel);
+    for_each_alpha(with_alpha, [&](int x, int y, Uint8 alpha) {
+      if (alpha != SDL_ALPHA_TRANSPARENT) taken[pixel_of(shown, x, y)] = true;
+    });
+    const auto free_value = std::find(taken.begin(), taken.end(), false);
+    return static_cast<Uint32>(free_value - taken.begin());
+  }
   std::vector<Uint32> used;
   for_each_alpha(with_alpha, [&](int x, int y, Uint8 alpha) {
     if (alpha != SDL_ALPHA_TRANSPARENT) used.push_back(pixel_of(shown, x, y));
@@ -88,6 +132,41 @@ Uint32 unused_pixel(const SDL_Surface* with_alpha, const SDL_Surface* shown) {
   return key;
 }
 
+bool is_565(const SDL_PixelFormat* format) {
+  return format->BytesPerPixel == 2 && format->Rmask == 0xf800 && format->Gmask == 0x07e0 &&
+         format->Bmask == 0x001f;
+}
+
+// A copy of a 24-bit RGB picture in the screen's 5-6-5 format, as SDL_DisplayFormat makes it
+// where the screen has no hardware blits (each colour cut to its top bits), but several times
+// cheaper than SDL's pixel-by-pixel converter for this pair. Null when SDL would make it another
+// way (another pair of formats, hardware blits) or the surface cannot be made.
+SDL_Surface* plain_from_rgb(SDL_Surface* rgb) {
+  const SDL_PixelFormat* from = rgb->format;
+  const SDL_VideoInfo* video = SDL_GetVideoInfo();
+  const bool bytes_rgb = from->BytesPerPixel == 3 && !from->palette && from->Rshift % 8 == 0 &&
+                         from->Gshift % 8 == 0 && from->Bshift % 8 == 0 &&
+                         (from->Rmask | from->Gmask | from->Bmask) == 0xffffff;
+  if (!screen || !video || video->blit_hw || !bytes_rgb || !is_565(screen->format)) return nullptr;
+  const SDL_PixelFormat* to = screen->format;
+  SDL_Surface* plain = SDL_CreateRGBSurface(SDL_SWSURFACE, rgb->w, rgb->h, to->BitsPerPixel,
+                                            to->Rmask, to->Gmask, to->Bmask, to->Amask);
+  if (!plain) return nullptr;
+  // The bytes of red, green and blue in a source pixel.
+  const int red = from->Rshift / 8, green = from->Gshift / 8, blue = from->Bshift / 8;
+  SDL_LockSurface(rgb);
+  for (int y = 0; y < rgb->h; ++y) {
+    const Uint8* source = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch;
+    Uint16* target =
+        reinterpret_cast<Uint16*>(static_cast<Uint8*>(plain->pixels) + y * plain->pitch);
+    for (int x = 0; x < rgb->w; ++x, source += 3)
+      target[x] = static_cast<Uint16>((source[red] >> 3) << 11 | (source[green] >> 2) << 5 |
+                                      source[blue] >> 3);
+  }
+  SDL_UnlockSurface(rgb);
+  return plain;
+}
+
 // A surface blended by its own alpha, run-length coded.
 SDL_Surface* keep_alpha(SDL_Surface* with_alpha) {
   SDL_SetAlpha(with_alpha, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
@@ -97,11 +176,11 @@ SDL_Surface* keep_alpha(SDL_Surface* with_alpha) {
 // The cheapest screen-ready form of a surface in the display format with alpha: a plain
 // copy in the screen's format when it is opaque, the same with an RLE colour key when its
 // pixels are either clear or opaque, else itself with RLE-accelerated alpha. Takes the surface
-// over; null if a conversion fails. The page draws every surface on its canvas alike, so there
-// the surface stays as it is.
-SDL_Surface* screen_form(SDL_Surface* with_alpha) {
+// over; null if a conversion fails. With `snap` its alpha is snapped first (settle_alpha). The
+// page draws every surface on its canvas alike, so there the surface stays as it is.
+SDL_Surface* screen_form(SDL_Surface* with_alpha, bool snap = true) {
   if (pictures_keep_alpha()) return with_alpha;
-  const Cover cover = snap_alpha(with_alpha);
+  const Cover cover = settle_alpha(with_alpha, snap);
   if (cover == Cover::Blended) return keep_alpha(with_alpha);
   SDL_SetAlpha(with_alpha, 0, SDL_ALPHA_OPAQUE);  // converted as plain colours
   SDL_Surface* plain = display_format(with_alpha);
@@ -154,7 +233,95 @@ SDL_Surface* rendered_text(const std::string& text, TTF_Font* font) {
   return ready;
 }
 
+// Pieces of sheets. A clip of a picture, the first time blit_at is asked for it, is cut out
+// into a surface of its own in its cheapest form: a run-length coded sheet is otherwise walked
+// from its top row down to the clip at every blit, and a clip blit of an uncoded keyed one
+// tests every pixel. The pieces of a sheet hold one reference to it (SDL's refcount), so a
+// sheet its owner frees stays allocated, its address unused, until its pieces are released: a
+// piece can never stand for another picture. Pieces show the sheet's pixels at the first cut;
+// pictures are never drawn on once loaded.
+struct Clip {
+  Sint16 x, y;
+  Uint16 w, h;
+  bool operator<(const Clip& other) const {
+    return std::tie(x, y, w, h) < std::tie(other.x, other.y, other.w, other.h);
+  }
+};
+std::map<SDL_Surface*, std::map<Clip, SDL_Surface*>> sheet_pieces;
+
+// Whether any pixel of `surface` has this value.
+bool holds_pixel(const SDL_Surface* surface, Uint32 value) {
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x)
+      if (pixel_of(surface, x, y) == value) return true;
+  return false;
+}
+
+// The clip of `sheet` as a surface that draws as the clip of the sheet would; null if it
+// cannot be made.
+SDL_Surface* cut_piece(SDL_Surface* sheet, const Clip& clip) {
+  const SDL_PixelFormat* format = sheet->format;
+  SDL_Surface* piece =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, clip.w, clip.h, format->BitsPerPixel, format->Rmask,
+                           format->Gmask, format->Bmask, format->Amask);
+  if (!piece) return nullptr;
+  if (SDL_LockSurface(sheet) != 0) {
+    SDL_FreeSurface(piece);
+    return nullptr;
+  }
+  const int bpp = format->BytesPerPixel;
+  for (int row = 0; row < clip.h; ++row)
+    std::memcpy(
+        static_cast<Uint8*>(piece->pixels) + row * piece->pitch,
+        static_cast<const Uint8*>(sheet->pixels) + (clip.y + row) * sheet->pitch + clip.x * bpp,
+        clip.w * bpp);
+  SDL_UnlockSurface(sheet);
+  // Cut from a sheet already in its screen form: its alpha stays as it is.
+  if ((sheet->flags & SDL_SRCALPHA) && format->Amask) return screen_form(piece, false);
+  if ((sheet->flags & SDL_SRCCOLORKEY) && holds_pixel(piece, format->colorkey))
+    SDL_SetColorKey(piece, SDL_SRCCOLORKEY | SDL_RLEACCEL, format->colorkey);
+  return piece;
+}
+
+// The piece of `sheet` that stands for `clip`, cut at the first call. Null, for a plain clip
+// blit, when the clip is not wholly inside the sheet, the sheet has a palette or one alpha for
+// all its pixels, the piece cannot be cut, and in the page (its canvas copies clips itself).
+SDL_Surface* piece_of(SDL_Surface* sheet, const SDL_Rect& clip) {
+  const SDL_PixelFormat* format = sheet->format;
+  if (screen_cuts_clips() || format->BytesPerPixel < 2 ||
+      ((sheet->flags & SDL_SRCALPHA) && !format->Amask))
+    return nullptr;
+  if (clip.w == 0 || clip.h == 0 || clip.x < 0 || clip.y < 0 || clip.x + clip.w > sheet->w ||
+      clip.y + clip.h > sheet->h)
+    return nullptr;
+  auto pieces = sheet_pieces.find(sheet);
+  if (pieces == sheet_pieces.end()) {
+    release_freed_sheets();  // a new sheet: its owner may have let the last ones go
+    ++sheet->refcount;
+    pieces = sheet_pieces.emplace(sheet, std::map<Clip, SDL_Surface*>()).first;
+  }
+  const Clip key{clip.x, clip.y, clip.w, clip.h};
+  const auto found = pieces->second.find(key);
+  if (found != pieces->second.end()) return found->second;
+  SDL_Surface* piece = cut_piece(sheet, key);
+  pieces->second.emplace(key, piece);
+  return piece;
+}
+
 }  // namespace
+
+void release_freed_sheets() {
+  for (auto sheet = sheet_pieces.begin(); sheet != sheet_pieces.end();) {
+    if (sheet->first->refcount > 1) {
+      ++sheet;
+      continue;
+    }
+    for (auto& piece : sheet->second)
+      if (piece.second) SDL_FreeSurface(piece.second);
+    SDL_FreeSurface(sheet->first);  // the last reference: the sheet goes
+    sheet = sheet_pieces.erase(sheet);
+  }
+}
 
 SDL_Surface* load_picture(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -162,6 +329,14 @@ SDL_Surface* load_picture(const std::string& file) {
     report_unopened(file);
     log_text("Couldn't load Image");
     return nullptr;
+  }
+  // Without alpha or a colour key a picture is opaque: straight to the screen's format, the
+  // pixels the round way through alpha would give. The page keeps every picture with alpha.
+  if (!pictures_keep_alpha() && !loaded->format->Amask && !(loaded->flags & SDL_SRCCOLORKEY)) {
+    SDL_Surface* plain = plain_from_rgb(loaded);
+    if (!plain) plain = display_format(loaded);
+    SDL_FreeSurface(loaded);
+    return plain;
   }
   SDL_Surface* with_alpha = SDL_DisplayFormatAlpha(loaded);
   SDL_FreeSurface(loaded);
@@ -174,10 +349,17 @@ TTF_Font* open_font(const std::string& file, int points) {
   return font;
 }
 
+std::function<void(int, int, SDL_Surface*, SDL_Surface*, const SDL_Rect*)> before_blit;
+
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip) {
+  if (before_blit) before_blit(x, y, source, target, clip);
   if (!source || !target) return;
   SDL_Rect where = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-  SDL_UpperBlit(source, clip, target, &where);
+  SDL_Surface* piece = clip ? piece_of(source, *clip) : nullptr;
+  if (piece)
+    SDL_UpperBlit(piece, nullptr, target, &where);
+  else
+    SDL_UpperBlit(source, clip, target, &where);
 }
 
 void draw_text(const std::string& text, int x, int y, TTF_Font* font) {

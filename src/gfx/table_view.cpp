@@ -3,8 +3,8 @@
 // Four moments redraw the whole table and differ on purpose, so keep each as it is:
 // - hand_opened draws no cards at all (none are dealt yet) and writes its three progress lines;
 // - round_dealt and turn_done draw the round's cards before the panels;
-// - human_asked draws the panels first, then the computer seats' cards, then the round's cards,
-//   and flips once more after the action icons' own flip.
+// - human_asked draws the panels first, then the computer seats' cards, then the round's cards;
+//   the action icons' flip shows it (a second flip would only show the same picture again).
 #include "gfx/table_view.h"
 
 #include "gfx/display.h"
@@ -78,7 +78,6 @@ char human_asked() {
   draw_region("Enemy Cards");
   draw_round_cards();
   draw_action_icons();
-  flip();
   return joystick_present ? choice_from_buttons() : 0;
 }
 

@@ -120,10 +120,10 @@ void previous_value(int& index) {
 // The first frame shows the cursor where it really is (row 0).
 void draw_menu(const MenuVisit& menu, const MenuOffers& offers) {
   blit_at(0, 0, menu_picture, screen);
-  draw_text(entry(offers.backgrounds, menu.background), menu_value_pos[0].x, menu_value_pos[0].y,
-            menu_font);
-  draw_text(entry(offers.card_sets, menu.card_set), menu_value_pos[1].x, menu_value_pos[1].y,
-            menu_font);
+  const std::string& background = entry(offers.backgrounds, menu.background);
+  const std::string& card_set = entry(offers.card_sets, menu.card_set);
+  draw_text(background, menu_value_pos[0].x, menu_value_pos[0].y, menu_font);
+  draw_text(card_set, menu_value_pos[1].x, menu_value_pos[1].y, menu_font);
   draw_text(SPEED_NAMES[menu.speed], menu_value_pos[2].x, menu_value_pos[2].y, menu_font);
   draw_text(SEAT_TEXTS[menu.seats], menu_value_pos[3].x, menu_value_pos[3].y, menu_font);
   const Point& selector = menu_selector_pos[menu.row];

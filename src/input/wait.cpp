@@ -8,15 +8,13 @@
 
 namespace {
 
-// A long pause (the result screen's 5 s) sleeps in slices this long, looking for a quit after
-// each, so closing the window or Ctrl-C ends the game at once.
-constexpr Uint32 QUIT_CHECK_MS = 50;
-
+// A pause (the result screen's 5 s) rests until its end, looking for a quit whenever something
+// wakes it (the window's connection, a signal), so closing the window or Ctrl-C ends the game at
+// once, and nothing wakes the device in between.
 void delay_watching_for_quit(Uint32 ms) {
-  while (ms > 0) {
-    const Uint32 slice = ms < QUIT_CHECK_MS ? ms : QUIT_CHECK_MS;
-    SDL_Delay(slice);
-    ms -= slice;
+  const Uint32 start = SDL_GetTicks();
+  for (Uint32 passed = 0; passed < ms; passed = SDL_GetTicks() - start) {
+    rest(ms - passed);
     end_on_quit_request();
   }
 }
@@ -62,6 +60,7 @@ std::function<void(WaitSite)> before_wait;
 void (*pause_function)(Uint32 ms) = delay_watching_for_quit;
 
 void end_on_quit_request() {
+  if (quit_signalled()) quit_on_request();
   SDL_PumpEvents();
   SDL_Event quit;
   if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) quit_on_request();
@@ -75,7 +74,9 @@ void wait_pass(WaitSite site, const EventHandler& handle) {
     return;
   }
   do {
-    if (event.type == SDL_QUIT) quit_on_request();  // never hands the game another event
+    // Never hands the game another event; a quit signal whose SDL_QUIT found the queue full
+    // ends it before the presses that filled it.
+    if (event.type == SDL_QUIT || quit_signalled()) quit_on_request();
     hand_over(site, event, handle);
   } while (SDL_PollEvent(&event));
 }

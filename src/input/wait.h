@@ -28,8 +28,9 @@ void wait_for_any_button(WaitSite site);
 // the events that answer it. Empty in the game.
 extern std::function<void(WaitSite)> before_wait;
 
-// Pauses the game for ms milliseconds (in the game: short SDL_Delay slices that end the program
-// as soon as a quit arrives; tests may replace it), then ends the program if a quit is waiting.
+// Pauses the game for ms milliseconds (in the game: a rest that only the window or a signal
+// wakes, ending the program as soon as a quit arrives; tests may replace it), then ends the
+// program if a quit is waiting.
 void pause_ms(Uint32 ms);
 extern void (*pause_function)(Uint32 ms);
 

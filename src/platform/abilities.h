@@ -11,3 +11,7 @@ bool has_threads();
 // Whether a picture drawn on the screen keeps its alpha as it was loaded: in the web page every
 // picture is drawn on the canvas alike, so there is nothing to gain from another form.
 bool pictures_keep_alpha();
+
+// Whether the screen copies a clip of a picture as cheaply as a whole picture, so cutting the
+// clip out once gains nothing: the web page's canvas copies clips itself.
+bool screen_cuts_clips();

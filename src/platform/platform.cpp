@@ -3,14 +3,21 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <poll.h>
 #endif
+
+#include <signal.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/abilities.h"
+#include "platform/x11_events.h"
 
 namespace {
+
+bool real_window();
 
 #ifdef VELVET_GP2X
 constexpr bool HANDHELD_BUILD = true;
@@ -22,15 +29,60 @@ constexpr bool HANDHELD_BUILD = false;
 constexpr bool WEB_BUILD = true;
 // How long the page's wait lets the browser run between two looks at the event queue.
 constexpr int WEB_POLL_MS = 10;
+// The longest the page's rest sleeps before the game looks for a quit.
+constexpr Uint32 WEB_REST_MS = 50;
 #else
 constexpr bool WEB_BUILD = false;
-// How long a wait sleeps between two looks at the event queue.
-constexpr Uint32 EVENT_LOOK_MS = 40;
+// How long a wait sleeps between two looks at the event queue where SDL reads the input only
+// when it looks: the handheld's buttons, a real joystick, a display other than X.
+constexpr int EVENT_LOOK_MS = 40;
+// Where it can block on the events' source instead (the X connection), or there is none (the
+// dummy driver without a joystick: only a signal brings a quit), it still looks this often, for
+// events another thread put on the queue (the game has none; tools and tests may).
+constexpr int CALM_LOOK_MS = 500;
+// How soon a wait looks again when Xlib holds events it read ahead of SDL.
+constexpr int READ_AHEAD_LOOK_MS = 5;
+
+bool real_joystick() {
+  return joystick_present && !keys_act_as_pad;
+}
+
+// The descriptor the window's events arrive on (the X connection), or -1 where a wait cannot
+// block on it: no X window (the handheld, the dummy driver), or a real joystick, whose presses
+// SDL reads only when it looks at the queue.
+int event_source() {
+  if (handheld || real_joystick()) return -1;
+  return x11_event_descriptor();
+}
+
+// How long a wait may rest on `source` (event_source()) before it looks at the queue again.
+int look_interval(int source) {
+  const bool nothing_to_read = !handheld && !real_joystick() && !real_window();
+  return source >= 0 || nothing_to_read ? CALM_LOOK_MS : EVENT_LOOK_MS;
+}
+
+// Sleeps up to ms milliseconds; sooner when `source` (unless -1) has something to read or a
+// signal arrives (SDL has turned SIGINT and SIGTERM into a quit by then).
+void rest_on(int source, int ms) {
+  pollfd watch = {source, POLLIN, 0};
+  poll(&watch, source >= 0 ? 1 : 0, ms);
+}
 #endif
 
 const char* const WINDOW_TITLE = "Velvet Limit";
 
 void (*wait_chore)() = nullptr;
+
+// Raised by the quit signals; SDL's own handlers, called after, still post their SDL_QUIT.
+volatile sig_atomic_t quit_signal_came = 0;
+void (*sdl_quit_handlers[2])(int) = {nullptr, nullptr};
+constexpr int QUIT_SIGNALS[2] = {SIGINT, SIGTERM};
+
+void note_quit_signal(int number) {
+  quit_signal_came = 1;
+  for (int i = 0; i < 2; ++i)
+    if (QUIT_SIGNALS[i] == number && sdl_quit_handlers[i]) sdl_quit_handlers[i](number);
+}
 
 // The dummy driver opens no window: headless play, where the human types in the terminal.
 bool real_window() {
@@ -84,6 +136,10 @@ bool pictures_keep_alpha() {
   return web_page;
 }
 
+bool screen_cuts_clips() {
+  return web_page;
+}
+
 int scale_to_fit(int desktop_width, int desktop_height) {
   const int factor = std::min(desktop_width / SCREEN_WIDTH, desktop_height / SCREEN_HEIGHT);
   return factor > 1 ? factor : 1;
@@ -115,7 +171,10 @@ bool open_scaled_screen(int factor) {
   return screen != nullptr;
 }
 
+std::function<void()> before_flip;
+
 void flip_screen() {
+  if (before_flip) before_flip();
   if (!screen) return;
   if (!window) {
     SDL_Flip(screen);
@@ -156,6 +215,23 @@ void let_keys_play() {
   joystick_present = true;
 }
 
+void catch_quit_signals() {
+  for (int i = 0; i < 2; ++i) {
+    struct sigaction action {};
+    if (sigaction(QUIT_SIGNALS[i], nullptr, &action) != 0) continue;
+    if (action.sa_flags & SA_SIGINFO) continue;
+    if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) continue;
+    if (action.sa_handler != note_quit_signal) sdl_quit_handlers[i] = action.sa_handler;
+    action.sa_handler = note_quit_signal;
+    action.sa_flags &= ~SA_RESTART;
+    sigaction(QUIT_SIGNALS[i], &action, nullptr);
+  }
+}
+
+bool quit_signalled() {
+  return quit_signal_came != 0;
+}
+
 bool wait_for_event(SDL_Event& event) {
 #ifdef __EMSCRIPTEN__
   while (!SDL_PollEvent(&event)) {
@@ -164,19 +240,46 @@ bool wait_for_event(SDL_Event& event) {
   }
   return true;
 #else
-  // SDL_WaitEvent looks every 10 ms; a press answered within EVENT_LOOK_MS feels no different,
-  // and every look wakes the device.
+  // SDL_WaitEvent looks every 10 ms, and every look wakes the device. On the desktop the wait
+  // sleeps until the X connection has news (SDL's pump has read all it had, so nothing waits
+  // unseen); where SDL reads the buttons only when it looks, it looks every EVENT_LOOK_MS,
+  // which a press does not feel.
+  const int source = event_source();
   for (;;) {
+    if (quit_signalled()) {
+      event = SDL_Event{};
+      event.type = SDL_QUIT;
+      return true;
+    }
     SDL_PumpEvents();
     const int got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS);
     if (got != 0) return got > 0;
-    SDL_Delay(EVENT_LOOK_MS);
+    // Events Xlib read ahead would not wake the rest: a short one lets SDL take them.
+    const bool read_ahead = source >= 0 && x11_events_read_ahead();
+    rest_on(source, read_ahead ? READ_AHEAD_LOOK_MS : look_interval(source));
   }
 #endif
 }
 
 void set_wait_chore(void (*chore)()) {
   wait_chore = chore;
+}
+
+void rest(Uint32 ms) {
+#ifdef __EMSCRIPTEN__
+  SDL_Delay(ms < WEB_REST_MS ? ms : WEB_REST_MS);
+#else
+  rest_on(event_source(), static_cast<int>(ms));
+#endif
+}
+
+bool music_on_its_way() {
+#ifdef __EMSCRIPTEN__
+  // The page (web/shell.html) lowers the flag when its music package is in place or failed.
+  return EM_ASM_INT({ return Module.musicOnItsWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
+#else
+  return false;
+#endif
 }
 
 SDL_Surface* display_format(SDL_Surface* surface) {

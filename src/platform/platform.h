@@ -5,6 +5,8 @@
 
 #include <SDL/SDL.h>
 
+#include <functional>
+
 // The game's screen size and depth, on every platform.
 constexpr int SCREEN_WIDTH = 320;
 constexpr int SCREEN_HEIGHT = 240;
@@ -55,6 +57,10 @@ void flip_screen();
 // the press lies off the game's screen.
 bool game_pixel_of(int event_x, int event_y, int& x, int& y);
 
+// Test seam: called by flip_screen before it shows anything, so a test can trace what `screen`
+// holds at every flip. Empty in the game.
+extern std::function<void()> before_flip;
+
 // Copies `from` into `to` with every pixel grown to a factor x factor block (nearest
 // neighbour). Both surfaces are 16-bit of the same format; `to` is at least factor times as
 // large.
@@ -66,15 +72,39 @@ void scale_into(SDL_Surface* from, SDL_Surface* to, int factor);
 // console).
 void let_keys_play();
 
-// Waits for the next event and fills it in; false when the event system is down. On the desktop
-// and the handheld it sleeps between calm looks at the queue (EVENT_LOOK_MS, no busy spin); the
-// page has no blocking wait, so there it looks every few milliseconds and gives the browser its
-// turn in between.
+// Called by start-up after SDL_Init, which turns SIGINT and SIGTERM into an SDL_QUIT: from now
+// on they also raise quit_signalled(), because SDL drops its SDL_QUIT when its event queue is
+// full (presses pile up there while the game pauses). They also break off a read of standard
+// input (no SA_RESTART), so a typed-letter wait sees the quit at once.
+void catch_quit_signals();
+
+// Whether SIGINT or SIGTERM came since catch_quit_signals. The waits and pauses end the
+// program on it as on an SDL_QUIT.
+bool quit_signalled();
+
+// Waits for the next event and fills it in; false when the event system is down. After a quit
+// signal (quit_signalled) it fills in an SDL_QUIT at once. In a desktop
+// window it sleeps until the X connection has news (a key answers at once), looking at the queue
+// anyway twice a second (so does the dummy driver without a joystick, which has nothing to
+// read); on the handheld, or with a real joystick, it sleeps between looks every 40 ms; a signal
+// (SIGINT, SIGTERM: SDL's quit) wakes it at once.
+// The page has no blocking wait, so there it looks every few milliseconds and gives the browser
+// its turn in between.
 bool wait_for_event(SDL_Event& event);
 
 // Work the page's wait does at each look, where the game is not asleep (the music's track
 // changes: the page has no threads); null for none. Not called on the other platforms.
 void set_wait_chore(void (*chore)());
+
+// Sleeps up to ms milliseconds and may wake sooner: when a desktop window's X connection has
+// news, or a signal arrives. The page sleeps at most 50 ms at a time. The caller looks at what
+// woke it (input/wait.h's pause looks for a quit) and rests again for what is left.
+void rest(Uint32 ms);
+
+// Whether the music files may still be on their way: the page fetches them after its first
+// frame, so the game starts without them, and the music starts once they are there (or have
+// failed to come). Always false on the desktop and the handheld, where they are on disk.
+bool music_on_its_way();
 
 // A copy of `surface` in the screen's own pixel format without alpha (SDL_DisplayFormat); the
 // page's SDL has no such form, so there the copy keeps its alpha. Null when the copy fails.

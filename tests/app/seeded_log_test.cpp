@@ -1,27 +1,31 @@
 // The game's whole log for fixed decks and fixed typed letters, compared byte for byte with the
 // log kept in tests/fixtures/seeded_games.log. Any change to a log text, its order, a rule or a
-// computer seat's choice shows up here as the first line that differs.
+// computer seat's choice shows up here as the first line that differs. The same games again with
+// the screen traced (screen_trace.h) are compared with tests/fixtures/seeded_games.trace: every
+// flip, pause and draw call in order with the log, so a change to what the player sees shows up
+// there.
 //
-// To record the fixture anew (only when a change of behaviour is meant), run this test with
-// VELVET_RECORD_FIXTURE=1 in the environment: it then writes the file instead of comparing.
+// To record the fixtures anew (only when a change of behaviour is meant), run these tests with
+// VELVET_RECORD_FIXTURE=1 in the environment: they then write the files instead of comparing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
+#include "fixture_file.h"
 #include "gfx/display.h"
+#include "screen_trace.h"
 #include "support.h"
 #include "table/cards.h"
 #include "table/human.h"
 
 namespace {
 
-const std::string FIXTURE_PATH =
-    std::string(VELVET_SOURCE_DIR) + "/tests/fixtures/seeded_games.log";
+const std::string LOG_PATH = fixture_path("seeded_games.log");
+const std::string TRACE_PATH = fixture_path("seeded_games.trace");
 
 // One headless game: the table, the first deck seed (each hand takes the next) and the letters
 // the human types, one per turn; the game ends when the letters run out, if not before.
@@ -51,6 +55,10 @@ const std::vector<SeededGame>& seeded_games() {
   return games;
 }
 
+// The trace plays one game more, which the human wins to the final picture (these decks and
+// bet, call, bet, ...): without a joystick that picture stays for 100 times the speed.
+const SeededGame WON_GAME = {"elimination, 3 seats, won", 3, true, 295, repeated("bcb", 40)};
+
 unsigned next_seed = 0;
 
 // The music status line prints the address of the loaded track: everything else stays.
@@ -70,7 +78,8 @@ std::string mask_music_pointer(const std::string& log) {
   return masked;
 }
 
-std::string play_seeded_game(const SeededGame& game) {
+// The game's log; with `traced`, the screen's trace lines in between.
+std::string play_seeded_game(const SeededGame& game, bool traced = false) {
   reset_everything();
   seat_count = game.seats;
   elimination_mode = game.elimination;
@@ -80,15 +89,12 @@ std::string play_seeded_game(const SeededGame& game) {
   human_input = &typed;
   SDL_ClearError();
   LogCapture log;
+  std::unique_ptr<ScreenTrace> trace;
+  if (traced) trace = std::make_unique<ScreenTrace>();
   const int status = main_loop();
+  trace.reset();
   EXPECT_EQ(status, 0) << game.title;
   return "==== " + std::string(game.title) + " ====\n" + mask_music_pointer(log.text());
-}
-
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 TEST(SeededLog, WholeGamesWriteTheRecordedLog) {
@@ -108,37 +114,28 @@ TEST(SeededLog, WholeGamesWriteTheRecordedLog) {
   EXPECT_GE(count_of(log, "Before Delay"), 15) << "few showdowns reach the result panel";
   EXPECT_GE(count_of(log, "Redirect to"), 1);
 
-  const char* record = std::getenv("VELVET_RECORD_FIXTURE");
-  if (record && std::string(record) == "1") {
-    std::ofstream out(FIXTURE_PATH, std::ios::binary);
-    out << log;
-    ASSERT_TRUE(out.good()) << "could not write " << FIXTURE_PATH;
-    GTEST_SKIP() << "recorded " << FIXTURE_PATH;
-  }
+  if (record_or_compare(LOG_PATH, log)) GTEST_SKIP() << "recorded " << LOG_PATH;
+}
 
-  std::ifstream in(FIXTURE_PATH, std::ios::binary);
-  ASSERT_TRUE(in.good()) << FIXTURE_PATH << " is missing: record it with VELVET_RECORD_FIXTURE=1";
-  std::stringstream kept;
-  kept << in.rdbuf();
-  const std::string expected = kept.str();
-  if (log == expected) return;
-
-  // Point at the first line that differs rather than printing megabytes.
-  std::istringstream got_lines(log), want_lines(expected);
-  std::string got, want;
-  int number = 0;
-  for (;;) {
-    ++number;
-    const bool has_got = static_cast<bool>(std::getline(got_lines, got));
-    const bool has_want = static_cast<bool>(std::getline(want_lines, want));
-    if (!has_got && !has_want) break;
-    if (has_got != has_want || got != want) {
-      FAIL() << "the log differs from " << FIXTURE_PATH << " at line " << number
-             << "\n  recorded: " << (has_want ? want : "<end of log>")
-             << "\n  now:      " << (has_got ? got : "<end of log>");
-    }
+TEST(SeededLog, WholeGamesDrawTheRecordedTrace) {
+  std::string traced, untraced;
+  std::vector<SeededGame> games = seeded_games();
+  games.push_back(WON_GAME);
+  for (const SeededGame& game : games) {
+    untraced += play_seeded_game(game);
+    traced += play_seeded_game(game, true);
   }
-  FAIL() << "the log differs from the fixture only in its line ends";
+  reset_everything();
+  const std::string changed = first_difference(untraced, without_trace(traced));
+  ASSERT_TRUE(changed.empty()) << "tracing changed the log" << changed;
+  // Each table moment flips; the computer seats' actions pause while the human plays on, and
+  // the result panel pauses for 5 s without a joystick.
+  EXPECT_GE(count_of(traced, "\n~ flip screen "), 2000);
+  EXPECT_GE(count_of(traced, "\n~ pause 50 ms"), 1000);
+  EXPECT_GE(count_of(traced, "\n~ pause 5000 ms"), 15);
+  // Only the final picture follows the result panel's pause straight away.
+  EXPECT_EQ(count_of(traced, "\n~ pause 5000 ms\n~ flip screen "), 1) << "no final win";
+  if (record_or_compare(TRACE_PATH, traced)) GTEST_SKIP() << "recorded " << TRACE_PATH;
 }
 
 }  // namespace

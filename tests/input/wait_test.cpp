@@ -2,10 +2,14 @@
 #include "input/wait.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/platform.h"
 #include "support.h"
 
 namespace {
@@ -59,5 +63,40 @@ TEST_F(WaitPass, PauseGoesThroughTheSeamAndSkipsZero) {
   pause_ms(0);
   EXPECT_EQ(pauses, std::vector<Uint32>{150});
 }
+
+// SDL turns SIGTERM into an SDL_QUIT, but drops it when its event queue is full, as it gets when
+// presses pile up while the game pauses. The pause and the wait end the program all the same
+// (status 0, through the orderly end).
+struct FullQueueCase {
+  const char* name;
+  void (*next_step)();
+};
+
+void PrintTo(const FullQueueCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const FullQueueCase FULL_QUEUE_CASES[] = {
+    {"Pause", [] { pause_ms(10); }},
+    {"Wait", [] { wait_pass(WaitSite::HumanTurn, [](const SDL_Event&) {}); }},
+};
+
+class QuitSignalOnAFullQueue : public ::testing::TestWithParam<FullQueueCase> {};
+
+TEST_P(QuitSignalOnAFullQueue, EndsTheProgramAtTheNextStep) {
+  EXPECT_EXIT(
+      {
+        reset_everything();
+        catch_quit_signals();
+        for (int i = 0; i < 300; ++i) push_key(SDLK_x);  // more than SDL's queue holds
+        raise(SIGTERM);
+        GetParam().next_step();
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, QuitSignalOnAFullQueue, ::testing::ValuesIn(FULL_QUEUE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,41 @@
+// The X connection a desktop window's events arrive on.
+#include "platform/x11_events.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
+
+namespace {
+
+// The connection SDL reads the window's events from; null without an X window.
+Display* event_display() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  return info.info.x11.display;
+}
+
+}  // namespace
+
+int x11_event_descriptor() {
+  Display* display = event_display();
+  return display ? ConnectionNumber(display) : -1;
+}
+
+bool x11_events_read_ahead() {
+  Display* display = event_display();
+  return display && QLength(display) > 0;  // a field of the connection: no call into Xlib
+}
+
+#else
+
+int x11_event_descriptor() {
+  return -1;
+}
+
+bool x11_events_read_ahead() {
+  return false;
+}
+
+#endif

@@ -687,6 +687,8 @@ def report(args, recorder, game, part, failure):
 
 
 def main():
+    # Ended from outside (a test runner's time limit): the cleanups run, so no game or Xvfb stays.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("game", help="the program, e.g. build/velvet-limit")
     parser.add_argument("--seed", type=int, default=None, help="default: a new one, printed")

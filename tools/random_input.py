@@ -63,6 +63,8 @@ OTHER_KEYS = ["x", "k", "q", "z", "B", "F", "1", "5", "space", "Escape", "BackSp
               "Home", "Page_Down", "F1", "F12", "Shift_L", "Control_L", "ctrl+c", "alt+F4",
               "comma", "period", "KP_5", "Insert"]
 START_KEYS = {"Return", "KP_Enter"}
+RANKS = ["Zwei", "Drei", "Vier", "Fuenf", "Sechs", "Sieben", "Acht", "Neun", "Zehn", "Bube",
+         "Dame", "Koenig", "Ass"]
 ARROWS = ["Up", "Down", "Left", "Right"]
 
 
@@ -85,6 +87,12 @@ def known_keys():
         else:
             raise SystemExit("no X key name for SDLK_%s: add it to X_KEY_NAMES" % key)
     return names
+
+
+def card_ranks(text):
+    """The ranks (0 two to 12 ace) of cards written as the log writes them: "Karo Dame | ..."."""
+    return [RANKS.index(card.split()[1]) for card in text.split(" | ")
+            if len(card.split()) == 2 and card.split()[1] in RANKS]
 
 
 class Game:
@@ -206,12 +214,15 @@ class Stats:
 class Recorder:
     """The last events sent, to name the one that broke the game."""
 
-    def __init__(self):
+    def __init__(self, keep=None):
         self.recent = collections.deque(maxlen=12)
         self.started = time.monotonic()
+        self.keep = open(keep, "w") if keep else None  # every event, with --logs
 
     def note(self, run, text):
         self.recent.append("run %d, %.2f s: %s" % (run, time.monotonic() - self.started, text))
+        if self.keep:
+            print(self.recent[-1], file=self.keep, flush=True)
 
 
 @contextlib.contextmanager
@@ -265,6 +276,11 @@ class WindowRun:
         self.size = (320, 240)
         self.last_start_key = 0.0
         self.arrows_since_result = 0
+        self.steer_next_game = False
+        self.steered = False  # the game plays by steered_events
+        self.turn_waits = False
+        self.cards, self.next_cards, self.to_pay = {}, None, 0
+        self.final_win_since = 0.0
 
     def wait_for_window(self):
         deadline = time.monotonic() + START_SECONDS
@@ -292,6 +308,7 @@ class WindowRun:
 
     def read_log(self):
         for line in self.game.poll():
+            self.read_table(line)
             if line.endswith("Splash screen showed!"):
                 self.state = "splash"
             elif re.search(r"(Up|Down|Left|Right) Pressed$", line):  # only the menu names them
@@ -301,11 +318,70 @@ class WindowRun:
             elif line.endswith("Waits on GP2X action button...") or line == "New Round":
                 if self.state in ("menu", "splash"):
                     self.stats.games += 1
+                    self.steered, self.steer_next_game = self.steer_next_game, False
                 self.state = "table"
+                if line.endswith("Waits on GP2X action button..."):
+                    self.turn_waits = True
             elif line == "Before Delay":
                 self.stats.results += 1
                 self.state = "result"
                 self.arrows_since_result = 0
+
+    def read_table(self, line):
+        """What the dump before the human's turn says: the hole cards, the board, what to pay."""
+        if self.next_cards is not None:
+            self.cards[self.next_cards] = card_ranks(line)
+            self.next_cards = None
+        hole = re.search(r"Your cards: (.*)$", line)
+        if hole:
+            self.cards = {"hole": card_ranks(hole.group(1)), "board": []}
+            if not self.cards["hole"]:
+                self.next_cards = "hole"
+        elif line.endswith("Community cards: "):
+            self.next_cards = "board"
+        to_pay = re.search(r"Money to bet: (-?\d+)$", line)
+        if to_pay:
+            self.to_pay = int(to_pay.group(1))
+
+    def steered_choice(self):
+        """A plain game, so that steered games now and then win the whole table: raise with a
+        pair, a king or ace or two cards from nine up before the flop, and with a pair after it;
+        before the flop call a small blind's worth, after it check when it is free; fold
+        otherwise."""
+        hole, board = self.cards.get("hole", []), self.cards.get("board", [])
+        if len(hole) != 2:
+            return "c"
+        paired = hole[0] == hole[1] or any(rank in board for rank in hole)
+        high = max(hole) >= RANKS.index("Koenig") or min(hole) >= RANKS.index("Neun")
+        if paired or (not board and high):
+            return "b"
+        return "c" if self.to_pay <= (15 if not board else 0) else "f"
+
+    def steered_events(self):
+        """In a steered game the buttons are the plan's: one choice per turn of the human, one
+        press to leave the result panel, START at the final win; in between only presses of keys
+        that stand for no button, clicks and focus changes."""
+        still_waits = self.game.lines and self.game.lines[-1].endswith(
+            "Waits on GP2X action button...") and self.game.silent_for() > 2
+        if self.state == "table" and (self.turn_waits or still_waits):  # a press may get lost
+            self.turn_waits = False
+            key = self.steered_choice()
+            return [["key", key]], "steered: %s at the human's turn" % key
+        if self.state == "result" and self.rng.random() < 0.5:
+            key = self.rng.choice(ARROWS)
+            return [["key", key], ["sleep", "0.2"]], "steered: %s at the result" % key
+        if self.state == "final_win":
+            # START once; then the menu, where arrows show it (another START would quit).
+            if self.last_start_key > self.final_win_since:
+                return [["key", self.rng.choice(ARROWS)], ["sleep", "0.2"]], \
+                    "steered: an arrow after the final win"
+            self.last_start_key = time.monotonic()
+            return [["key", "Return"], ["sleep", "0.3"]], "steered: START at the final win"
+        if self.rng.random() < 0.2:
+            return [["windowfocus", self.root], ["sleep", "0.1"], ["windowfocus", self.window]], \
+                "steered: focus away and back"
+        event = self.harmless_event()
+        return [event], "steered: harmless %s" % " ".join(event)
 
     def guess_final_win(self):
         """After a result panel, two arrows and then a quiet log: not the menu (it names arrows),
@@ -314,6 +390,7 @@ class WindowRun:
             return
         if self.game.silent_for() > 1.0:
             self.state = "final_win"
+            self.final_win_since = time.monotonic()
 
     def key_weights(self):
         weights = {key: 1.0 for key in self.keys}
@@ -333,12 +410,14 @@ class WindowRun:
     def menu_plan(self):
         """A game picked on purpose (few seats, quick, mostly elimination) so that the runs reach
         the result panel and the final win, with harmless events in between."""
-        seats = self.rng.choices(range(6), weights=[8, 2, 1, 1, 1, 1])[0]
+        seats = self.rng.choices(range(6), weights=[12, 2, 1, 1, 1, 1])[0]
         speed = self.rng.choices(range(4), weights=[8, 2, 1, 0.5])[0]
         plan = ["Left", "Right", "Down", "Down", "Down"] + ["y"] * 5 + ["a"] * seats
         plan += ["Up"] + ["y"] * 3 + ["a"] * speed
-        plan += ["Left", "Down"] if self.rng.random() < 0.8 else ["Left"]
+        elimination = self.rng.random() < 0.8
+        plan += ["Left", "Down"] if elimination else ["Left"]
         plan.append("b")
+        self.steer_next_game = elimination and seats == 0 and self.rng.random() < 0.7
         events = []
         for key in plan:
             # SDL takes a release and a press of one key within a few milliseconds for the
@@ -349,7 +428,8 @@ class WindowRun:
                 events.append(self.harmless_event())
         # Presses queued behind B are still the menu's: let it close with the plan's values.
         events.append(["sleep", "0.4"])
-        return events, "menu: %d seats, speed %d" % (seats + 3, speed)
+        return events, "menu: %d seats, speed %d%s" % (
+            seats + 3, speed, ", steered" if self.steer_next_game else "")
 
     def harmless_event(self):
         """A click or a key that stands for no button (a capital or ctrl+c is still the letter's
@@ -452,8 +532,11 @@ class WindowRun:
             self.guess_final_win()
             # Several events to one xdotool: starting it costs more than the events.
             events, texts = [], []
-            while len(events) < 12:
-                more, text = self.next_events()
+            while len(events) < 20:
+                if self.steered and self.state in ("table", "result", "final_win"):
+                    more, text = self.steered_events()
+                else:
+                    more, text = self.next_events()
                 events += more
                 texts.append(text)
             self.recorder.note(self.run, "[%s] %s" % (self.state, "; ".join(texts)))
@@ -604,6 +687,8 @@ def report(args, recorder, game, part, failure):
 
 
 def main():
+    # Ended from outside (a test runner's time limit): the cleanups run, so no game or Xvfb stays.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("game", help="the program, e.g. build/velvet-limit")
     parser.add_argument("--seed", type=int, default=None, help="default: a new one, printed")
@@ -618,7 +703,9 @@ def main():
     rng = random.Random(args.seed)
     window_budget = args.seconds * (0.6 if args.part == "both" else 1.0)
     headless_budget = args.seconds - window_budget if args.part == "both" else args.seconds
-    recorder = Recorder()
+    if args.logs:
+        os.makedirs(args.logs, exist_ok=True)
+    recorder = Recorder(os.path.join(args.logs, "events.txt") if args.logs else None)
     window_stats, headless_stats = Stats(), Stats()
     window_ran = True
     try:

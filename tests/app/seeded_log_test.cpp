@@ -9,6 +9,7 @@
 // VELVET_RECORD_FIXTURE=1 in the environment: they then write the files instead of comparing.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -55,9 +56,14 @@ const std::vector<SeededGame>& seeded_games() {
   return games;
 }
 
-// The trace plays one game more, which the human wins to the final picture (these decks and
-// bet, call, bet, ...): without a joystick that picture stays for 100 times the speed.
-const SeededGame WON_GAME = {"elimination, 3 seats, won", 3, true, 295, repeated("bcb", 40)};
+// The trace plays two games more: one where broke seats that folded their last hand show
+// "Out!" (none of the games above has one), and one that the human wins to the final picture
+// (these decks and bet, call, bet, ...): without a joystick that picture stays for 100 times
+// the speed.
+const SeededGame TRACE_ONLY_GAMES[] = {
+    {"elimination, 8 seats, seats out", 8, true, 2800, repeated("ffc", 12)},
+    {"elimination, 3 seats, won", 3, true, 295, repeated("bcb", 40)},
+};
 
 unsigned next_seed = 0;
 
@@ -120,7 +126,7 @@ TEST(SeededLog, WholeGamesWriteTheRecordedLog) {
 TEST(SeededLog, WholeGamesDrawTheRecordedTrace) {
   std::string traced, untraced;
   std::vector<SeededGame> games = seeded_games();
-  games.push_back(WON_GAME);
+  games.insert(games.end(), std::begin(TRACE_ONLY_GAMES), std::end(TRACE_ONLY_GAMES));
   for (const SeededGame& game : games) {
     untraced += play_seeded_game(game);
     traced += play_seeded_game(game, true);

@@ -241,8 +241,7 @@ SDL_Surface* rendered_text(const std::string& text, TTF_Font* font) {
 // piece can never stand for another picture. Pieces show the sheet's pixels at the first cut;
 // pictures are never drawn on once loaded.
 struct Clip {
-  Sint16 x, y;
-  Uint16 w, h;
+  int x, y, w, h;  // SDL_Rect's fields, whose types differ between SDLs
   bool operator<(const Clip& other) const {
     return std::tie(x, y, w, h) < std::tie(other.x, other.y, other.w, other.h);
   }
@@ -278,8 +277,9 @@ SDL_Surface* cut_piece(SDL_Surface* sheet, const Clip& clip) {
   SDL_UnlockSurface(sheet);
   // Cut from a sheet already in its screen form: its alpha stays as it is.
   if ((sheet->flags & SDL_SRCALPHA) && format->Amask) return screen_form(piece, false);
-  if ((sheet->flags & SDL_SRCCOLORKEY) && holds_pixel(piece, format->colorkey))
-    SDL_SetColorKey(piece, SDL_SRCCOLORKEY | SDL_RLEACCEL, format->colorkey);
+  const Uint32 key = colour_key_of(sheet);
+  if ((sheet->flags & SDL_SRCCOLORKEY) && holds_pixel(piece, key))
+    SDL_SetColorKey(piece, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
   return piece;
 }
 

@@ -282,6 +282,15 @@ bool music_on_its_way() {
 #endif
 }
 
+Uint32 colour_key_of(const SDL_Surface* surface) {
+#ifdef __EMSCRIPTEN__
+  (void)surface;
+  return 0;
+#else
+  return surface->format->colorkey;
+#endif
+}
+
 SDL_Surface* display_format(SDL_Surface* surface) {
 #ifdef __EMSCRIPTEN__
   return SDL_DisplayFormatAlpha(surface);

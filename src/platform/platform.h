@@ -106,6 +106,10 @@ void rest(Uint32 ms);
 // failed to come). Always false on the desktop and the handheld, where they are on disk.
 bool music_on_its_way();
 
+// The colour key of a surface that has one (SDL_SRCCOLORKEY). The page's SDL keeps none in the
+// pixel format (its canvas cuts clips itself, so nothing there asks): 0 there.
+Uint32 colour_key_of(const SDL_Surface* surface);
+
 // A copy of `surface` in the screen's own pixel format without alpha (SDL_DisplayFormat); the
 // page's SDL has no such form, so there the copy keeps its alpha. Null when the copy fails.
 SDL_Surface* display_format(SDL_Surface* surface);

@@ -15,12 +15,9 @@
 #include "gfx/display.h"
 #include "input/launcher.h"
 #include "input/wait.h"
-#include "table/cards.h"
-#include "table/human.h"
-#include "table/view.h"
 
 void reset_everything() {
-  reset_core_state();
+  reset_view_settings();
   reset_config();
   reset_music_state();
   launcher_directory = LAUNCHER_DIRECTORY;

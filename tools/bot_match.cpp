@@ -7,7 +7,7 @@
 // Every seat, seat 0 included, is a computer seat of the open game (no elimination, so nobody
 // drops out). The profiles move round the table every ROTATION hands, so each of the twelve
 // sits in every seat equally often. Hand k's deck is seeded with S + k, so a run is repeatable.
-// The game's log is muted; the evaluator's and opponents' traces still cost their time.
+// The game's log is muted: no line of it, nor the evaluator's trace, is even put together.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +19,7 @@
 #include "table/cards.h"
 #include "table/hand.h"
 #include "table/setup.h"
-#include "table/state.h"
+#include "table/table.h"
 
 namespace {
 
@@ -67,8 +67,6 @@ bool parse(int argc, char** argv, Options& options) {
   return true;
 }
 
-unsigned next_seed = 1;
-
 // Per profile: the hands its seats played and the money they won (negative: lost).
 struct Tally {
   long hands = 0;
@@ -81,17 +79,17 @@ int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) return 2;
 
-  reset_settings();
-  reset_table();
-  seat_count = options.seats;
-  elimination_mode = false;
-  next_seed = options.seed;
-  deck_seed = [] { return next_seed++; };
+  Table table;
+  table.rules.seat_count = options.seats;
+  table.rules.elimination_mode = false;
+  table.deck_seeds = {options.seed, 1};
+  table.log = Log::muted();
+  const int seat_count = table.rules.seat_count;
+  auto& seats = table.state.seats;
 
-  std::streambuf* log = std::cout.rdbuf(nullptr);  // the game's log goes nowhere
-  setup_game();
-  setup_hand();
-  seat_players();
+  setup_game(table);
+  setup_hand(table);
+  seat_players(table);
   seats[0].is_ai = true;
 
   Tally tally[PROFILE_COUNT];
@@ -103,9 +101,9 @@ int main(int argc, char** argv) {
     }
     int before[MAX_SEATS];
     for (int s = 0; s < seat_count; ++s) before[s] = seats[s].money;
-    setup_hand();
-    play_hand(false);
-    ++hands_played;
+    setup_hand(table);
+    play_hand(table, false);
+    ++table.state.hands_played;
     long long sum = 0;
     for (int s = 0; s < seat_count; ++s) {
       const int won = seats[s].money - before[s];
@@ -116,11 +114,8 @@ int main(int argc, char** argv) {
     }
     if (sum != 0) ++unbalanced;
   }
-  std::cout.rdbuf(log);
-  std::cout.clear();  // writing without a buffer set the stream's bad bit
-
   std::printf("%ld hands, %d seats, seeds %u..%u\n", options.hands, seat_count, options.seed,
-              next_seed - 1);
+              table.deck_seeds.next - 1);
   std::printf("%-8s %-10s %-15s %-10s %10s %18s\n", "profile", "riskyness", "starting_hands",
               "take_best", "hands", "won per 100 hands");
   for (int p = 0; p < PROFILE_COUNT; ++p) {

@@ -10,9 +10,9 @@
 #include <cstdlib>
 
 #include "app/config.h"
-#include "gfx/display.h"
 #include "app/music.h"
 #include "app/platform.h"
+#include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_view.h"
@@ -22,6 +22,7 @@
 #include "table/cards.h"
 #include "table/hand.h"
 #include "table/setup.h"
+#include "table/table.h"
 
 namespace {
 
@@ -53,7 +54,6 @@ void let_quit_signals_break_reads() {
 int start_up() {
   music_ok = true;
   if (SDL_Init(SDL_PARTS_USED) < 0) return 1;
-  deck_seed = [] { return static_cast<unsigned>(SDL_GetTicks()); };  // a new deck every hand
   let_quit_signals_break_reads();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   const bool screen_open = open_screen();
@@ -98,20 +98,27 @@ void log_music_status() {
 
 }  // namespace
 
-int main_loop() {
-  table_view = &SDL_TABLE_VIEW;
+void seed_decks_from_clock(Table& table) {
+  table.deck_seeds.clock = [] { return static_cast<unsigned>(SDL_GetTicks()); };
+}
+
+int main_loop(Table& table) {
+  table.view = &SDL_TABLE_VIEW;
   for (;;) {
-    if (joystick_present) run_menu();
+    if (joystick_present) {
+      run_menu(table.rules);
+      table.state.back_to_menu = false;
+    }
     load_table_pictures();
     set_coordinates();
-    setup_game();
-    setup_hand();
-    seat_players();
+    setup_game(table);
+    setup_hand(table);
+    seat_players(table);
     log_music_status();
-    while (!back_to_menu) {
-      setup_hand();
-      play_hand(true);
-      ++hands_played;
+    while (!table.state.back_to_menu) {
+      setup_hand(table);
+      play_hand(table, true);
+      ++table.state.hands_played;
     }
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");

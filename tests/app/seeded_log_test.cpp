@@ -16,7 +16,7 @@
 #include "gfx/display.h"
 #include "support.h"
 #include "table/cards.h"
-#include "table/human.h"
+#include "table/table.h"
 
 namespace {
 
@@ -51,8 +51,6 @@ const std::vector<SeededGame>& seeded_games() {
   return games;
 }
 
-unsigned next_seed = 0;
-
 // The music status line prints the address of the loaded track: everything else stays.
 std::string mask_music_pointer(const std::string& log) {
   static const std::string MARK = " and music is ";
@@ -72,15 +70,15 @@ std::string mask_music_pointer(const std::string& log) {
 
 std::string play_seeded_game(const SeededGame& game) {
   reset_everything();
-  seat_count = game.seats;
-  elimination_mode = game.elimination;
-  next_seed = game.first_seed;
-  deck_seed = [] { return next_seed++; };
+  Table table;
+  table.rules.seat_count = game.seats;
+  table.rules.elimination_mode = game.elimination;
+  table.deck_seeds = {game.first_seed, 1};
   std::istringstream typed(game.letters);
-  human_input = &typed;
+  table.letters = &typed;
   SDL_ClearError();
   LogCapture log;
-  const int status = main_loop();
+  const int status = main_loop(table);
   EXPECT_EQ(status, 0) << game.title;
   return "==== " + std::string(game.title) + " ====\n" + mask_music_pointer(log.text());
 }

@@ -87,9 +87,7 @@ int main(int argc, char** argv) {
   const int seat_count = table.rules.seat_count;
   auto& seats = table.state.seats;
 
-  setup_game(table);
-  setup_hand(table);
-  seat_players(table);
+  open_game(table);
   seats[0].is_ai = true;
 
   Tally tally[PROFILE_COUNT];

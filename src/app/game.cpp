@@ -111,15 +111,9 @@ int main_loop(Table& table) {
     }
     load_table_pictures();
     set_coordinates();
-    setup_game(table);
-    setup_hand(table);
-    seat_players(table);
+    open_game(table);
     log_music_status();
-    while (!table.state.back_to_menu) {
-      setup_hand(table);
-      play_hand(table, true);
-      ++table.state.hands_played;
-    }
+    play_hands(table);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

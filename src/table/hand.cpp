@@ -4,6 +4,7 @@
 #include "table/cards.h"
 #include "table/deal.h"
 #include "table/dump.h"
+#include "table/setup.h"
 #include "table/showdown.h"
 #include "table/table.h"
 #include "table/turn.h"
@@ -130,4 +131,12 @@ void play_hand(Table& table, bool verbose) {
   for (int s = 0; s < table.rules.seat_count; ++s) state.seats[s].last_action = " ";
   if (verbose) table.log.text("\n\n", "----------FINISHED-----------", "\n\n");
   showdown(table);
+}
+
+void play_hands(Table& table) {
+  while (!table.state.back_to_menu) {
+    setup_hand(table);
+    play_hand(table, true);
+    ++table.state.hands_played;
+  }
 }

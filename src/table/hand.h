@@ -8,3 +8,6 @@ struct Table;
 // table's view. `verbose` writes the round headers, the human's table snapshot and the
 // incorrect actions.
 void play_hand(Table& table, bool verbose);
+
+// Plays verbose hands, each set up anew and counted in hands_played, until back_to_menu.
+void play_hands(Table& table);

@@ -81,6 +81,12 @@ void setup_game(Table& table) {
   view_game_opened(table);
 }
 
+void open_game(Table& table) {
+  setup_game(table);
+  setup_hand(table);
+  seat_players(table);
+}
+
 void seat_players(Table& table) {
   TableState& state = table.state;
   auto& seats = state.seats;

@@ -18,3 +18,6 @@ void setup_game(Table& table);
 void seat_players(Table& table);
 // New deck, per-seat resets, blind level, dealer and blind seats, posted blinds.
 void setup_hand(Table& table);
+// A new game as the main loop starts one: setup_game, a first hand setup (the dealer and the
+// blinds move on once before anybody is seated), then seat_players.
+void open_game(Table& table);

@@ -5,7 +5,9 @@
 // To record the fixture anew (only when a change of behaviour is meant), run this test with
 // VELVET_RECORD_FIXTURE=1 in the environment: it then writes the file instead of comparing.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -138,5 +140,62 @@ TEST(SeededLog, WholeGamesWriteTheRecordedLog) {
   }
   FAIL() << "the log differs from the fixture only in its line ends";
 }
+
+}  // namespace
+
+namespace {
+
+// The log without the music's lines (the game in process has no music playing).
+std::string without_music_lines(const std::string& log) {
+  std::istringstream in(log);
+  std::string kept, line;
+  while (std::getline(in, line))
+    if (line.find(" and music is ") == std::string::npos && line != "No Music playing")
+      kept += line + '\n';
+  return kept;
+}
+
+// The program started with --seed N deals every deck as the seeded games above do (the first
+// from N, each next one from one more): between start-up and shut-down its log is the one a
+// game at that seed writes in process (a clock-seeded run would deal other cards).
+std::string program_log(const std::string& seed, const std::string& letters) {
+  const std::string log_file = unique_temp_file("velvet_seeded_program", ".log");
+  const std::string command = std::string("cd '") + VELVET_SOURCE_DIR + "' && printf '" + letters +
+                              "' | SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
+                              program_command() + " --seed " + seed + " > '" + log_file + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  std::ifstream in(log_file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::remove(log_file.c_str());
+  return without_music_lines(text.str());
+}
+
+TEST(SeededLog, TheProgramWithASeedDealsLikeTheSeededGames) {
+  const std::string letters = "ffcfkfbfff";  // folds keep the result panel (and its pause) away
+  const std::string in_process = play_seeded_game({"seed 4242", 8, true, 4242, letters});
+  reset_everything();
+  const std::string game = without_music_lines(in_process.substr(in_process.find('\n') + 1));
+  ASSERT_NE(game.find("----------FINISHED-----------"), std::string::npos);
+
+  const std::string seeded = program_log("4242", letters);
+  EXPECT_NE(seeded.find(game), std::string::npos)
+      << "the program's log between start-up and shut-down differs from the in-process game";
+}
+
+// Anything but --seed and a number 0..4294967295 is refused before start-up.
+class WrongCommandLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WrongCommandLine, EndsWithStatus64AndTheUsage) {
+  const CommandRun run = run_command(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") +
+                                     program_command() + " " + GetParam() + " < /dev/null");
+  EXPECT_EQ(run.status, 64) << run.output;
+  EXPECT_NE(run.output.find("usage: velvet-limit [--seed N]"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, WrongCommandLine,
+                         ::testing::Values("--seed", "--seed -1", "--seed 4294967296",
+                                           "--seed 12x", "--speed 3", "--seed 5 extra"));
 
 }  // namespace

@@ -16,9 +16,10 @@ emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DVELVET_NODE_CORE
 cmake --build "$out" -j"$(nproc)"
 [ "${1:-}" = "--no-test" ] && exit 0
 
+# This emscripten's loader would fetch() the .wasm as a URL where node has fetch: read the file.
 status=0
 for suite in table eval ai; do
   echo "== velvet_tests_$suite under node"
-  node "$out/velvet_tests_$suite.js" || status=1
+  node --no-experimental-fetch "$out/velvet_tests_$suite.js" || status=1
 done
 exit $status

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   Options options;
   if (!read_options(argc, argv, options)) return 64;  // a wrong command line
-  Table table;  // the one game's table, from game to game
+  Table table;                                        // the one game's table, from game to game
   seed_decks(table, options);
   const int status = start_up();
   if (status != 0) return status;

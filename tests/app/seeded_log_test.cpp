@@ -195,7 +195,7 @@ TEST_P(WrongCommandLine, EndsWithStatus64AndTheUsage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, WrongCommandLine,
-                         ::testing::Values("--seed", "--seed -1", "--seed 4294967296",
-                                           "--seed 12x", "--speed 3", "--seed 5 extra"));
+                         ::testing::Values("--seed", "--seed -1", "--seed 4294967296", "--seed 12x",
+                                           "--speed 3", "--seed 5 extra"));
 
 }  // namespace

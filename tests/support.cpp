@@ -16,12 +16,9 @@
 #include "gfx/draw.h"
 #include "input/launcher.h"
 #include "input/wait.h"
-#include "table/cards.h"
-#include "table/human.h"
-#include "table/view.h"
 
 void reset_everything() {
-  reset_core_state();
+  reset_view_settings();
   reset_config();
   reset_music_state();
   launcher_directory = LAUNCHER_DIRECTORY;

@@ -21,6 +21,7 @@
 #include "table/cards.h"
 #include "table/hand.h"
 #include "table/setup.h"
+#include "table/table.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ int start_up() {
     report_failure("Can't start SDL");
     return 1;
   }
-  deck_seed = [] { return static_cast<unsigned>(SDL_GetTicks()); };  // a new deck every hand
   catch_quit_signals();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   const bool screen_open = open_screen();
@@ -89,21 +89,22 @@ void log_music_status() {
 
 }  // namespace
 
-int main_loop() {
-  table_view = &SDL_TABLE_VIEW;
+void seed_decks_from_clock(Table& table) {
+  table.deck_seeds.clock = [] { return static_cast<unsigned>(SDL_GetTicks()); };
+}
+
+int main_loop(Table& table) {
+  table.view = &SDL_TABLE_VIEW;
   for (;;) {
-    if (joystick_present) run_menu();
+    if (joystick_present) {
+      run_menu(table.rules);
+      table.state.back_to_menu = false;
+    }
     load_table_pictures();
     set_coordinates();
-    setup_game();
-    setup_hand();
-    seat_players();
+    open_game(table);
     log_music_status();
-    while (!back_to_menu) {
-      setup_hand();
-      play_hand(true);
-      ++hands_played;
-    }
+    play_hands(table);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

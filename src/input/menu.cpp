@@ -22,6 +22,7 @@
 #include "input/taps.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "table/state.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ void press(MenuChoice& menu, int button) {
 
 }  // namespace
 
-void run_menu() {
+void run_menu(Rules& rules) {
   MenuChoice menu;
   menu_picture = load_picture(MENU_PICTURE_PATH);
   selector_picture = load_picture(SELECTOR_PATH);
@@ -235,12 +236,11 @@ void run_menu() {
     }
   }
 
-  seat_count = menu.seats + FEWEST_SEATS;
-  game_speed = SPEED_DELAYS[menu.speed];
-  background_path = DATA_FOLDER + background_files[menu.background];
-  card_set_path = DATA_FOLDER + card_set_files[menu.card_set];
-  elimination_mode = menu.elimination;
-  back_to_menu = false;
+  rules.seat_count = menu.seats + FEWEST_SEATS;
+  rules.elimination_mode = menu.elimination;
+  view_settings.game_speed = SPEED_DELAYS[menu.speed];
+  view_settings.background_path = DATA_FOLDER + background_files[menu.background];
+  view_settings.card_set_path = DATA_FOLDER + card_set_files[menu.card_set];
 
   free_menu_resources();
 }

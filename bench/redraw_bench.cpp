@@ -92,7 +92,7 @@ __attribute__((noinline)) void redraw_once() {
 
 // The redraw at the human's turn (without a joystick it does not wait).
 __attribute__((noinline)) void human_turn_once() {
-  SDL_TABLE_VIEW.human_asked();
+  SDL_TABLE_VIEW.human_asked(nullptr, table);
 }
 
 __attribute__((noinline)) void opaque_blit_once(SDL_Surface* picture) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "table/table.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ class FirstFrameWatch : public std::streambuf {
   int overflow(int c) override { return c; }
   std::streamsize xsputn(const char* text, std::streamsize count) override {
     if (framed_) {
-      const double ms =
-          std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
       std::fprintf(stderr, "%.3f %.3f\n", ms, thread_cpu_ms() - started_cpu_ms);
       std::_Exit(0);
     }
@@ -61,7 +61,8 @@ int main() {
   std::cout.rdbuf(&watch);
   const int status = start_up();
   if (status != 0) return status;
-  main_loop();
+  Table table;
+  main_loop(table);
   std::fprintf(stderr, "the game ended before its first table frame\n");
   return 1;
 }

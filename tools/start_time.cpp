@@ -38,8 +38,7 @@ class FirstFrameWatch : public std::streambuf {
   int overflow(int c) override { return c; }
   std::streamsize xsputn(const char* text, std::streamsize count) override {
     if (framed_) {
-      const double ms =
-          std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
       std::fprintf(stderr, "%.3f %.3f\n", ms, thread_cpu_ms() - started_cpu_ms);
       std::_Exit(0);
     }

@@ -267,6 +267,7 @@ void stamp_text(RenderedText& rendered, int x, int y) {
   if (web_page || !inside || SDL_LockSurface(screen) != 0) return blit_at(x, y, picture, screen);
   Stamp& stamp = rendered.stamps[{x, y}];
   if (box_holds(screen, box, stamp.under)) {
+    if (before_blit) before_blit(x, y, picture, screen, nullptr);  // the blit the copy replays
     copy_box(screen, box, stamp.over, true);
     SDL_UnlockSurface(screen);
     return;

@@ -1,5 +1,5 @@
 // What one hand evaluation costs: get_points over a fixed set of seven-card hands, with the
-// trace going to a null stream.
+// trace written to a null stream, and with a muted log (no trace built).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 
 #include "eval/eval.h"
 #include "table/cards.h"
-#include "table/state.h"
 
 namespace {
 
@@ -38,11 +37,12 @@ constexpr int HAND_COUNT = 1024;
 // The same HAND_COUNT sorted seven-card hands on every run (fixed seed).
 const std::vector<std::array<Card, HAND_SLOTS>>& fixed_hands() {
   static const std::vector<std::array<Card, HAND_SLOTS>> hands = [] {
-    build_card_table();
+    Deck in_order;
+    build_card_table(in_order);
     std::mt19937 generator(20240611u);
     std::vector<std::array<Card, HAND_SLOTS>> made(HAND_COUNT);
     for (auto& hand : made) {
-      Deck cards = card_table;
+      Deck cards = in_order;
       std::shuffle(cards.begin(), cards.end(), generator);
       std::copy(cards.begin(), cards.begin() + HAND_SLOTS, hand.begin());
       std::sort(hand.begin(), hand.end(),
@@ -53,25 +53,29 @@ const std::vector<std::array<Card, HAND_SLOTS>>& fixed_hands() {
   return hands;
 }
 
-void evaluate_hands(benchmark::State& state, bool category_mode) {
+void evaluate_hands(benchmark::State& state, bool category_mode, const Log& log) {
   const auto& hands = fixed_hands();
   QuietLog quiet;
   size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(get_points(hands[next].data(), HAND_SLOTS, category_mode));
+    benchmark::DoNotOptimize(get_points(log, hands[next].data(), HAND_SLOTS, category_mode));
     next = (next + 1) % hands.size();
   }
   state.SetItemsProcessed(state.iterations());
 }
 
 void BM_GetPointsSevenCards(benchmark::State& state) {
-  evaluate_hands(state, false);
+  evaluate_hands(state, false, Log());
 }
 void BM_GetCategorySevenCards(benchmark::State& state) {
-  evaluate_hands(state, true);
+  evaluate_hands(state, true, Log());
+}
+void BM_GetPointsSevenCardsMuted(benchmark::State& state) {
+  evaluate_hands(state, false, Log::muted());
 }
 
 }  // namespace
 
 BENCHMARK(BM_GetPointsSevenCards);
 BENCHMARK(BM_GetCategorySevenCards);
+BENCHMARK(BM_GetPointsSevenCardsMuted);

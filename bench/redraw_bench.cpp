@@ -20,6 +20,7 @@
 #include "gfx/table_view.h"
 #include "input/wait.h"
 #include "table/cards.h"
+#include "table/table.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ const char* const SEAT_NAMES[MAX_SEATS] = {"You",  "Bernd", "Heike", "Jonas",
 const char* const LAST_ACTIONS[MAX_SEATS] = {" ",    "Call",  "Raise", "Check",
                                              "Call", "Check", "Raise", "Call"};
 
+// The table drawn.
+Table table;
+
 // The game as start-up leaves it, then eight seats on the river, all still in the hand.
 void set_up_river_table() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -47,23 +51,23 @@ void set_up_river_table() {
   load_table_pictures();
   set_coordinates();
 
-  reset_table();
+  table = Table{};
   pause_function = [](Uint32) {};
-  build_card_table();
-  deck_seed = [] { return 7u; };
-  deck = build_deck();
-  seat_count = MAX_SEATS;
-  betting_round = 3;
-  dealer_seat = 3;
-  hands_played = 14;
-  pot.einsatz = 90;
+  build_card_table(table.state.card_table);
+  table.deck_seeds.next = 7;
+  table.state.deck = build_deck(table);
+  table.rules.seat_count = MAX_SEATS;
+  table.state.betting_round = 3;
+  table.state.dealer_seat = 3;
+  table.state.hands_played = 14;
+  table.state.pot.einsatz = 90;
   for (int s = 0; s < MAX_SEATS; ++s) {
-    seats[s].name = SEAT_NAMES[s];
-    seats[s].in_hand = true;
-    seats[s].last_action = LAST_ACTIONS[s];
-    seats[s].bet = s == 0 ? 70 : 90;
-    seats[s].money = 430 + 17 * s;
-    pot.total += seats[s].bet;
+    table.state.seats[s].name = SEAT_NAMES[s];
+    table.state.seats[s].in_hand = true;
+    table.state.seats[s].last_action = LAST_ACTIONS[s];
+    table.state.seats[s].bet = s == 0 ? 70 : 90;
+    table.state.seats[s].money = 430 + 17 * s;
+    table.state.pot.total += table.state.seats[s].bet;
   }
 }
 
@@ -75,7 +79,7 @@ void tear_down() {
 }
 
 void draw_full_table() {
-  SDL_TABLE_VIEW.turn_done();
+  SDL_TABLE_VIEW.turn_done(nullptr, table);
 }
 
 // Calls of each measured function per run; tools/redraw_ratio.sh divides by the same number.
@@ -88,7 +92,7 @@ __attribute__((noinline)) void redraw_once() {
 
 // The redraw at the human's turn (without a joystick it does not wait).
 __attribute__((noinline)) void human_turn_once() {
-  SDL_TABLE_VIEW.human_asked();
+  SDL_TABLE_VIEW.human_asked(nullptr, table);
 }
 
 __attribute__((noinline)) void opaque_blit_once(SDL_Surface* picture) {

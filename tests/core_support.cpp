@@ -2,12 +2,8 @@
 #include "core_support.h"
 
 #include <cctype>
-#include <cstdlib>
 
 #include "table/cards.h"
-#include "table/human.h"
-#include "table/state.h"
-#include "table/view.h"
 
 std::vector<std::string> LogCapture::lines() const {
   std::vector<std::string> result;
@@ -15,15 +11,6 @@ std::vector<std::string> LogCapture::lines() const {
   std::string line;
   while (std::getline(in, line)) result.push_back(line);
   return result;
-}
-
-void reset_core_state() {
-  reset_settings();
-  reset_table();
-  random_source = [] { return std::rand(); };
-  deck_seed = [] { return 1u; };
-  human_input = &std::cin;
-  table_view = nullptr;
 }
 
 std::string case_name(const std::string& what) {

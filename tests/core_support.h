@@ -1,4 +1,4 @@
-// Test helpers that need only the core: the log captured, the core's state reset, cards by name.
+// Test helpers that need only the core: the log captured, cards by name.
 #pragma once
 
 #include <iostream>
@@ -22,10 +22,6 @@ class LogCapture {
   std::ostringstream text_;
   std::streambuf* old_;
 };
-
-// Puts the core's state back to its start values: settings, table, the random seams (the C
-// library's rand, deck seed 1), standard input as the human's letters, no table view.
-void reset_core_state();
 
 // A case description as a test name: every character but letters and digits becomes '_'.
 // For INSTANTIATE_TEST_SUITE_P: [](const auto& info) { return case_name(info.param.what); }

@@ -19,12 +19,9 @@
 #include "platform/platform.h"
 #include "platform/shutdown.h"
 #include "platform/volume.h"
-#include "table/cards.h"
-#include "table/human.h"
-#include "table/view.h"
 
 void reset_everything() {
-  reset_core_state();
+  reset_view_settings();
   reset_config();
   reset_music_state();
   reset_volume();

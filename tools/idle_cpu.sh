@@ -135,20 +135,21 @@ game=""
 # name), answered by that key; prints the line.
 wait_at() {
   local site=$1 key=${2:-} log="$work/wait-$1.log" since answer
-  # On a busy machine a start now and then fails to open the display at once (status 1, no
-  # log line): up to three starts are made.
+  # On a busy machine a start now and then fails to open the display (status 1, no log line)
+  # or hangs while opening it: up to three starts are made.
   for attempt in 1 2 3; do
     : >"$log"
     "$build/wait_at" "$site" >"$log" 2>&1 &
     game=$!
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
       [ -s "$log" ] && break
       kill -0 "$game" 2>/dev/null || break
       sleep 0.1
     done
     [ -s "$log" ] && break
-    kill -0 "$game" 2>/dev/null && break
+    kill -9 "$game" 2>/dev/null || true
     wait "$game" || true
+    echo "start $attempt of wait_at $site showed nothing" >&2
   done
   if [ -n "$key" ]; then
     wait_for_log "Splash screen showed!" 1 "$log"

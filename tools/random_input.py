@@ -4,7 +4,8 @@
 Window: the game in a real window on a virtual display of its own (Xvfb), sent random events with
 xdotool: every key the game knows (read from src/platform/keys.cpp), other keys, held keys and quick
 repeats, presses while it pauses, focus taken away and given back, and left clicks at random
-points, across the splash, the menu, the table, the result panel and the final win.
+points, across the splash, the menu, the table and the result panel; some games are steered (one
+plain choice per turn) to aim at the final win, which random play seldom reaches.
 Headless (SDL's dummy drivers): random letters on standard input, with false keys and line noise.
 
 Checks: no crash and no hang (the log grows again within a bound while input comes), the money in

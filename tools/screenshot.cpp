@@ -40,6 +40,7 @@
 #include "table/cards.h"
 #include "table/deal.h"
 #include "table/showdown.h"
+#include "table/table.h"
 
 namespace {
 
@@ -145,40 +146,39 @@ const char* const COMPUTER_NAMES[] = {"Bernd", "Heike", "Jonas", "Mira", "Ulf", 
 
 // The deck of a scene comes from --seed and the scene's hand count, so scenes differ.
 unsigned chosen_seed = 7;
-unsigned scene_seed = 7;
-unsigned fixed_seed() {
-  return scene_seed;
-}
+
+// The table of the scene being drawn.
+Table table;
 
 // The bet level each betting round starts from: the blinds, then a raise or two per round.
 constexpr int LEVEL_AT_ROUND[4] = {10, 30, 50, 90};
 constexpr int RAISE_STEP[4] = {10, 10, 20, 20};
 
 void set_up_table(const Scene& scene) {
-  reset_table();
-  seat_count = scene.seats;
-  elimination_mode = scene.elimination;
-  dealer_seat = scene.dealer;
-  betting_round = scene.round;
-  hands_played = scene.hands;
-  game_speed = 0;
+  table = Table{};
+  table.view = &SDL_TABLE_VIEW;  // the showdown scenes show their result through it
+  table.rules.seat_count = scene.seats;
+  table.rules.elimination_mode = scene.elimination;
+  table.state.dealer_seat = scene.dealer;
+  table.state.betting_round = scene.round;
+  table.state.hands_played = scene.hands;
+  view_settings.game_speed = 0;
   pause_function = [](Uint32) {};
 
-  build_card_table();
-  scene_seed = chosen_seed * 1000u + static_cast<unsigned>(scene.hands);
-  deck_seed = fixed_seed;
-  deck = build_deck();
+  build_card_table(table.state.card_table);
+  table.deck_seeds.next = chosen_seed * 1000u + static_cast<unsigned>(scene.hands);
+  table.state.deck = build_deck(table);
 
   const std::string actions = scene.actions;
   const int round = scene.round;
   const bool raised = actions.find('R') != std::string::npos;
   const int before = LEVEL_AT_ROUND[round];
-  pot.einsatz = before + (raised ? RAISE_STEP[round] : 0);
+  table.state.pot.einsatz = before + (raised ? RAISE_STEP[round] : 0);
 
   for (int s = 0; s < MAX_SEATS; ++s) {
-    Player& seat = seats[s];
+    Player& seat = table.state.seats[s];
     const char letter = s < static_cast<int>(actions.size()) ? actions[s] : '.';
-    seat.name = s == 0 ? human_name : COMPUTER_NAMES[s - 1];
+    seat.name = s == 0 ? table.state.human_name : COMPUTER_NAMES[s - 1];
     seat.is_ai = s != 0;
     seat.last_action = " ";
     seat.in_hand = true;
@@ -189,11 +189,11 @@ void set_up_table(const Scene& scene) {
         break;
       case 'C':
         seat.last_action = "Call";
-        seat.bet = pot.einsatz;
+        seat.bet = table.state.pot.einsatz;
         break;
       case 'R':
         seat.last_action = "Raise";
-        seat.bet = pot.einsatz;
+        seat.bet = table.state.pot.einsatz;
         break;
       case 'F':
         seat.last_action = "Fold";
@@ -209,9 +209,10 @@ void set_up_table(const Scene& scene) {
     }
     // Money varies a little from seat to seat, as after a few hands.
     seat.money = letter == 'O' ? 0 : 500 + (s * 73) % 190 - 95 - seat.bet;
-    if (!elimination_mode && s == 3 && letter != 'O') seat.money = -30 - seat.bet;
+    if (!table.rules.elimination_mode && s == 3 && letter != 'O') seat.money = -30 - seat.bet;
   }
-  for (int s = 0; s < seat_count; ++s) pot.total += seats[s].bet;
+  for (int s = 0; s < table.rules.seat_count; ++s)
+    table.state.pot.total += table.state.seats[s].bet;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -220,20 +221,20 @@ void set_up_table(const Scene& scene) {
 // The table as the hand driver shows it at the start of a betting round: the background, the
 // round's cards, the four panels, the computer seats' cards and the action icons (which flip).
 void draw_table() {
-  for (int r = 0; r <= betting_round; ++r) deal_round(deck, r);
-  SDL_TABLE_VIEW.round_dealt(betting_round);
+  for (int r = 0; r <= table.state.betting_round; ++r) deal_round(table, table.state.deck, r);
+  SDL_TABLE_VIEW.round_dealt(nullptr, table, table.state.betting_round);
 }
 
 // The table drawn with another background and card set; the usual pictures come back after.
 template <const char* BACKGROUND, const char* CARD_SET>
 void draw_table_with() {
-  const std::string background = background_path, cards = card_set_path;
-  background_path = BACKGROUND;
-  card_set_path = CARD_SET;
+  const std::string background = view_settings.background_path, cards = view_settings.card_set_path;
+  view_settings.background_path = BACKGROUND;
+  view_settings.card_set_path = CARD_SET;
   load_table_pictures();
   draw_table();
-  background_path = background;
-  card_set_path = cards;
+  view_settings.background_path = background;
+  view_settings.card_set_path = cards;
   load_table_pictures();  // loading draws nothing: the screen keeps this scene
 }
 const char GREEN_BAIZE[] = "data/back_green_baize.png";
@@ -268,9 +269,9 @@ void deal_known_cards(const char* deal) {
                        : suit_letter == 'c' ? "Kreuz"
                                             : "Pik";
     const int value = static_cast<int>(rank - RANK_LETTERS);
-    for (Card& card : deck) {
+    for (Card& card : table.state.deck) {
       if (card.value == value && card.suit == suit) {
-        std::swap(card, deck[DEAL_POSITIONS[placed]]);
+        std::swap(card, table.state.deck[DEAL_POSITIONS[placed]]);
         break;
       }
     }
@@ -284,15 +285,15 @@ template <const char* DEAL>
 void draw_result() {
   deal_known_cards(DEAL);
   draw_table();
-  showdown();
+  showdown(table);
 }
 
 // The last opponent has put in all he had and loses: the result, then the final-win picture.
 void draw_final_win() {
   deal_known_cards(HUMAN_WINS);
-  seats[1].money = 0;
+  table.state.seats[1].money = 0;
   draw_table();
-  showdown();
+  showdown(table);
 }
 
 void draw_splash() {
@@ -318,7 +319,7 @@ void draw_menu_after() {
   static bool config_read = false;
   if (!config_read) read_config();  // the menu offers what data/config.txt lists
   config_read = true;
-  const std::string background = background_path, cards = card_set_path;
+  const std::string background = view_settings.background_path, cards = view_settings.card_set_path;
   const int presses[] = {-1, PRESSES...};  // -1, skipped below, keeps the array from being empty
   SDL_Surface* kept = nullptr;
   bool pressed = false;
@@ -333,10 +334,10 @@ void draw_menu_after() {
     push_button(LEFT);
     push_button(B);
   };
-  choose_next_game();
+  choose_next_game(table.rules);
   before_wait = nullptr;
-  background_path = background;
-  card_set_path = cards;
+  view_settings.background_path = background;
+  view_settings.card_set_path = cards;
   if (kept) {
     blit_at(0, 0, kept, screen);
     SDL_FreeSurface(kept);
@@ -539,8 +540,7 @@ int main(int argc, char** argv) {
   if (!font_oblique || !font_bold)
     std::cerr << "screenshot: fonts missing under data/ (run from the repository root): no text\n";
   load_table_pictures();
-  table_view = &SDL_TABLE_VIEW;  // the showdown scenes show their result through it
-  std::cout << std::endl;        // ends a "Couldn't load Image" line when a picture is missing
+  std::cout << std::endl;  // ends a "Couldn't load Image" line when a picture is missing
 
   mkdir(options.out_dir.c_str(), 0755);
   int failures = 0;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "table/table.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ int main() {
   std::cout.rdbuf(&watch);
   const int status = start_up();
   if (status != 0) return status;
-  main_loop();
+  Table table;
+  main_loop(table);
   std::fprintf(stderr, "the game ended before its first table frame\n");
   return 1;
 }

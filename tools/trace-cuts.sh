@@ -23,16 +23,17 @@ cmake -S "$work" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELVET_BEN
 build() { make -s -C "$work/build" velvet/fast velvet_tests_app/fast </dev/null; }
 cmake --build "$work/build" -j"${JOBS:-2}" --target velvet_tests_app >/dev/null
 
-# One cut a line: file | drop, double, before or after | the line (a piece of its text, "@N" for
-# the N-th line that has it) | for before and after: the line it moves next to.
+# One cut a line: file | drop, double, before or after | the line (a piece of its text; "@N" for
+# the N-th line that has it; "TEXT within START" for the first one in the function whose first
+# line has START) | for before and after: the line it moves next to.
 # A dropped line becomes "{}", a doubled one "{ line line }", so if-bodies stay if-bodies.
 cuts=$(grep -v '^#' <<'EOF'
 # The table view's moments
 src/gfx/table_view.cpp|drop|flip_screen();
 src/gfx/table_view.cpp|double|flip_screen();
 src/gfx/table_view.cpp|drop|draw_region("Background");@1
-src/gfx/table_view.cpp|drop|flip();@1
-src/gfx/table_view.cpp|double|flip();@1
+src/gfx/table_view.cpp|drop|flip(); within void game_opened(
+src/gfx/table_view.cpp|double|flip(); within void game_opened(
 src/gfx/table_view.cpp|drop|draw_region("Background");@2
 src/gfx/table_view.cpp|double|draw_region("Background");@2
 src/gfx/table_view.cpp|drop|draw_panel("Buttons", font_oblique);@2
@@ -41,8 +42,8 @@ src/gfx/table_view.cpp|double|draw_panel("Player Stats", font_bold);@2
 src/gfx/table_view.cpp|drop|draw_panel("Enemy Stats", font_oblique);@2
 src/gfx/table_view.cpp|drop|draw_region("Enemy Cards");@1
 src/gfx/table_view.cpp|after|draw_region("Enemy Cards");@1|log_line("Drawn enemy cards");
-src/gfx/table_view.cpp|drop|flip();@2
-src/gfx/table_view.cpp|double|flip();@2
+src/gfx/table_view.cpp|drop|flip(); within void hand_opened(
+src/gfx/table_view.cpp|double|flip(); within void hand_opened(
 src/gfx/table_view.cpp|drop|draw_region("Background");@3
 src/gfx/table_view.cpp|drop|draw_round_cards();@1
 src/gfx/table_view.cpp|double|draw_round_cards();@1
@@ -60,9 +61,6 @@ src/gfx/table_view.cpp|double|draw_panels();@2
 src/gfx/table_view.cpp|drop|draw_region("Enemy Cards");@3
 src/gfx/table_view.cpp|before|draw_round_cards();@2|draw_region("Enemy Cards");@3
 src/gfx/table_view.cpp|drop|draw_action_icons();@2
-src/gfx/table_view.cpp|drop|flip();@3
-src/gfx/table_view.cpp|double|flip();@3
-src/gfx/table_view.cpp|before|flip();@3|draw_action_icons();@2
 # The result panel
 src/gfx/table_view.cpp|drop|blit_at(PANEL_X, PANEL_Y, results_image, screen);
 src/gfx/table_view.cpp|double|blit_at(PANEL_X, PANEL_Y, results_image, screen);
@@ -76,9 +74,9 @@ src/gfx/table_view.cpp|double|draw_text(hand, x, HAND_NAME_Y
 src/gfx/table_view.cpp|after|draw_text(hand, x, HAND_NAME_Y|log_line("Art of hand blitted.");
 src/gfx/table_view.cpp|drop|blit_at(x + i * SECOND_CARD_DX
 src/gfx/table_view.cpp|double|blit_at(x + i * SECOND_CARD_DX
-src/gfx/table_view.cpp|drop|flip();@4
-src/gfx/table_view.cpp|double|flip();@4
-src/gfx/table_view.cpp|before|flip();@4|log_line("Before Delay");
+src/gfx/table_view.cpp|drop|flip(); within void result_shown(
+src/gfx/table_view.cpp|double|flip(); within void result_shown(
+src/gfx/table_view.cpp|before|flip(); within void result_shown(|log_line("Before Delay");
 src/gfx/table_view.cpp|drop|wait_for_any_button(WaitSite::Result);
 src/gfx/table_view.cpp|double|wait_for_any_button(WaitSite::Result);
 src/gfx/table_view.cpp|drop|pause_ms(RESULT_PAUSE_MS);
@@ -86,8 +84,8 @@ src/gfx/table_view.cpp|double|pause_ms(RESULT_PAUSE_MS);
 # The final win
 src/gfx/table_view.cpp|drop|blit_at(0, 0, won, screen);
 src/gfx/table_view.cpp|double|blit_at(0, 0, won, screen);
-src/gfx/table_view.cpp|drop|flip();@5
-src/gfx/table_view.cpp|double|flip();@5
+src/gfx/table_view.cpp|drop|flip(); within void final_win(
+src/gfx/table_view.cpp|double|flip(); within void final_win(
 src/gfx/table_view.cpp|drop|pause_ms(static_cast<Uint32>(game_speed * 100));
 src/gfx/table_view.cpp|double|pause_ms(static_cast<Uint32>(game_speed * 100));
 # The table drawing
@@ -108,7 +106,8 @@ src/gfx/table_draw.cpp|double|blit_at(at.x, at.y, cards_image, screen, &clip);@2
 src/gfx/table_draw.cpp|drop|if (region) draw_region_of(region, cards);
 src/gfx/table_draw.cpp|drop|draw_text("Y-Check"
 src/gfx/table_draw.cpp|double|draw_text("Y-Call $"
-src/gfx/table_draw.cpp|drop|draw_text("B-Bet"
+# ("B-Bet" is left out: a played hand never draws it, as the blinds are posted before the
+# table is first drawn; the panel tests cover it.)
 src/gfx/table_draw.cpp|drop|draw_text("B-Raise"
 src/gfx/table_draw.cpp|double|draw_text(to_call > 0 ? "B-Call" : "B-Check"
 src/gfx/table_draw.cpp|drop|draw_text("A-Fold"
@@ -149,7 +148,7 @@ src/input/menu.cpp|drop|draw_text(SEAT_TEXTS[menu.seats]
 src/input/menu.cpp|before|draw_text(SEAT_TEXTS[menu.seats]|draw_text(SPEED_NAMES[menu.speed]
 src/input/menu.cpp|drop|blit_at(selector.x, selector.y, selector_picture, screen);
 src/input/menu.cpp|double|blit_at(selector.x, selector.y, selector_picture, screen);
-src/input/menu.cpp|before|blit_at(selector.x, selector.y, selector_picture, screen);|blit_at(0, 0, menu_picture, screen);
+src/input/menu.cpp|after|blit_at(0, 0, menu_picture, screen);|blit_at(selector.x, selector.y, selector_picture, screen);
 src/input/menu.cpp|drop|flip_screen();
 src/input/menu.cpp|double|flip_screen();
 src/input/menu.cpp|drop|draw_menu(menu, offers);@1
@@ -167,9 +166,15 @@ path, kind, line_spec, target_spec = sys.argv[1], sys.argv[2], sys.argv[3], sys.
 lines = open(path).read().split("\n")
 
 def find(spec):
-    match = re.fullmatch(r"(.*)@(\d+)", spec)
-    text, nth = (match.group(1), int(match.group(2))) if match else (spec, 1)
-    found = [i for i, line in enumerate(lines) if text in line and not line.strip().startswith("//")]
+    text, _, function = spec.partition(" within ")
+    match = re.fullmatch(r"(.*)@(\d+)", text)
+    text, nth = (match.group(1), int(match.group(2))) if match else (text, 1)
+    first, last = 0, len(lines)
+    if function:
+        starts = [i for i, line in enumerate(lines) if line.startswith(function)]
+        first = starts[0] if starts else last
+        last = next((i for i in range(first, len(lines)) if lines[i] == "}"), last)
+    found = [i for i in range(first, last) if text in lines[i] and not lines[i].strip().startswith("//")]
     if len(found) < nth:
         sys.exit("no line %r in %s" % (spec, path))
     return found[nth - 1]

@@ -16,23 +16,26 @@
 #include "log/log.h"
 #include "platform/shutdown.h"
 #include "table/setup.h"
+#include "table/table.h"
 
 namespace {
 
 // A table as the first hand leaves it, for the waits that show one.
+Table table;
+
 void set_table() {
   load_table_pictures();
   set_coordinates();
-  setup_game();
-  setup_hand();
-  seat_players();
+  setup_game(table);
+  setup_hand(table);
+  seat_players(table);
 }
 
 void show_result() {
   ResultPanel panel;
   panel.headline = "You won";
   panel.human_hand = "Paare found";
-  SDL_TABLE_VIEW.result_shown(panel);
+  SDL_TABLE_VIEW.result_shown(nullptr, table, panel);
 }
 
 struct Site {
@@ -42,10 +45,10 @@ struct Site {
 };
 const Site SITES[] = {
     {"splash", false, show_splash},
-    {"turn", true, [] { SDL_TABLE_VIEW.human_asked(); }},
+    {"turn", true, [] { SDL_TABLE_VIEW.human_asked(nullptr, table); }},
     {"result", true, show_result},
-    {"menu", false, choose_next_game},
-    {"win", false, [] { SDL_TABLE_VIEW.final_win(); }},
+    {"menu", false, [] { choose_next_game(table.rules); }},
+    {"win", false, [] { SDL_TABLE_VIEW.final_win(nullptr, table); }},
 };
 
 }  // namespace

@@ -4,8 +4,7 @@
 
 #include "ai/analysis.h"
 #include "eval/eval.h"
-#include "log/log.h"
-#include "table/state.h"
+#include "table/table.h"
 
 // The twelve playing styles, by row number.
 const std::array<AiProfile, 12> AI_PROFILE_ROWS = {{
@@ -26,8 +25,6 @@ const std::array<AiProfile, 12> AI_PROFILE_ROWS = {{
 
 namespace {
 
-using Analysis = std::string (*)(const AiProfile&, const Player&, int, bool);
-
 // The analysis of each betting round 0 to 3, with the name the log gives it.
 struct RoundAnalysis {
   const char* name;
@@ -42,27 +39,28 @@ const std::array<RoundAnalysis, 4> ROUND_ANALYSES = {{
 
 }  // namespace
 
-std::string decide(const AiProfile& profile, Player seat, int /*pot_total*/, int einsatz, int round,
-                   bool verbose) {
+std::string decide(const Table& table, Random& random, const AiProfile& profile, const Player& seat,
+                   int /*pot_total*/, int einsatz, int round, bool verbose) {
+  const Log& log = table.log;
   if (verbose) {
-    log_line(seat.name, " using ai ", seat.profile);
-    log_line("Riskyness: ", profile.riskyness, " Starting Hands: ", profile.starting_hands,
+    log.line(seat.name, " using ai ", seat.profile);
+    log.line("Riskyness: ", profile.riskyness, " Starting Hands: ", profile.starting_hands,
              " Take best: ", profile.take_best);
-    log_line("Round: ", round);
+    log.line("Round: ", round);
   }
   if (round < 0 || round >= static_cast<int>(ROUND_ANALYSES.size())) {
-    log_line("False Round, using algorythm analyze_river();");
-    return analyze_river(profile, seat, einsatz, verbose);
+    log.line("False Round, using algorythm analyze_river();");
+    return analyze_river(table, random, profile, seat, einsatz, verbose);
   }
   const RoundAnalysis& analysis = ROUND_ANALYSES[round];
-  log_line("Going to ", analysis.name, "(", seat.name, ", pot, ", verbose);
-  return analysis.run(profile, seat, einsatz, verbose);
+  log.line("Going to ", analysis.name, "(", seat.name, ", pot, ", verbose);
+  return analysis.run(table, random, profile, seat, einsatz, verbose);
 }
 
-int players_in_hand() {
+int players_in_hand(const Table& table) {
   int count = 0;
-  for (int s = 0; s < seat_count && s < MAX_SEATS; ++s)
-    if (seats[s].in_hand) ++count;
+  for (int s = 0; s < table.rules.seat_count && s < MAX_SEATS; ++s)
+    if (table.state.seats[s].in_hand) ++count;
   return count;
 }
 
@@ -93,7 +91,7 @@ void clamp_chances(Chances& chances) {
   clamp_one(chances.call, chances.raise, chances.fold);
 }
 
-std::string choose_action(const Chances& chances, bool take_best) {
+std::string choose_action(Random& random, const Chances& chances, bool take_best) {
   const int raise = chances.raise;
   const int call = chances.call;
   const int fold = chances.fold;
@@ -104,21 +102,22 @@ std::string choose_action(const Chances& chances, bool take_best) {
   }
   // Bands of the draw: raise first, then call, then fold. A negative chance shortens the bands;
   // a draw beyond all three is "EROOR", which the player turn treats as an unknown word.
-  const int w = draw(100);
+  const int w = draw(random, 100);
   if (w < raise) return "Bet";
   if (w < raise + call) return "Call";
   if (w < raise + call + fold) return "Fold";
   return "EROOR";
 }
 
-std::string answer(const Judgement& judgement, bool take_best) {
-  return judgement.word.empty() ? choose_action(judgement.chances, take_best) : judgement.word;
+std::string answer(Random& random, const Judgement& judgement, bool take_best) {
+  return judgement.word.empty() ? choose_action(random, judgement.chances, take_best)
+                                : judgement.word;
 }
 
-void log_no_one_left() {
-  log_text("\n\n\n\n");
-  log_line("-----CALLED BECAUSE NO ONE'S LEFT----");
-  log_text("\n\n");
+void log_no_one_left(const Log& log) {
+  log.text("\n\n\n\n");
+  log.line("-----CALLED BECAUSE NO ONE'S LEFT----");
+  log.text("\n\n");
 }
 
 bool suited_hole(const Player& seat) {

@@ -6,6 +6,9 @@
 
 #include "table/cards.h"
 
+class Random;
+struct Table;
+
 // One opponent's playing style.
 struct AiProfile {
   int riskyness = 0;
@@ -24,23 +27,31 @@ struct Chances {
 };
 
 // Picks the analysis of the betting round (river for any round outside 0..3) and returns its
-// word: "Bet", "Call", "Fold" or "EROOR". pot_total plays no part in the decision.
-std::string decide(const AiProfile& profile, Player seat, int pot_total, int einsatz, int round,
-                   bool verbose);
+// word: "Bet", "Call", "Fold" or "EROOR". pot_total plays no part in the decision. The table is
+// only read (its seats in the hand, its log); every draw comes from `random`.
+std::string decide(const Table& table, Random& random, const AiProfile& profile, const Player& seat,
+                   int pot_total, int einsatz, int round, bool verbose);
 
-std::string analyze_hole(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
-std::string analyze_flop(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
-std::string analyze_turn(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
-std::string analyze_river(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
+// One analysis each, with the same arguments as decide after the profile and seat.
+using Analysis = std::string (*)(const Table& table, Random& random, const AiProfile& profile,
+                                 const Player& seat, int einsatz, bool verbose);
+std::string analyze_hole(const Table& table, Random& random, const AiProfile& profile,
+                         const Player& seat, int einsatz, bool verbose);
+std::string analyze_flop(const Table& table, Random& random, const AiProfile& profile,
+                         const Player& seat, int einsatz, bool verbose);
+std::string analyze_turn(const Table& table, Random& random, const AiProfile& profile,
+                         const Player& seat, int einsatz, bool verbose);
+std::string analyze_river(const Table& table, Random& random, const AiProfile& profile,
+                          const Player& seat, int einsatz, bool verbose);
 
-// Seats among the first seat_count with in_hand set (the deciding seat included).
-int players_in_hand();
+// Seats among the table's first seat_count with in_hand set (the deciding seat included).
+int players_in_hand(const Table& table);
 // fold -= 3r, call += 2r, raise += r.
 void apply_riskyness(Chances& chances, int riskyness);
 // raise, then fold, then call: negative -> 0; above 100 -> 100 and the other two 0.
 void clamp_chances(Chances& chances);
 // The final choice: the single largest chance when take_best, else a draw of 100 on the bands.
-std::string choose_action(const Chances& chances, bool take_best);
+std::string choose_action(Random& random, const Chances& chances, bool take_best);
 
 // Two-letter hand code: rank letter of the first card given, then of the second ("AK", "77").
 std::string cpp_to_int(const Card& higher, const Card& lower);

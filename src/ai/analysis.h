@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/ai.h"
+#include "log/log.h"
 
 // What an analysis settles before the final choice: a word it answers at once ("Call" when the
 // seat is alone or wins the short-handed draw, "Fold" on the flop), or else the chances it hands
@@ -15,16 +16,22 @@ struct Judgement {
 };
 
 // The analyses up to the final choice: same arguments, same log lines as analyze_*.
-Judgement judge_hole(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
-Judgement judge_flop(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
-Judgement judge_turn(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
-Judgement judge_river(const AiProfile& profile, const Player& seat, int einsatz, bool verbose);
+using Judge = Judgement (*)(const Table& table, Random& random, const AiProfile& profile,
+                            const Player& seat, int einsatz, bool verbose);
+Judgement judge_hole(const Table& table, Random& random, const AiProfile& profile,
+                     const Player& seat, int einsatz, bool verbose);
+Judgement judge_flop(const Table& table, Random& random, const AiProfile& profile,
+                     const Player& seat, int einsatz, bool verbose);
+Judgement judge_turn(const Table& table, Random& random, const AiProfile& profile,
+                     const Player& seat, int einsatz, bool verbose);
+Judgement judge_river(const Table& table, Random& random, const AiProfile& profile,
+                      const Player& seat, int einsatz, bool verbose);
 
 // The judgement's word, or the final choice on its chances.
-std::string answer(const Judgement& judgement, bool take_best);
+std::string answer(Random& random, const Judgement& judgement, bool take_best);
 
 // Four line ends, "-----CALLED BECAUSE NO ONE'S LEFT----", three line ends.
-void log_no_one_left();
+void log_no_one_left(const Log& log);
 
 // The two hole cards share a suit (their suit names are compared).
 bool suited_hole(const Player& seat);

@@ -2,8 +2,9 @@
 // themselves, corrected for a short table, a free check and the profile. Never clamps.
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "log/log.h"
 #include "eval/eval.h"
+#include "table/cards.h"
+#include "table/table.h"
 
 namespace {
 
@@ -28,25 +29,27 @@ const StartingChances FLOP_CHANCES = {
 
 }  // namespace
 
-Judgement judge_flop(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
-  log_line("Reached analyze one");
-  log_line("Initialyzed type variable");
-  log_line("Initialyzed variables for checking and folding.");
-  log_line("Initialyzed variables for c_c_temp and c_f_temp.");
-  const int handart = get_points(seat.hand.data(), 5, true);
-  log_text(".got points. Sort them to type..");
+Judgement judge_flop(const Table& table, Random& random, const AiProfile& profile,
+                     const Player& seat, int einsatz, bool verbose) {
+  const Log& log = table.log;
+  log.line("Reached analyze one");
+  log.line("Initialyzed type variable");
+  log.line("Initialyzed variables for checking and folding.");
+  log.line("Initialyzed variables for c_c_temp and c_f_temp.");
+  const int handart = get_points(log, seat.hand.data(), 5, true);
+  log.text(".got points. Sort them to type..");
   Chances c = starting_chances(FLOP_CHANCES, handart, seat);
   if (verbose) {
-    log_line("..finished  ", handart);
-    log_line();
+    log.line("..finished  ", handart);
+    log.line();
   }
 
-  const int players = players_in_hand();
+  const int players = players_in_hand(table);
   if (players <= 1) {
-    if (verbose) log_no_one_left();
+    if (verbose) log_no_one_left(log);
     return {"Call", c};
   }
-  if (players <= 3 && draw(10) <= 4) return {"Call", c};
+  if (players <= 3 && draw(random, 10) <= 4) return {"Call", c};
 
   if (seat.bet == einsatz) {
     c.call += c.fold;
@@ -57,18 +60,20 @@ Judgement judge_flop(const AiProfile& profile, const Player& seat, int einsatz, 
 
   const int risk = profile.riskyness;
   if (risk != 0 && c.fold < 100) {
-    if (verbose) log_line("Chances before risky (f,c,r): ", c.fold, " ", c.call, " ", c.raise);
+    if (verbose) log.line("Chances before risky (f,c,r): ", c.fold, " ", c.call, " ", c.raise);
     apply_riskyness(c, risk);
   }
   if (verbose) {
-    log_line("Type: ", handart, "Chances:  Fold ", c.fold, " | Call/Check: ", c.call,
+    log.line("Type: ", handart, "Chances:  Fold ", c.fold, " | Call/Check: ", c.call,
              " | Raise: ", c.raise);
-    log_line();
+    log.line();
   }
   // No clamp here: a negative chance only shortens the bands of the final draw.
   return {"", c};
 }
 
-std::string analyze_flop(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
-  return answer(judge_flop(profile, seat, einsatz, verbose), profile.take_best);
+std::string analyze_flop(const Table& table, Random& random, const AiProfile& profile,
+                         const Player& seat, int einsatz, bool verbose) {
+  return answer(random, judge_flop(table, random, profile, seat, einsatz, verbose),
+                profile.take_best);
 }

@@ -5,7 +5,8 @@
 
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "log/log.h"
+#include "table/cards.h"
+#include "table/table.h"
 
 namespace {
 
@@ -103,30 +104,32 @@ int hand_group(const std::string& code) {
   return GROUP_GRID[row][column];
 }
 
-Judgement judge_hole(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
+Judgement judge_hole(const Table& table, Random& random, const AiProfile& profile,
+                     const Player& seat, int einsatz, bool verbose) {
+  const Log& log = table.log;
   const int risk = profile.riskyness;
   const std::string code = cpp_to_int(seat.hand[1], seat.hand[0]);
-  if (verbose) log_text("Analyzing hand...", code, "...");
+  if (verbose) log.text("Analyzing hand...", code, "...");
   const int group = hand_group(code);
-  if (verbose) log_text("finished. Give it a group...");
+  if (verbose) log.text("finished. Give it a group...");
 
   const StartingRow row = starting_row(group, profile.starting_hands);
   Chances c{row.raise, row.call, row.fold};
   int mitgehen_bis = row.limit;
   if (verbose) {
-    log_line("..finished");
-    log_line();
-    log_line("Cards: ", code);
-    log_line("Group: ", group, " with chances:   Raise ", c.raise, " | Call ", c.call, " | Fold ",
+    log.line("..finished");
+    log.line();
+    log.line("Cards: ", code);
+    log.line("Group: ", group, " with chances:   Raise ", c.raise, " | Call ", c.call, " | Fold ",
              c.fold);
   }
 
-  const int players = players_in_hand();
+  const int players = players_in_hand(table);
   if (players <= 1) {
-    if (verbose) log_no_one_left();
+    if (verbose) log_no_one_left(log);
     return {"Call", c};
   }
-  if (players <= 3 && draw(10) <= 4) return {"Call", c};
+  if (players <= 3 && draw(random, 10) <= 4) return {"Call", c};
 
   const bool nothing_to_call = seat.bet == einsatz;
   if (nothing_to_call) {
@@ -135,12 +138,12 @@ Judgement judge_hole(const AiProfile& profile, const Player& seat, int einsatz, 
   }
   if (risk != 0 && c.fold < 100) mitgehen_bis += 3 * risk;
 
-  if (verbose) log_text("Pot.einsatz = ", einsatz, " | Mitgehen_bis = ", mitgehen_bis, "  ");
+  if (verbose) log.text("Pot.einsatz = ", einsatz, " | Mitgehen_bis = ", mitgehen_bis, "  ");
   if (mitgehen_bis < einsatz) {
-    if (verbose) log_text("Too high risk - Out of here.");
+    if (verbose) log.text("Too high risk - Out of here.");
     c = {0, 0, 100};
   }
-  if (verbose) log_line();
+  if (verbose) log.line();
 
   if (einsatz / 1.5 < mitgehen_bis && risk != 0 && c.fold < 100) {
     c.raise += 2 * risk - 25;
@@ -148,7 +151,7 @@ Judgement judge_hole(const AiProfile& profile, const Player& seat, int einsatz, 
   }
 
   if (c.fold < 90 && nothing_to_call) {
-    if (verbose) log_line("No Bet in - Raises chances for call and bet.");
+    if (verbose) log.line("No Bet in - Raises chances for call and bet.");
     if (c.call <= 25) {
       if (c.raise > 0) {
         c.raise += c.call;
@@ -168,17 +171,19 @@ Judgement judge_hole(const AiProfile& profile, const Player& seat, int einsatz, 
 
   clamp_chances(c);
   if (verbose)
-    log_line("New chances after correcting <0 / >100:  Raise ", c.raise, " | Call ", c.call,
+    log.line("New chances after correcting <0 / >100:  Raise ", c.raise, " | Call ", c.call,
              " | Fold ", c.fold);
   if (risk != 0 && c.fold > 0 && c.fold < 100) {
-    if (verbose) log_line(" Old Chances ( c,r,f ) : ", c.call, " ", c.raise, " ", c.fold, " ");
+    if (verbose) log.line(" Old Chances ( c,r,f ) : ", c.call, " ", c.raise, " ", c.fold, " ");
     apply_riskyness(c, risk);
   }
   clamp_chances(c);
-  if (verbose) log_line("Definite Chances ( c,r,f ) : ", c.call, " ", c.raise, " ", c.fold, " ");
+  if (verbose) log.line("Definite Chances ( c,r,f ) : ", c.call, " ", c.raise, " ", c.fold, " ");
   return {"", c};
 }
 
-std::string analyze_hole(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
-  return answer(judge_hole(profile, seat, einsatz, verbose), profile.take_best);
+std::string analyze_hole(const Table& table, Random& random, const AiProfile& profile,
+                         const Player& seat, int einsatz, bool verbose) {
+  return answer(random, judge_hole(table, random, profile, seat, einsatz, verbose),
+                profile.take_best);
 }

@@ -2,8 +2,9 @@
 // table's shift, a free check and the profile, clamped before the final choice.
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "log/log.h"
 #include "eval/eval.h"
+#include "table/cards.h"
+#include "table/table.h"
 
 namespace {
 
@@ -59,20 +60,21 @@ const Street TURN = {6, ".got points. Sort them to type..", "finished.", true, f
 const Street RIVER = {
     7, ".got points. Sort them to handart..", "finished", false, true, RIVER_CHANCES};
 
-Judgement judge_late(const Street& street, const AiProfile& profile, const Player& seat,
-                     int einsatz, bool verbose) {
-  if (verbose) log_text("Getting points...");
-  const int handart = get_points(seat.hand.data(), street.cards, true);
-  if (verbose) log_text(street.got_points);
+Judgement judge_late(const Street& street, const Table& table, const AiProfile& profile,
+                     const Player& seat, int einsatz, bool verbose) {
+  const Log& log = table.log;
+  if (verbose) log.text("Getting points...");
+  const int handart = get_points(log, seat.hand.data(), street.cards, true);
+  if (verbose) log.text(street.got_points);
   Chances c = starting_chances(street.starting, handart, seat);
   if (verbose) {
-    log_line(street.finished);
-    log_line();
+    log.line(street.finished);
+    log.line();
   }
 
-  const int players = players_in_hand();
+  const int players = players_in_hand(table);
   if (players <= 1) {
-    if (verbose || street.lone_block_always) log_no_one_left();
+    if (verbose || street.lone_block_always) log_no_one_left(log);
     if (c.fold > 0) return {"Call", c};
   } else if (players <= 3 && c.fold < 100) {
     c.fold -= 15;
@@ -80,20 +82,20 @@ Judgement judge_late(const Street& street, const AiProfile& profile, const Playe
   }
 
   if (seat.bet == einsatz) {
-    if (verbose && street.no_bet_in_line) log_line("No Bet in - Raises chances for call and bet.");
+    if (verbose && street.no_bet_in_line) log.line("No Bet in - Raises chances for call and bet.");
     c.call += c.fold;
     c.fold = 0;
   }
 
   const int risk = profile.riskyness;
   if (risk != 0 && c.fold < 100) {
-    if (verbose) log_line("Chances before risky (f,c,r): ", c.fold, " ", c.call, " ", c.raise);
+    if (verbose) log.line("Chances before risky (f,c,r): ", c.fold, " ", c.call, " ", c.raise);
     apply_riskyness(c, risk);
   }
   if (verbose) {
-    log_line("handart: ", handart, "Chances:  Fold ", c.fold, " | Call/Check: ", c.call,
+    log.line("handart: ", handart, "Chances:  Fold ", c.fold, " | Call/Check: ", c.call,
              " | Raise: ", c.raise);
-    log_line();
+    log.line();
   }
   clamp_chances(c);
   return {"", c};
@@ -101,18 +103,24 @@ Judgement judge_late(const Street& street, const AiProfile& profile, const Playe
 
 }  // namespace
 
-Judgement judge_turn(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
-  return judge_late(TURN, profile, seat, einsatz, verbose);
+Judgement judge_turn(const Table& table, Random& /*random*/, const AiProfile& profile,
+                     const Player& seat, int einsatz, bool verbose) {
+  return judge_late(TURN, table, profile, seat, einsatz, verbose);
 }
 
-Judgement judge_river(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
-  return judge_late(RIVER, profile, seat, einsatz, verbose);
+Judgement judge_river(const Table& table, Random& /*random*/, const AiProfile& profile,
+                      const Player& seat, int einsatz, bool verbose) {
+  return judge_late(RIVER, table, profile, seat, einsatz, verbose);
 }
 
-std::string analyze_turn(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
-  return answer(judge_turn(profile, seat, einsatz, verbose), profile.take_best);
+std::string analyze_turn(const Table& table, Random& random, const AiProfile& profile,
+                         const Player& seat, int einsatz, bool verbose) {
+  return answer(random, judge_turn(table, random, profile, seat, einsatz, verbose),
+                profile.take_best);
 }
 
-std::string analyze_river(const AiProfile& profile, const Player& seat, int einsatz, bool verbose) {
-  return answer(judge_river(profile, seat, einsatz, verbose), profile.take_best);
+std::string analyze_river(const Table& table, Random& random, const AiProfile& profile,
+                          const Player& seat, int einsatz, bool verbose) {
+  return answer(random, judge_river(table, random, profile, seat, einsatz, verbose),
+                profile.take_best);
 }

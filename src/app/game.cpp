@@ -22,6 +22,7 @@
 #include "table/cards.h"
 #include "table/hand.h"
 #include "table/setup.h"
+#include "table/table.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ int start_up() {
     report_failure("Can't start SDL");
     return 1;
   }
-  deck_seed = [] { return static_cast<unsigned>(SDL_GetTicks()); };  // a new deck every hand
   catch_quit_signals();
   if (SDL_Init(SDL_INIT_AUDIO) < 0) log_line("SDL_Init: ", SDL_GetError());
   const bool screen_open = open_screen();
@@ -122,7 +122,7 @@ void register_shutdown_steps() {
   for (const ShutdownStep& step : SHUTDOWN_STEPS) at_shutdown(step);
 }
 
-void choose_next_game() {
+void choose_next_game(Rules& rules) {
   for (;;) {
     const MenuChoice choice = run_menu(menu_offers());
     switch (choice.action) {
@@ -134,31 +134,31 @@ void choose_next_game() {
       case MenuAction::Play:
         break;
     }
-    seat_count = choice.seat_count;
-    game_speed = choice.game_speed;
-    background_path = choice.background_path;
-    card_set_path = choice.card_set_path;
-    elimination_mode = choice.elimination_mode;
-    back_to_menu = false;
+    rules.seat_count = choice.seat_count;
+    rules.elimination_mode = choice.elimination_mode;
+    view_settings.game_speed = choice.game_speed;
+    view_settings.background_path = choice.background_path;
+    view_settings.card_set_path = choice.card_set_path;
     return;
   }
 }
 
-int main_loop() {
-  table_view = &SDL_TABLE_VIEW;
+void seed_decks_from_clock(Table& table) {
+  table.deck_seeds.clock = [] { return static_cast<unsigned>(SDL_GetTicks()); };
+}
+
+int main_loop(Table& table) {
+  table.view = &SDL_TABLE_VIEW;
   for (;;) {
-    if (joystick_present) choose_next_game();
+    if (joystick_present) {
+      choose_next_game(table.rules);
+      table.state.back_to_menu = false;
+    }
     load_table_pictures();
     set_coordinates();
-    setup_game();
-    setup_hand();
-    seat_players();
+    open_game(table);
     log_music_status();
-    while (!back_to_menu) {
-      setup_hand();
-      play_hand(true);
-      ++hands_played;
-    }
+    play_hands(table);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

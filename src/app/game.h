@@ -1,6 +1,9 @@
 // Start-up in its fixed order, the splash screen and the main loop.
 #pragma once
 
+struct Rules;
+struct Table;
+
 // Brings SDL, the screen, the joystick, the fonts, the audio, the configuration, the splash
 // and the music up; the shutdown steps are registered (register_shutdown_steps) once the audio
 // is open, before anything can ask to quit.
@@ -15,13 +18,16 @@ void register_shutdown_steps();
 // Shows the splash picture; with a joystick waits for a button.
 void show_splash();
 
-// Runs the menu until the player starts a game, and sets that game up as chosen. START quits
-// (platform/shutdown.h: leave_program) where the program can, and elsewhere shows the splash and
-// then the menu again.
-void choose_next_game();
+// Runs the menu until the player starts a game, then writes the choices: seats and mode into
+// `rules`, speed and pictures into the screen's view_settings. START quits (platform/shutdown.h:
+// leave_program) where the program can, and elsewhere shows the splash and then the menu again.
+void choose_next_game(Rules& rules);
 
-// Installs the SDL table view, then: menu (with a joystick), a fresh game, then hands until
-// back_to_menu; forever with a joystick.
+// Shows the table through the SDL table view, then: menu (with a joystick: it sets the table's
+// rules), a fresh game, then hands until back_to_menu; forever with a joystick.
 // Without one there is no menu to return to: the first game that ends ends the program, and
 // this returns the exit status (0).
-int main_loop();
+int main_loop(Table& table);
+
+// Each new deck of the table seeded from the clock (SDL's milliseconds since start-up).
+void seed_decks_from_clock(Table& table);

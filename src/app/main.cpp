@@ -1,11 +1,17 @@
 // Velvet Limit: fixed-limit Texas Hold'em against up to seven computer opponents.
 #include "app/game.h"
+#include "app/options.h"
 #include "platform/shutdown.h"
+#include "table/table.h"
 
-int main() {
+int main(int argc, char** argv) {
+  Options options;
+  if (!read_options(argc, argv, options)) return 64;  // a wrong command line
+  Table table;                                        // the one game's table, from game to game
+  seed_decks(table, options);
   const int status = start_up();
   if (status != 0) return status;
-  const int end = main_loop();
+  const int end = main_loop(table);
   shut_down();
   return end;
 }

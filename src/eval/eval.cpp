@@ -15,8 +15,6 @@
 
 #include <array>
 
-#include "log/log.h"
-
 namespace {
 
 // What the group search found (steps 2 and 3 of the evaluation).
@@ -158,26 +156,28 @@ struct Step {
 
 }  // namespace
 
-int get_points(const Card* hand, int n, bool category_mode) {
-  log_line("Reached Get Points");
-  log_line("Reached Paare suchen");
+int get_points(const Log& log, const Card* hand, int n, bool category_mode) {
+  log.line("Reached Get Points");
+  log.line("Reached Paare suchen");
   Values v;
   v.n = n;
   for (int k = 0; k < n; ++k) v.c[k] = hand[k].value;
   const Groups groups = find_groups(v);
 
-  log_line("Reached Flush suchen");
+  log.line("Reached Flush suchen");
   bool flush = has_flush(hand, n);
 
-  log_line("Reached Strasse suchen");
+  log.line("Reached Strasse suchen");
   const Run run = find_run(v);
   bool straight = false;
   bool straight_flush = false;
   if (run.found) {
-    log_text("Strasse: ");
-    for (int value : run.values) log_text(value, ",");
-    log_line();
-    log_line();
+    if (log.on()) {
+      log.text("Strasse: ");
+      for (int value : run.values) log.text(value, ",");
+      log.line();
+      log.line();
+    }
     if (flush) {
       straight_flush = true;
       flush = false;
@@ -186,12 +186,12 @@ int get_points(const Card* hand, int n, bool category_mode) {
     }
   }
 
-  log_line("Reached Punkte berechnend");
-  log_line("Kicker: ", v.h1());
+  log.line("Reached Punkte berechnend");
+  log.line("Kicker: ", v.h1());
   int points = 0;
   int category = HIGH_CARD;
   if (!category_mode) {
-    log_line("Returning points, not type");
+    log.line("Returning points, not type");
     points = high_card_points(v);
   }
 
@@ -224,24 +224,26 @@ int get_points(const Card* hand, int n, bool category_mode) {
   }};
   for (const Step& step : steps) {
     if (!step.holds) continue;
-    log_line(step.line);
+    log.line(step.line);
     if (!category_mode) {
-      log_line("Returning points, not type");
+      log.line("Returning points, not type");
       points = step.points;
     }
     for (const char* closing : step.closing)
-      if (closing) log_line(closing);
+      if (closing) log.line(closing);
     category = step.category;
   }
 
-  log_line();
-  log_line(category);
-  const std::array<int, 7> shown = {0, 1, 2, 3, 4, n - 2, n - 1};
-  for (size_t k = 0; k < shown.size(); ++k) {
-    const Card& card = hand[shown[k]];
-    log_text(k == 0 ? "" : " | ", card.suit, " ", card.name);
+  log.line();
+  log.line(category);
+  if (log.on()) {
+    const std::array<int, 7> shown = {0, 1, 2, 3, 4, n - 2, n - 1};
+    for (size_t k = 0; k < shown.size(); ++k) {
+      const Card& card = hand[shown[k]];
+      log.text(k == 0 ? "" : " | ", card.suit, " ", card.name);
+    }
+    log.line();
   }
-  log_line();
 
   return category_mode ? category : points;
 }

@@ -1,6 +1,7 @@
 // The hand evaluator: category and points of five to seven sorted cards, with a trace in the log.
 #pragma once
 
+#include "log/log.h"
 #include "table/cards.h"
 
 // Category numbers 0 (high card) to 8 (straight flush).
@@ -18,5 +19,5 @@ enum HandCategory {
 
 // Values the first n cards of `hand` (n 5..7, sorted by value, lowest first).
 // Returns the points when category_mode is false, the category when it is true.
-// Writes its trace to the log. Reads the cards only.
-int get_points(const Card* hand, int n, bool category_mode);
+// Writes its trace to `log`; a muted log builds none of it. Reads the cards only.
+int get_points(const Log& log, const Card* hand, int n, bool category_mode);

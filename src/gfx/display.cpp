@@ -4,9 +4,14 @@
 #include "gfx/draw.h"
 
 Display display;
+ViewSettings view_settings;
 
 void reset_display() {
   display = Display{};
+}
+
+void reset_view_settings() {
+  view_settings = ViewSettings{};
 }
 
 void close_fonts() {
@@ -32,8 +37,8 @@ void replace_picture(SDL_Surface*& picture, const std::string& file) {
 }  // namespace
 
 void load_table_pictures() {
-  replace_picture(cards_image, card_set_path);
-  replace_picture(background_image, background_path);
+  replace_picture(cards_image, view_settings.card_set_path);
+  replace_picture(background_image, view_settings.background_path);
   replace_picture(action_icons_image, ACTION_ICONS_PATH);
   replace_picture(results_image, RESULTS_PATH);
   replace_picture(dealer_image, DEALER_PATH);

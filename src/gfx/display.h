@@ -8,7 +8,16 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "table/state.h"
+
+// Chosen in the menu and used only by the screen: the pause around each action and the two
+// pictures of the table; kept from game to game. reset_view_settings() restores the start values.
+struct ViewSettings {
+  int game_speed = 50;  // ms the table pauses around each action while the human plays
+  std::string card_set_path = "data/cards_T8u2m5W.gif";
+  std::string background_path = "data/back_velvet_table.png";
+};
+extern ViewSettings view_settings;
+void reset_view_settings();
 
 // The fonts are set by start-up and kept until shut-down; the table pictures are
 // loaded anew on every pass of the main loop (load_table_pictures), which frees the previous

@@ -46,8 +46,15 @@ void release_freed_sheets();
 
 // Draws one line of Latin-1 text in black onto `screen` at (x, y).
 // An empty text or a null font draws nothing. Each text is rendered once per font and kept
-// (see below), so the redraws of a hand only copy it.
+// (see below), so the redraws of a hand only copy it. Where a text lies wholly on the screen,
+// the pixels of its box before and after it was drawn there are kept with it; when the box
+// holds the same pixels again, the kept result is copied instead of blending the text anew
+// (the very same pixels, for a compare and a copy).
 void draw_text(const std::string& text, int x, int y, TTF_Font* font);
+
+// The picture draw_text keeps for a text (owned by the text cache; null where draw_text draws
+// nothing), so that its pixels can be compared with SDL's own blit of it.
+SDL_Surface* text_picture(const std::string& text, TTF_Font* font);
 
 // The rendered texts are owned here, at most TEXT_CACHE_LIMIT of them (a full cache is emptied).
 // close_font drops a font's texts and closes it (font becomes null; a null font is left alone);

@@ -10,6 +10,7 @@
 #include "log/log.h"
 #include "platform/platform.h"
 #include "table/deal.h"
+#include "table/table.h"
 #include "table/turn.h"
 
 namespace {
@@ -28,7 +29,8 @@ constexpr Point ICON_OFFSET = {-14, 30};
 constexpr Point DEALER_OFFSET = {20, 5};
 
 // Seats beyond the table's 8 are never drawn, whatever seat_count says.
-int seats_at_table() {
+int seats_at_table(const Table& table) {
+  const int seat_count = table.rules.seat_count;
   return seat_count < MAX_SEATS ? seat_count : MAX_SEATS;
 }
 
@@ -41,7 +43,7 @@ void draw_community(const Deck& cards, int first, int last) {
   for (int i = first; i <= last; ++i) draw_card(cards[BOARD_POSITIONS[i]], community_card_pos[i]);
 }
 
-void draw_region_of(const std::string& name, const Deck& cards) {
+void draw_region_of(const Table& table, const std::string& name, const Deck& cards) {
   if (name == "Background") {
     blit_at(0, 0, background_image, screen);
   } else if (name == "Hole Cards") {
@@ -54,8 +56,8 @@ void draw_region_of(const std::string& name, const Deck& cards) {
   } else if (name == "River") {
     draw_community(cards, 4, 4);
   } else if (name == "Enemy Cards") {
-    for (int k = 1; k < seats_at_table(); ++k) {
-      if (!seats[k].in_hand) continue;
+    for (int k = 1; k < seats_at_table(table); ++k) {
+      if (!table.state.seats[k].in_hand) continue;
       SDL_Rect clip = card_back_clip;
       const Point at = opponent_card_pos[k - 1];
       blit_at(at.x, at.y, cards_image, screen, &clip);
@@ -63,16 +65,17 @@ void draw_region_of(const std::string& name, const Deck& cards) {
   }
 }
 
-void draw_regions_of_round(const Deck& cards, int round) {
+void draw_regions_of_round(const Table& table, const Deck& cards, int round) {
   if (round < 0 || round >= ROUND_COUNT) return;
   for (const char* region : ROUND_REGIONS[round])
-    if (region) draw_region_of(region, cards);
+    if (region) draw_region_of(table, region, cards);
 }
 
 // The labels say what the turn would do with the current blind level: Y checks only when
 // nothing is owed, B raises only while the cap allows, and otherwise calls or checks like Y.
-void draw_buttons(TTF_Font* font) {
-  const Player& human = seats[0];
+void draw_buttons(const Table& table, TTF_Font* font) {
+  const Pot& pot = table.state.pot;
+  const Player& human = table.state.seats[0];
   const int to_call = pot.einsatz - human.bet;
   const Point y_label = button_label_pos[0];
   const Point a_label = button_label_pos[1];
@@ -85,7 +88,7 @@ void draw_buttons(TTF_Font* font) {
 
   if (pot.einsatz == 0)
     draw_text("B-Bet", b_label.x - 1, b_label.y, font);
-  else if (raise_allowed(pot, betting_round))
+  else if (raise_allowed(table, table.state.betting_round))
     draw_text("B-Raise", b_label.x - 7, b_label.y, font);
   else
     draw_text(to_call > 0 ? "B-Call" : "B-Check", b_label.x - 7, b_label.y, font);
@@ -93,25 +96,28 @@ void draw_buttons(TTF_Font* font) {
   draw_text("A-Fold", a_label.x - 7, a_label.y, font);
 }
 
-void draw_player_stats(TTF_Font* font) {
-  const Player& human = seats[0];
-  draw_text(human_name, player_stats_pos[0].x, player_stats_pos[0].y, font);
+void draw_player_stats(const Table& table, TTF_Font* font) {
+  const Player& human = table.state.seats[0];
+  draw_text(table.state.human_name, player_stats_pos[0].x, player_stats_pos[0].y, font);
   draw_text("$" + amount_text(human.money), player_stats_pos[1].x, player_stats_pos[1].y, font);
   draw_text("$" + amount_text(human.bet), player_stats_pos[2].x, player_stats_pos[2].y, font);
 }
 
-void draw_money_in_pot(TTF_Font* font) {
-  draw_text("Pot:  $" + amount_text(pot.total), pot_text_pos.x, pot_text_pos.y, font);
-  draw_text("Hands: " + amount_text(hands_played), pot_text_pos.x - 5, pot_text_pos.y + 12, font);
+void draw_money_in_pot(const Table& table, TTF_Font* font) {
+  const TableState& state = table.state;
+  draw_text("Pot:  $" + amount_text(state.pot.total), pot_text_pos.x, pot_text_pos.y, font);
+  draw_text("Hands: " + amount_text(state.hands_played), pot_text_pos.x - 5, pot_text_pos.y + 12,
+            font);
 }
 
-void draw_enemy_stats(TTF_Font* font) {
-  for (int i = 1; i < seats_at_table(); ++i) {
-    const Player& seat = seats[i];
+void draw_enemy_stats(const Table& table, TTF_Font* font) {
+  const int dealer_seat = table.state.dealer_seat;
+  for (int i = 1; i < seats_at_table(table); ++i) {
+    const Player& seat = table.state.seats[i];
     const Point name = opponent_name_pos[i - 1];
     const Point money = opponent_money_pos[i - 1];
     const Point bet = opponent_bet_pos[i - 1];
-    if (!elimination_mode || seat.money > 0) {
+    if (!table.rules.elimination_mode || seat.money > 0) {
       draw_text(seat.name, name.x, name.y, font);
       draw_text("$" + amount_text(seat.money), money.x, money.y, font);
       draw_text("$" + amount_text(seat.bet), bet.x, bet.y, font);
@@ -145,31 +151,33 @@ const SDL_Rect* icon_for(const Player& seat) {
 
 }  // namespace
 
-void draw_region(const std::string& name) {
-  draw_region_of(name, deck);
+void draw_region(const Table& table, const std::string& name) {
+  draw_region_of(table, name, table.state.deck);
 }
 
-void draw_panel(const std::string& name, TTF_Font* font) {
+void draw_panel(const Table& table, const std::string& name, TTF_Font* font) {
   if (name == "Buttons")
-    draw_buttons(font);
+    draw_buttons(table, font);
   else if (name == "Player Stats")
-    draw_player_stats(font);
+    draw_player_stats(table, font);
   else if (name == "Money in Pot")
-    draw_money_in_pot(font);
+    draw_money_in_pot(table, font);
   else if (name == "Enemy Stats")
-    draw_enemy_stats(font);
+    draw_enemy_stats(table, font);
 }
 
-void draw_round_cards() {
-  draw_regions_of_round(deck, betting_round);
+void draw_round_cards(const Table& table) {
+  draw_regions_of_round(table, table.state.deck, table.state.betting_round);
 }
 
-void draw_action_icons() {
+void draw_action_icons(const Table& table) {
+  const auto& seats = table.state.seats;
+  const int game_speed = view_settings.game_speed;
   const bool human_plays = seats[0].in_hand;
   if (human_plays) pause_ms(game_speed);
-  for (int k = 1; k < seats_at_table(); ++k) {
+  for (int k = 1; k < seats_at_table(table); ++k) {
     const Player& seat = seats[k];
-    if (seat.name == human_name) continue;  // the human's seat never shows an icon
+    if (seat.name == table.state.human_name) continue;  // the human's seat never shows an icon
     const SDL_Rect* icon = icon_for(seat);
     if (!icon) continue;
     SDL_Rect clip = *icon;

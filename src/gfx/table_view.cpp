@@ -16,7 +16,7 @@
 #include "log/log.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"
-#include "table/state.h"
+#include "table/table.h"
 
 namespace {
 
@@ -34,51 +34,55 @@ void flip() {
   flip_screen();
 }
 
-void draw_panels() {
-  draw_panel("Buttons", font_oblique);
-  draw_panel("Player Stats", font_bold);
-  draw_panel("Money in Pot", font_bold);
-  draw_panel("Enemy Stats", font_oblique);
+void draw_panels(const Table& table) {
+  draw_panel(table, "Buttons", font_oblique);
+  draw_panel(table, "Player Stats", font_bold);
+  draw_panel(table, "Money in Pot", font_bold);
+  draw_panel(table, "Enemy Stats", font_oblique);
 }
 
-void game_opened() {
-  draw_region("Background");
+void game_opened(void*, const Table& table) {
+  draw_region(table, "Background");
   flip();
 }
 
-void hand_opened() {
-  draw_region("Background");
-  draw_panel("Buttons", font_oblique);
+void hand_opened(void*, const Table& table) {
+  draw_region(table, "Background");
+  draw_panel(table, "Buttons", font_oblique);
   log_line("Drawn backgrounds & Buttons");
-  draw_panel("Player Stats", font_bold);
-  draw_panel("Money in Pot", font_bold);
-  draw_panel("Enemy Stats", font_oblique);
+  draw_panel(table, "Player Stats", font_bold);
+  draw_panel(table, "Money in Pot", font_bold);
+  draw_panel(table, "Enemy Stats", font_oblique);
   log_line("Drawn all stats");
-  draw_region("Enemy Cards");
+  draw_region(table, "Enemy Cards");
   log_line("Drawn enemy cards");
   flip();
 }
 
 // round_dealt and turn_done: the same table, with the cards of the current betting round.
-void round_dealt(int) {
-  draw_region("Background");
-  draw_round_cards();
-  draw_panels();
-  draw_region("Enemy Cards");
-  draw_action_icons();
+void turn_done(void*, const Table& table) {
+  draw_region(table, "Background");
+  draw_round_cards(table);
+  draw_panels(table);
+  draw_region(table, "Enemy Cards");
+  draw_action_icons(table);
 }
 
-void turn_done() {
-  round_dealt(betting_round);
+void round_dealt(void* context, const Table& table, int) {
+  turn_done(context, table);
 }
 
-char human_asked() {
-  draw_region("Background");
-  draw_panels();
-  draw_region("Enemy Cards");
-  draw_round_cards();
-  draw_action_icons();
-  return joystick_present ? choice_from_buttons() : 0;
+DeviceChoice human_asked(void*, const Table& table) {
+  draw_region(table, "Background");
+  draw_panels(table);
+  draw_region(table, "Enemy Cards");
+  draw_round_cards(table);
+  draw_action_icons(table);
+  return joystick_present ? choice_from_buttons() : DeviceChoice{};
+}
+
+void letter_read(void*, const Table&) {
+  end_on_quit_request();
 }
 
 void draw_hole_cards(const Player& seat, int x) {
@@ -88,21 +92,21 @@ void draw_hole_cards(const Player& seat, int x) {
   }
 }
 
-void draw_column(int s, int x, const std::string& hand) {
-  draw_text(seats[s].name, x, NAME_Y, font_oblique);
+void draw_column(const Player& seat, int x, const std::string& hand) {
+  draw_text(seat.name, x, NAME_Y, font_oblique);
   draw_text(hand, x, HAND_NAME_Y, font_oblique);
   log_line("Art of hand blitted.");
-  draw_hole_cards(seats[s], x);
+  draw_hole_cards(seat, x);
   log_line("Cards blitted.");
 }
 
-void result_shown(const ResultPanel& panel) {
+void result_shown(void*, const Table& table, const ResultPanel& panel) {
   blit_at(PANEL_X, PANEL_Y, results_image, screen);
   draw_text(panel.headline, HEADLINE_X, HEADLINE_Y, font_bold);
-  draw_column(0, LEFT_X, panel.human_hand);
+  draw_column(table.state.seats[0], LEFT_X, panel.human_hand);
   if (panel.opponent_seat >= 0) {
     log_line("Enemy got ", panel.opponent_hand);
-    draw_column(panel.opponent_seat, RIGHT_X, panel.opponent_hand);
+    draw_column(table.state.seats[panel.opponent_seat], RIGHT_X, panel.opponent_hand);
   }
   log_line("Before Delay");
   flip();
@@ -114,7 +118,7 @@ void result_shown(const ResultPanel& panel) {
 
 // Only START leaves the picture; without a joystick it stays a while (and the game ends, since
 // there is no menu to go back to).
-void final_win() {
+void final_win(void*, const Table&) {
   SDL_Surface* won = load_picture(WON_PATH);
   blit_at(0, 0, won, screen);
   flip();
@@ -127,13 +131,13 @@ void final_win() {
       });
     }
   } else {
-    pause_ms(static_cast<Uint32>(game_speed * 100));
+    pause_ms(static_cast<Uint32>(view_settings.game_speed * 100));
   }
 }
 
 }  // namespace
 
 const TableView SDL_TABLE_VIEW = {
-    game_opened, hand_opened,         round_dealt,  turn_done,
-    human_asked, end_on_quit_request, result_shown, final_win,
+    nullptr,     game_opened, hand_opened,  round_dealt, turn_done,
+    human_asked, letter_read, result_shown, final_win,
 };

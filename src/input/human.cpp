@@ -10,16 +10,15 @@
 #include "platform/volume.h"
 
 // Waits for a deciding button; the volume buttons and SELECT act while it waits.
-char choice_from_buttons() {
+DeviceChoice choice_from_buttons() {
   log_line("Waits on GP2X action button...");
   bool decided = false;
-  char choice = ' ';
+  DeviceChoice choice{' ', false};
   const auto handle = [&](const SDL_Event& event) {
     if (event.type != SDL_JOYBUTTONDOWN) return;
     switch (event.jbutton.button) {
       case BUTTON_START:
-        back_to_menu = true;
-        choice = 'q';
+        choice = {'q', true};
         decided = true;
         break;
       case BUTTON_SELECT:
@@ -28,17 +27,17 @@ char choice_from_buttons() {
         break;
       case BUTTON_A:
         log_line("A Pressed");
-        choice = 'f';
+        choice.letter = 'f';
         decided = true;
         break;
       case BUTTON_B:
         log_line("B Pressed");
-        choice = 'b';
+        choice.letter = 'b';
         decided = true;
         break;
       case BUTTON_Y:
         log_line("Y Pressed");
-        choice = 'c';
+        choice.letter = 'c';
         decided = true;
         break;
       case BUTTON_VOLUME_UP:

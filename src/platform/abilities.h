@@ -15,3 +15,7 @@ bool pictures_keep_alpha();
 // Whether the screen copies a clip of a picture as cheaply as a whole picture, so cutting the
 // clip out once gains nothing: the web page's canvas copies clips itself.
 bool screen_cuts_clips();
+
+// Whether the screen's pixels lie in memory the game may read back and copy cheaply: not on the
+// web page's canvas.
+bool screen_pixels_cheap();

@@ -2,7 +2,9 @@
 #include "platform/x11_events.h"
 
 #include <SDL/SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL/SDL_syswm.h>
+#endif
 
 #if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
 

@@ -2,33 +2,18 @@
 #include "table/cards.h"
 
 #include <cmath>
-#include <cstdlib>
 
-#include "table/state.h"
+#include "table/table.h"
 
 const std::array<const char*, 13> RANK_NAMES = {"Zwei",   "Drei",   "Vier", "Fuenf", "Sechs",
                                                 "Sieben", "Acht",   "Neun", "Zehn",  "Bube",
                                                 "Dame",   "Koenig", "Ass"};
 const std::array<const char*, 4> SUIT_NAMES = {"Pik", "Kreuz", "Herz", "Karo"};
 
-namespace {
-
-int default_random() {
-  return std::rand();
-}
-unsigned default_seed() {
-  return 1;
-}
-
-}  // namespace
-
-int (*random_source)() = default_random;
-unsigned (*deck_seed)() = default_seed;
-
-void build_card_table() {
+void build_card_table(Deck& cards) {
   for (int s = 0; s < 4; ++s) {
     for (int v = 0; v < 13; ++v) {
-      Card& card = card_table[13 * s + v];
+      Card& card = cards[13 * s + v];
       card.value = v;
       card.suit = SUIT_NAMES[s];
       card.name = RANK_NAMES[v];
@@ -36,21 +21,21 @@ void build_card_table() {
   }
 }
 
-int draw(int k) {
-  return static_cast<int>(std::trunc(random_source() * static_cast<double>(k) / 2147483647.0));
+int draw(Random& random, int k) {
+  return static_cast<int>(std::trunc(random.next() * static_cast<double>(k) / 2147483647.0));
 }
 
-Deck build_deck() {
-  std::srand(deck_seed());
+Deck build_deck(Table& table) {
+  table.random.reseed(table.deck_seeds.take());
   Deck shuffled;
   std::array<bool, DECK_SIZE> taken{};
   for (int i = 0; i < DECK_SIZE; ++i) {
     int k;
     do {
-      k = draw(DECK_SIZE);
+      k = draw(table.random, DECK_SIZE);
     } while (k == DECK_SIZE || taken[k]);
     taken[k] = true;
-    shuffled[i] = card_table[k];
+    shuffled[i] = table.state.card_table[k];
   }
   return shuffled;
 }

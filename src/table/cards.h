@@ -44,21 +44,19 @@ struct Pot {
 extern const std::array<const char*, 13> RANK_NAMES;
 extern const std::array<const char*, 4> SUIT_NAMES;
 
-// Fills the table's card_table: index 13 * suit order + value, each card with its name.
-void build_card_table();
+class Random;
+struct Table;
 
-// The random draw every part of the game uses: trunc(rand() * k / 2147483647.0) in doubles.
+// A card table in order: index 13 * suit order + value, each card with its name.
+void build_card_table(Deck& cards);
+
+// The random draw every part of the game uses: trunc(next() * k / 2147483647.0) in doubles.
 // Gives 0..k-1, and k only when the generator returns exactly 2147483647.
-int draw(int k);
+int draw(Random& random, int k);
 
-// Seams for tests: where draw() takes its numbers (the C library's rand by default) and what
-// build_deck seeds the generator with (a fixed 1 by default; start-up installs the clock).
-extern int (*random_source)();
-extern unsigned (*deck_seed)();
-
-// Seeds the generator with deck_seed() and returns a random permutation of the table's
-// card_table.
-Deck build_deck();
+// Reseeds the table's generator with the next deck seed and returns a random permutation of
+// the table's card_table.
+Deck build_deck(Table& table);
 
 // Adds a copy of `card` to the seat's sorted hand; the first two cards also become `hole`.
 // An eighth card is not stored, but cardcount still counts it.

@@ -1,18 +1,20 @@
 // The deal: which deck position goes to which seat and to the board, and when.
 #include "table/deal.h"
 
-#include "table/state.h"
+#include "table/table.h"
 
-void deal_round(const Deck& cards, int round) {
+void deal_round(Table& table, const Deck& cards, int round) {
   if (round < 0 || round > 3) return;
+  const int seat_count = table.rules.seat_count;
   const int seated = seat_count < MAX_SEATS ? seat_count : MAX_SEATS;
   for (int s = 0; s < seated; ++s) {
+    Player& seat = table.state.seats[s];
     if (round == 0) {
-      for (int position : HOLE_CARD_POSITIONS[s]) add_card(seats[s], cards[position]);
+      for (int position : HOLE_CARD_POSITIONS[s]) add_card(seat, cards[position]);
       continue;
     }
     // The board cards that this round adds to the ones on the table before it.
     for (int i = BOARD_CARDS_BY_ROUND[round - 1]; i < BOARD_CARDS_BY_ROUND[round]; ++i)
-      add_card(seats[s], cards[BOARD_POSITIONS[i]]);
+      add_card(seat, cards[BOARD_POSITIONS[i]]);
   }
 }

@@ -3,6 +3,8 @@
 
 #include "table/cards.h"
 
+struct Table;
+
 // Deck positions of each seat's two hole cards. The human's first card is position 30, not 0;
 // positions 0, 15..19, 26..29 and 31..51 are never dealt.
 constexpr int HOLE_CARD_POSITIONS[MAX_SEATS][2] = {{30, 1}, {2, 3},   {4, 5},   {6, 7},
@@ -16,6 +18,6 @@ constexpr int BOARD_POSITIONS[BOARD_SIZE] = {10, 11, 12, 13, 14};
 constexpr int BOARD_CARDS_BY_ROUND[4] = {0, 3, 4, 5};
 
 // Adds the cards of betting round `round` from `cards` to the hand of every seat at the table
-// (the first seat_count, at most MAX_SEATS): the two hole cards in round 0, the flop in round
-// 1, the turn in 2, the river in 3. Any other round deals nothing.
-void deal_round(const Deck& cards, int round);
+// (the first seat_count of its rules, at most MAX_SEATS): the two hole cards in round 0, the flop
+// in round 1, the turn in 2, the river in 3. Any other round deals nothing.
+void deal_round(Table& table, const Deck& cards, int round);

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "log/log.h"
 #include "table/cards.h"
 #include "table/deal.h"
-#include "table/state.h"
+#include "table/table.h"
 
 namespace {
 
@@ -16,33 +15,37 @@ std::string card_text(const Card& card) {
 
 }  // namespace
 
-void dump_state(int seat, int round) {
+void dump_state(const Table& table, int seat, int round) {
   if (round < 0 || round > 3) return;
   if (seat < 0 || seat >= MAX_SEATS) return;
-  const Player& player = seats[seat];
+  const Log& log = table.log;
+  if (!log.on()) return;  // nothing to build the lines for
+  const TableState& state = table.state;
+  const Player& player = state.seats[seat];
   const std::string hole = card_text(player.hole[0]) + " | " + card_text(player.hole[1]);
 
-  log_line("PL", seat);
+  log.line("PL", seat);
   if (round == 0) {
-    log_line("Your cards: ");
-    log_line(hole);
+    log.line("Your cards: ");
+    log.line(hole);
   } else {
-    log_line("Your cards: ", hole);
+    log.line("Your cards: ", hole);
     std::string community;
     for (int i = 0; i < BOARD_CARDS_BY_ROUND[round]; ++i) {
       if (i > 0) community += " | ";
-      community += card_text(deck[BOARD_POSITIONS[i]]);
+      community += card_text(state.deck[BOARD_POSITIONS[i]]);
     }
-    log_line("Community cards: ");
-    log_line(community);
+    log.line("Community cards: ");
+    log.line(community);
   }
-  log_line("");
-  log_line("Money in pot: ", pot.total, " | Money to bet: ", pot.einsatz - player.bet);
+  log.line("");
+  log.line("Money in pot: ", state.pot.total, " | Money to bet: ", state.pot.einsatz - player.bet);
 
+  const int seat_count = table.rules.seat_count;
   const int seated = seat_count < MAX_SEATS ? seat_count : MAX_SEATS;
   for (int i = 0; i < seated; ++i) {
-    const Player& each = seats[i];
-    log_line("   ", each.in_hand ? "      " : "(OUT!)", "   Bet & Money of Player Nr.", i, ": ",
+    const Player& each = state.seats[i];
+    log.line("   ", each.in_hand ? "      " : "(OUT!)", "   Bet & Money of Player Nr.", i, ": ",
              each.bet, "/", each.money, "    ", each.name);
   }
 }

@@ -1,12 +1,12 @@
 // The hand driver: betting rounds, passes over the seats, the deal, then the showdown.
 #include "table/hand.h"
 
-#include "log/log.h"
 #include "table/cards.h"
 #include "table/deal.h"
 #include "table/dump.h"
+#include "table/setup.h"
 #include "table/showdown.h"
-#include "table/state.h"
+#include "table/table.h"
 #include "table/turn.h"
 #include "table/view.h"
 
@@ -20,25 +20,28 @@ constexpr int LAST_ROUND = 3;
 // The first seat to act sits three places after the dealer, in every betting round.
 constexpr int FIRST_ACTOR_OFFSET = 3;
 
-void open_hand() {
-  log_line("New Round");
-  betting_round = 0;
-  view_hand_opened();
-  for (int s = 0; s < seat_count; ++s) {
-    if (seats[s].money <= 0 && elimination_mode) seats[s].in_hand = false;
-    seats[s].last_action = " ";
+void open_hand(Table& table) {
+  TableState& state = table.state;
+  table.log.line("New Round");
+  state.betting_round = 0;
+  view_hand_opened(table);
+  for (int s = 0; s < table.rules.seat_count; ++s) {
+    Player& seat = state.seats[s];
+    if (seat.money <= 0 && table.rules.elimination_mode) seat.in_hand = false;
+    seat.last_action = " ";
   }
 }
 
 // Counts the seats in the hand at the end of a pass; any of them that has not acted since the
 // last raise needs another pass.
-int seats_left_after_pass(bool& again) {
+int seats_left_after_pass(const Table& table, bool& again) {
   int in_hand = 0;
-  for (int s = 0; s < seat_count; ++s) {
-    if (!seats[s].in_hand) continue;
+  for (int s = 0; s < table.rules.seat_count; ++s) {
+    const Player& seat = table.state.seats[s];
+    if (!seat.in_hand) continue;
     ++in_hand;
-    if (!seats[s].acted) {
-      log_line("Somebody who hasn't betted found.");
+    if (!seat.acted) {
+      table.log.line("Somebody who hasn't betted found.");
       again = true;
     }
   }
@@ -47,34 +50,37 @@ int seats_left_after_pass(bool& again) {
 
 // One betting round: passes over the seats until everybody in the hand has acted since the
 // last raise. May set betting_round to ROUND_QUIT or ROUND_ONE_LEFT.
-void betting_pass(bool verbose) {
-  int turn = dealer_seat + FIRST_ACTOR_OFFSET;
+void betting_pass(Table& table, bool verbose) {
+  TableState& state = table.state;
+  const Log& log = table.log;
+  const int seat_count = table.rules.seat_count;
+  int turn = state.dealer_seat + FIRST_ACTOR_OFFSET;
   if (turn >= seat_count) turn -= seat_count;
   bool again = false;
 
   for (;;) {
     if (turn >= seat_count) return;
-    Player& seat = seats[turn];
+    const Player& seat = state.seats[turn];
     if (!seat.acted && seat.in_hand) {
-      if (verbose && !seat.is_ai) dump_state(turn, betting_round);
-      switch (player_turn(seat, pot, betting_round, verbose)) {
+      if (verbose && !seat.is_ai) dump_state(table, turn, state.betting_round);
+      switch (player_turn(table, turn, state.betting_round, verbose)) {
         case TURN_DONE:
-          view_turn_done();
+          view_turn_done(table);
           break;
         case TURN_RAISED:
-          view_turn_done();
+          view_turn_done(table);
           again = true;
           break;
         case TURN_QUIT:
           turn = seat_count;
           again = false;
-          betting_round = ROUND_QUIT;
+          state.betting_round = ROUND_QUIT;
           break;
         default:  // not applied: the same seat is asked again
           --turn;
           if (verbose) {
-            log_text("\n");
-            log_line("Incorrect Action");
+            log.text("\n");
+            log.line("Incorrect Action");
           }
           break;
       }
@@ -82,44 +88,55 @@ void betting_pass(bool verbose) {
     ++turn;
     if (turn != seat_count) continue;
 
-    log_line("Palyer 7 has done his action");
-    const int left = seats_left_after_pass(again);
+    log.line("Palyer 7 has done his action");
+    const int left = seats_left_after_pass(table, again);
     if (left == 1) {
-      betting_round = ROUND_ONE_LEFT;
+      state.betting_round = ROUND_ONE_LEFT;
       return;
     }
     if (!again) return;
-    log_line("So here we go again.");
+    log.line("So here we go again.");
     turn = 0;
     again = false;
   }
 }
 
-void betting_round_of_hand(bool verbose) {
+void betting_round_of_hand(Table& table, bool verbose) {
+  TableState& state = table.state;
   if (verbose)
-    log_text("\n\n", "------------ Round ", betting_round + 1, " of betting begins ------------",
-             "\n\n");
-  for (int s = 0; s < seat_count; ++s) {
-    Player& seat = seats[s];
+    table.log.text("\n\n", "------------ Round ", state.betting_round + 1,
+                   " of betting begins ------------", "\n\n");
+  for (int s = 0; s < table.rules.seat_count; ++s) {
+    Player& seat = state.seats[s];
     if (seat.last_action == "Fold") continue;  // a fold stays shown until the hand ends
-    if (elimination_mode && betting_round == 0 && seat.money <= 0) seat.in_hand = false;
+    if (table.rules.elimination_mode && state.betting_round == 0 && seat.money <= 0)
+      seat.in_hand = false;
     seat.last_action = " ";
   }
-  deal_round(deck, betting_round);
-  view_round_dealt(betting_round);
-  for (int s = 0; s < seat_count; ++s) seats[s].acted = false;
-  betting_pass(verbose);
+  deal_round(table, state.deck, state.betting_round);
+  view_round_dealt(table, state.betting_round);
+  for (int s = 0; s < table.rules.seat_count; ++s) state.seats[s].acted = false;
+  betting_pass(table, verbose);
 }
 
 }  // namespace
 
-void play_hand(bool verbose) {
-  open_hand();
-  while (betting_round <= LAST_ROUND) {
-    betting_round_of_hand(verbose);
-    ++betting_round;
+void play_hand(Table& table, bool verbose) {
+  TableState& state = table.state;
+  open_hand(table);
+  while (state.betting_round <= LAST_ROUND) {
+    betting_round_of_hand(table, verbose);
+    ++state.betting_round;
   }
-  for (int s = 0; s < seat_count; ++s) seats[s].last_action = " ";
-  if (verbose) log_text("\n\n", "----------FINISHED-----------", "\n\n");
-  showdown();
+  for (int s = 0; s < table.rules.seat_count; ++s) state.seats[s].last_action = " ";
+  if (verbose) table.log.text("\n\n", "----------FINISHED-----------", "\n\n");
+  showdown(table);
+}
+
+void play_hands(Table& table) {
+  while (!table.state.back_to_menu) {
+    setup_hand(table);
+    play_hand(table, true);
+    ++table.state.hands_played;
+  }
 }

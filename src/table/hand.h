@@ -1,7 +1,13 @@
 // The hand driver: betting rounds, passes over the seats, the deal, then the showdown.
 #pragma once
 
-// Plays the hand that setup_hand prepared: the four betting rounds (or fewer when the human
-// quits or one seat is left), then the showdown. Shows each moment through the table view.
-// `verbose` writes the round headers, the human's table snapshot and the incorrect actions.
-void play_hand(bool verbose);
+struct Table;
+
+// Plays the hand that setup_hand prepared on the table: the four betting rounds (or fewer when
+// the human quits or one seat is left), then the showdown. Shows each moment through the
+// table's view. `verbose` writes the round headers, the human's table snapshot and the
+// incorrect actions.
+void play_hand(Table& table, bool verbose);
+
+// Plays verbose hands, each set up anew and counted in hands_played, until back_to_menu.
+void play_hands(Table& table);

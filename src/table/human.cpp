@@ -1,13 +1,8 @@
 // The human's choice at the table: one letter, typed or chosen with the buttons.
 #include "table/human.h"
 
-#include <iostream>
-
-#include "log/log.h"
-#include "table/state.h"
+#include "table/table.h"
 #include "table/view.h"
-
-std::istream* human_input = &std::cin;
 
 namespace {
 
@@ -24,27 +19,30 @@ constexpr Choice CHOICES[] = {
 
 }  // namespace
 
-std::string human_action() {
-  char choice = view_human_asked();
+std::string human_action(Table& table) {
+  const Log& log = table.log;
+  const DeviceChoice device = view_human_asked(table);
+  if (device.to_menu) table.state.back_to_menu = true;
+  char choice = device.letter;
   if (choice == 0) {
-    log_line("");
-    log_line("What to do? chec(k), (f)old, (c)all, (b)et/raise?");
-    view_letter_read();  // a quit that came before the read
-    if (!(*human_input >> choice)) {
-      view_letter_read();  // a signal that broke the read off is a quit, not ended input
+    log.line("");
+    log.line("What to do? chec(k), (f)old, (c)all, (b)et/raise?");
+    view_letter_read(table);  // a quit that came before the read
+    if (!(*table.letters >> choice)) {
+      view_letter_read(table);  // a signal that broke the read off is a quit, not ended input
       // Nobody is left to type: end the game instead of reading an ended input again.
-      log_line("Standard input has ended: no more moves can be read, so the game ends.");
-      back_to_menu = true;
+      log.line("Standard input has ended: no more moves can be read, so the game ends.");
+      table.state.back_to_menu = true;
       return "Quit";
     }
-    log_line("");
+    log.line("");
   }
 
   for (const Choice& known : CHOICES) {
     if (known.letter != choice) continue;
-    if (known.log) log_line(known.log);
+    if (known.log) log.line(known.log);
     return known.word;
   }
-  log_text("False Key!");
+  log.text("False Key!");
   return FALSE_KEY_WORD;
 }

@@ -1,18 +1,17 @@
-// The human's choice at the table: one letter, typed on standard input or chosen with the
-// device's buttons through the table view.
+// The human's choice at the table: one letter, typed on the table's letters or chosen with the
+// device's buttons through the table's view.
 #pragma once
 
-#include <istream>
 #include <string>
 
-// Where typed letters come from (std::cin in the game; tests and tools may swap it).
-extern std::istream* human_input;
+struct Table;
 
 // The word for a false key (any letter but b, c, f, k, q). The turn applies nothing for it, so
 // the human is asked again.
 inline const char* const FALSE_KEY_WORD = "Error!";
 
 // Shows the table and takes the human's letter: from the view's buttons when it has them, else
-// typed on human_input. Returns "Bet", "Call", "Fold", "Check", "Quit" or FALSE_KEY_WORD. An
-// ended input is a quit and raises back_to_menu (so does START, in the view).
-std::string human_action();
+// typed on the table's letters. Returns "Bet", "Call", "Fold", "Check", "Quit" or
+// FALSE_KEY_WORD. START on the buttons and an ended input raise back_to_menu; a typed 'q' only
+// ends the hand.
+std::string human_action(Table& table);

@@ -4,7 +4,7 @@
 #include "ai/ai.h"
 #include "log/log.h"
 #include "table/cards.h"
-#include "table/state.h"
+#include "table/table.h"
 #include "table/view.h"
 
 // Short names for the computer opponents. "Dex" is in the pool twice (3 and 38) on purpose:
@@ -44,76 +44,89 @@ constexpr int LINEUP_PROFILES[][2] = {{1, 10}, {5, 3}, {6, 5}, {7, 2}};
 constexpr int NAME_DRAW_RANGE = 42;
 constexpr int PROFILE_DRAW_RANGE = 11;
 
-void set_blind_level(int seats_in_hand) {
+void set_blind_level(TableState& state, int seats_in_hand) {
   BlindLevel level = DEFAULT_LEVEL;
   for (const BlindLevel& row : BLIND_LEVELS)
     if (row.seats_in_hand == seats_in_hand) level = row;
-  small_bet = level.small_bet;
-  big_bet = level.big_bet;
-  small_blind = level.small_blind;
-  big_blind = level.big_blind;
+  state.small_bet = level.small_bet;
+  state.big_bet = level.big_bet;
+  state.small_blind = level.small_blind;
+  state.big_blind = level.big_blind;
 }
 
-int next_seat(int seat) {
+int next_seat(const Table& table, int seat) {
   ++seat;
-  return seat >= seat_count ? 0 : seat;
+  return seat >= table.rules.seat_count ? 0 : seat;
 }
 
 // Moves `seat` on by at least one place to the next seat that passes `wanted`. Gives up after
 // a full round of the table (the seat then stays where the last step left it).
 template <class Wanted>
-int move_to_next(int seat, Wanted wanted) {
-  for (int step = 0; step < seat_count; ++step) {
-    seat = next_seat(seat);
-    if (wanted(seats[seat])) break;
+int move_to_next(const Table& table, int seat, Wanted wanted) {
+  for (int step = 0; step < table.rules.seat_count; ++step) {
+    seat = next_seat(table, seat);
+    if (wanted(table.state.seats[seat])) break;
   }
   return seat;
 }
 
 }  // namespace
 
-void setup_game() {
-  hands_played = 0;
-  reset_dealer_and_blinds();  // nothing of a previous game carries over but the settings
-  build_card_table();
-  for (int s = 0; s < seat_count; ++s) seats[s].money = start_money;
-  view_game_opened();
+void setup_game(Table& table) {
+  TableState& state = table.state;
+  state.hands_played = 0;
+  reset_dealer_and_blinds(state);  // nothing of a previous game carries over but the settings
+  build_card_table(state.card_table);
+  for (int s = 0; s < table.rules.seat_count; ++s) state.seats[s].money = table.rules.start_money;
+  view_game_opened(table);
 }
 
-void seat_players() {
-  seats[0].name = human_name;
-  for (size_t i = 0; i < NAME_POOL.size(); ++i) name_pool[i] = NAME_POOL[i];
+void open_game(Table& table) {
+  setup_game(table);
+  setup_hand(table);
+  seat_players(table);
+}
+
+void seat_players(Table& table) {
+  TableState& state = table.state;
+  auto& seats = state.seats;
+  seats[0].name = state.human_name;
+  for (size_t i = 0; i < NAME_POOL.size(); ++i) state.name_pool[i] = NAME_POOL[i];
 
   // Seven distinct indices; the repeated pool name can still seat two namesakes.
   std::array<bool, NAME_POOL.size()> given{};
   for (int s = 1; s < MAX_SEATS; ++s) {
     int k;
     do {
-      k = draw(NAME_DRAW_RANGE);
+      k = draw(table.random, NAME_DRAW_RANGE);
     } while (given[k]);
     given[k] = true;
-    seats[s].name = name_pool[k];
+    seats[s].name = state.name_pool[k];
   }
 
   for (int s = 0; s < MAX_SEATS; ++s) seats[s].is_ai = s != 0;
-  for (int s = 0; s < MAX_SEATS; ++s) seats[s].profile = draw(PROFILE_DRAW_RANGE);
-  for (int s = 0; s < MAX_SEATS; ++s) seats[s].money = start_money;
-  ai_profiles = AI_PROFILE_ROWS;
+  for (int s = 0; s < MAX_SEATS; ++s) seats[s].profile = draw(table.random, PROFILE_DRAW_RANGE);
+  for (int s = 0; s < MAX_SEATS; ++s) seats[s].money = table.rules.start_money;
+  state.ai_profiles = AI_PROFILE_ROWS;
 
-  if (elimination_mode) {
+  if (table.rules.elimination_mode) {
     for (int s = 1; s < MAX_SEATS; ++s) seats[s].name = FIXED_LINEUP[s - 1];
     for (const auto& row : LINEUP_PROFILES) seats[row[0]].profile = row[1];
   }
 }
 
-void setup_hand() {
-  log_line("New Round");
-  deck = build_deck();
-  log_line("Deck Built");
-  log_line("Pot emptied");
+void setup_hand(Table& table) {
+  const Log& log = table.log;
+  TableState& state = table.state;
+  auto& seats = state.seats;
+  const bool elimination_mode = table.rules.elimination_mode;
+  log.line("New Round");
+  state.deck = build_deck(table);
+  log.line("Deck Built");
+  log.line("Pot emptied");
 
   int in_play = 0;
-  for (int s = 0; s < seat_count; ++s) {
+  for (int s = 0; s < table.rules.seat_count; ++s) {
     Player& seat = seats[s];
     if (elimination_mode && seat.money <= 0) continue;  // out of the game: left as it is
     seat.cardcount = 0;
@@ -122,30 +135,31 @@ void setup_hand() {
     seat.bet = 0;
     ++in_play;
   }
-  set_blind_level(elimination_mode ? in_play : MAX_SEATS);
-  log_line("All players cardcount and poitns set_back and made all in.");
+  set_blind_level(state, elimination_mode ? in_play : MAX_SEATS);
+  log.line("All players cardcount and poitns set_back and made all in.");
 
-  dealer_seat = move_to_next(dealer_seat, [](const Player& seat) { return seat.in_hand; });
-  pot.total = 0;
-  pot.einsatz = 0;
+  state.dealer_seat =
+      move_to_next(table, state.dealer_seat, [](const Player& seat) { return seat.in_hand; });
+  state.pot.total = 0;
+  state.pot.einsatz = 0;
 
   if (elimination_mode) {
     // Each blind moves on from its own last seat. When the big blind went broke both would
     // land on the same seat, so the big blind moves on once more: two seats always post.
     const auto has_money = [](const Player& seat) { return seat.money > 0; };
-    small_blind_seat = move_to_next(small_blind_seat, has_money);
-    big_blind_seat = move_to_next(big_blind_seat, has_money);
-    if (big_blind_seat == small_blind_seat)
-      big_blind_seat = move_to_next(big_blind_seat, has_money);
+    state.small_blind_seat = move_to_next(table, state.small_blind_seat, has_money);
+    state.big_blind_seat = move_to_next(table, state.big_blind_seat, has_money);
+    if (state.big_blind_seat == state.small_blind_seat)
+      state.big_blind_seat = move_to_next(table, state.big_blind_seat, has_money);
   } else {
-    small_blind_seat = next_seat(dealer_seat);
-    big_blind_seat = next_seat(small_blind_seat);
+    state.small_blind_seat = next_seat(table, state.dealer_seat);
+    state.big_blind_seat = next_seat(table, state.small_blind_seat);
   }
 
-  seats[small_blind_seat].money -= small_blind;
-  seats[big_blind_seat].money -= big_blind;
-  pot.einsatz = big_blind;
-  seats[big_blind_seat].bet = big_blind;
-  seats[small_blind_seat].bet = small_blind;
-  pot.total = small_blind + big_blind;
+  seats[state.small_blind_seat].money -= state.small_blind;
+  seats[state.big_blind_seat].money -= state.big_blind;
+  state.pot.einsatz = state.big_blind;
+  seats[state.big_blind_seat].bet = state.big_blind;
+  seats[state.small_blind_seat].bet = state.small_blind;
+  state.pot.total = state.small_blind + state.big_blind;
 }

@@ -1,20 +1,9 @@
-// The game's settings and the state of the table.
+// The rules' settings and the state of a table.
 #include "table/state.h"
 
-Settings settings;
-TableState table;
-
-void reset_settings() {
-  settings = Settings{};
-}
-
-void reset_table() {
-  table = TableState{};
-}
-
-void reset_dealer_and_blinds() {
+void reset_dealer_and_blinds(TableState& state) {
   const TableState start;
-  table.dealer_seat = start.dealer_seat;
-  table.small_blind_seat = start.small_blind_seat;
-  table.big_blind_seat = start.big_blind_seat;
+  state.dealer_seat = start.dealer_seat;
+  state.small_blind_seat = start.small_blind_seat;
+  state.big_blind_seat = start.big_blind_seat;
 }

@@ -2,9 +2,8 @@
 #include "table/turn.h"
 
 #include "ai/ai.h"
-#include "log/log.h"
 #include "table/human.h"
-#include "table/state.h"
+#include "table/table.h"
 
 namespace {
 
@@ -14,54 +13,11 @@ namespace {
 // where a step is 20) stops below the cap rather than jumping over it.
 constexpr int RAISE_CAP_STEPS = 4;
 
-}  // namespace
+int do_check(Table& table, Player& seat);
 
-int player_turn(Player& seat, Pot& pot, int round, bool verbose) {
-  if (round == 4) {
-    log_line("CRITICAL ERROR: ROUND = 4");
-    return TURN_DONE;
-  }
-  log_line("turner.name: ", seat.name, " Is AI: ", seat.is_ai, " Round: ", round);
-  const std::string word =
-      seat.is_ai ? decide(ai_profiles[seat.profile], seat, pot.total, pot.einsatz, round, verbose)
-                 : human_action();
-  log_line(word);
-  log_line("");
-  return apply_action(seat, pot, round, word);
-}
-
-int raise_step(int round) {
-  return (round == 0 || round == 1) ? small_bet : big_bet;
-}
-
-bool raise_allowed(const Pot& pot, int round) {
-  const int step = raise_step(round);
-  return pot.einsatz + step <= RAISE_CAP_STEPS * step;
-}
-
-int apply_action(Player& seat, Pot& pot, int round, const std::string& word) {
-  if (word == "Bet") {
-    if (raise_allowed(pot, round)) return bet_to(seat, pot, pot.einsatz + raise_step(round));
-    return do_call(seat, pot);
-  }
-  if (word == "Fold") {
-    seat.acted = false;
-    seat.in_hand = false;
-    seat.last_action = "Fold";
-    return TURN_DONE;
-  }
-  if (word == "Call") {
-    if (pot.einsatz - seat.bet <= 0) return do_check(seat, pot);
-    return bet_to(seat, pot, pot.einsatz);
-  }
-  if (word == "Check") return do_check(seat, pot);
-  if (word == "Quit") return TURN_QUIT;
-  if (word == FALSE_KEY_WORD) return TURN_NOT_APPLIED;  // a typo spends nothing: asked again
-  return do_call(seat, pot);  // any other word (the opponents' "EROOR") is a call
-}
-
-int bet_to(Player& seat, Pot& pot, int target) {
+int bet_to(Table& table, Player& seat, int target) {
   if (!seat.in_hand) return TURN_NOT_APPLIED;
+  Pot& pot = table.state.pot;
   const int difference = target - seat.bet;
   seat.money -= difference;  // paid in full, whatever the seat owns
   seat.bet = target;
@@ -69,9 +25,10 @@ int bet_to(Player& seat, Pot& pot, int target) {
   seat.acted = true;
   if (seat.bet > pot.einsatz) {
     pot.einsatz = seat.bet;
-    for (int s = 0; s < seat_count; ++s) {
-      seats[s].acted = false;
-      if (seats[s].last_action != "Fold") seats[s].last_action = " ";
+    for (int s = 0; s < table.rules.seat_count; ++s) {
+      Player& other = table.state.seats[s];
+      other.acted = false;
+      if (other.last_action != "Fold") other.last_action = " ";
     }
     seat.acted = true;
     seat.last_action = "Raise";
@@ -81,22 +38,75 @@ int bet_to(Player& seat, Pot& pot, int target) {
   return TURN_DONE;
 }
 
-int do_call(Player& seat, Pot& pot) {
-  if (pot.einsatz == seat.bet) {
-    log_text("947 Redirect to Check");
+int do_call(Table& table, Player& seat) {
+  if (table.state.pot.einsatz == seat.bet) {
+    table.log.text("947 Redirect to Check");
     seat.last_action = "Check";
-    return do_check(seat, pot);
+    return do_check(table, seat);
   }
-  return bet_to(seat, pot, pot.einsatz);
+  return bet_to(table, seat, table.state.pot.einsatz);
 }
 
-int do_check(Player& seat, Pot& pot) {
+int do_check(Table& table, Player& seat) {
   if (seat.acted || !seat.in_hand) return TURN_NOT_APPLIED;
-  if (pot.einsatz > seat.bet) {
-    log_text("922 Redirect to Call");
-    return do_call(seat, pot);
+  if (table.state.pot.einsatz > seat.bet) {
+    table.log.text("922 Redirect to Call");
+    return do_call(table, seat);
   }
   seat.acted = true;
   seat.last_action = "Check";
   return TURN_DONE;
+}
+
+}  // namespace
+
+int player_turn(Table& table, int seat_index, int round, bool verbose) {
+  const Log& log = table.log;
+  if (round == 4) {
+    log.line("CRITICAL ERROR: ROUND = 4");
+    return TURN_DONE;
+  }
+  const Player& seat = table.state.seats[seat_index];
+  log.line("turner.name: ", seat.name, " Is AI: ", seat.is_ai, " Round: ", round);
+  const Pot& pot = table.state.pot;
+  const std::string word = seat.is_ai
+                               ? decide(table, table.random, table.state.ai_profiles[seat.profile],
+                                        seat, pot.total, pot.einsatz, round, verbose)
+                               : human_action(table);
+  log.line(word);
+  log.line("");
+  return apply_action(table, seat_index, round, word);
+}
+
+int raise_step(const Table& table, int round) {
+  return (round == 0 || round == 1) ? table.state.small_bet : table.state.big_bet;
+}
+
+bool raise_allowed(const Table& table, int round) {
+  const int step = raise_step(table, round);
+  return table.state.pot.einsatz + step <= RAISE_CAP_STEPS * step;
+}
+
+int apply_action(Table& table, int seat_index, int round, const std::string& word) {
+  Player& seat = table.state.seats[seat_index];
+  const Pot& pot = table.state.pot;
+  if (word == "Bet") {
+    if (raise_allowed(table, round))
+      return bet_to(table, seat, pot.einsatz + raise_step(table, round));
+    return do_call(table, seat);
+  }
+  if (word == "Fold") {
+    seat.acted = false;
+    seat.in_hand = false;
+    seat.last_action = "Fold";
+    return TURN_DONE;
+  }
+  if (word == "Call") {
+    if (pot.einsatz - seat.bet <= 0) return do_check(table, seat);
+    return bet_to(table, seat, pot.einsatz);
+  }
+  if (word == "Check") return do_check(table, seat);
+  if (word == "Quit") return TURN_QUIT;
+  if (word == FALSE_KEY_WORD) return TURN_NOT_APPLIED;  // a typo spends nothing: asked again
+  return do_call(table, seat);  // any other word (the opponents' "EROOR") is a call
 }

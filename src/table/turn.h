@@ -5,21 +5,19 @@
 
 #include "table/cards.h"
 
+struct Table;
+
 // Result codes of a turn.
 enum TurnResult { TURN_NOT_APPLIED = 0, TURN_DONE = 1, TURN_RAISED = 2, TURN_QUIT = 3 };
 
-// Asks the seat for its word (decide for a computer seat, human_action for the human) and
-// applies it to the seat and the pot. Returns a TurnResult.
-int player_turn(Player& seat, Pot& pot, int round, bool verbose);
+// Asks seat `seat` of the table for its word (decide for a computer seat, human_action for the
+// human) and applies it to the seat and the table's pot. Returns a TurnResult.
+int player_turn(Table& table, int seat, int round, bool verbose);
 // Applies a word that has already been chosen (the second half of player_turn).
-int apply_action(Player& seat, Pot& pot, int round, const std::string& word);
+int apply_action(Table& table, int seat, int round, const std::string& word);
 
 // The raise step of a betting round: small_bet in rounds 0 and 1, big_bet in rounds 2 and 3.
-int raise_step(int round);
+int raise_step(const Table& table, int round);
 // Whether a "Bet" in this round still raises (one step more stays within the hand's cap) rather
 // than turning into a call or a check.
-bool raise_allowed(const Pot& pot, int round);
-
-int bet_to(Player& seat, Pot& pot, int target);
-int do_call(Player& seat, Pot& pot);
-int do_check(Player& seat, Pot& pot);
+bool raise_allowed(const Table& table, int round);

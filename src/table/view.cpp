@@ -1,36 +1,44 @@
 // The narrow seam between the rules and whatever shows them.
 #include "table/view.h"
 
-const TableView* table_view = nullptr;
+#include "table/table.h"
 
-void view_game_opened() {
-  if (table_view && table_view->game_opened) table_view->game_opened();
+void view_game_opened(const Table& table) {
+  const TableView* view = table.view;
+  if (view && view->game_opened) view->game_opened(view->context, table);
 }
 
-void view_hand_opened() {
-  if (table_view && table_view->hand_opened) table_view->hand_opened();
+void view_hand_opened(const Table& table) {
+  const TableView* view = table.view;
+  if (view && view->hand_opened) view->hand_opened(view->context, table);
 }
 
-void view_round_dealt(int round) {
-  if (table_view && table_view->round_dealt) table_view->round_dealt(round);
+void view_round_dealt(const Table& table, int round) {
+  const TableView* view = table.view;
+  if (view && view->round_dealt) view->round_dealt(view->context, table, round);
 }
 
-void view_turn_done() {
-  if (table_view && table_view->turn_done) table_view->turn_done();
+void view_turn_done(const Table& table) {
+  const TableView* view = table.view;
+  if (view && view->turn_done) view->turn_done(view->context, table);
 }
 
-char view_human_asked() {
-  return table_view && table_view->human_asked ? table_view->human_asked() : 0;
+DeviceChoice view_human_asked(const Table& table) {
+  const TableView* view = table.view;
+  return view && view->human_asked ? view->human_asked(view->context, table) : DeviceChoice{};
 }
 
-void view_letter_read() {
-  if (table_view && table_view->letter_read) table_view->letter_read();
+void view_letter_read(const Table& table) {
+  const TableView* view = table.view;
+  if (view && view->letter_read) view->letter_read(view->context, table);
 }
 
-void view_result_shown(const ResultPanel& panel) {
-  if (table_view && table_view->result_shown) table_view->result_shown(panel);
+void view_result_shown(const Table& table, const ResultPanel& panel) {
+  const TableView* view = table.view;
+  if (view && view->result_shown) view->result_shown(view->context, table, panel);
 }
 
-void view_final_win() {
-  if (table_view && table_view->final_win) table_view->final_win();
+void view_final_win(const Table& table) {
+  const TableView* view = table.view;
+  if (view && view->final_win) view->final_win(view->context, table);
 }

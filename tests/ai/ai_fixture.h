@@ -12,19 +12,13 @@
 #include "ai/ai.h"
 #include "ai/analysis.h"
 #include "core_support.h"
-#include "table/state.h"
+#include "table/table.h"
 
 inline bool operator==(const Chances& a, const Chances& b) {
   return a.raise == b.raise && a.call == b.call && a.fold == b.fold;
 }
 inline std::ostream& operator<<(std::ostream& out, const Chances& c) {
   return out << c.raise << " / " << c.call << " / " << c.fold << " (raise / call / fold)";
-}
-
-// Generator values handed out by random_source, in order.
-inline std::deque<int>& planned_randoms() {
-  static std::deque<int> randoms;
-  return randoms;
 }
 
 // One situation at the table: the seat's cards, its profile, the players in the hand, its bet
@@ -54,40 +48,35 @@ inline const AiProfile& profile(int row) {
 class AiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_core_state();
-    planned_randoms().clear();
-    random_source = [] {
-      if (planned_randoms().empty()) {
+    table.random.script = [this] {
+      if (planned.empty()) {
         ADD_FAILURE() << "a draw nobody planned for";
         return 0;
       }
-      const int r = planned_randoms().front();
-      planned_randoms().pop_front();
+      const int r = planned.front();
+      planned.pop_front();
       return r;
     };
   }
   void TearDown() override {
-    EXPECT_TRUE(planned_randoms().empty()) << planned_randoms().size() << " planned draws unused";
+    EXPECT_TRUE(planned.empty()) << planned.size() << " planned draws unused";
   }
 
   // Plans the next draw(k) to give w (0..k; k needs the generator's top value).
-  static void plan_draw(int k, int w) {
+  void plan_draw(int k, int w) {
     const int r = w >= k ? 2147483647 : static_cast<int>(std::ceil(w * 2147483647.0 / k));
-    planned_randoms().push_back(r);
+    planned.push_back(r);
   }
 
-  using Judge = Judgement (*)(const AiProfile&, const Player&, int, bool);
-  using Analyze = std::string (*)(const AiProfile&, const Player&, int, bool);
-
   // Runs the situation through the analysis twice: up to the final choice, and to its word.
-  static void check_situation(const Situation& s, Judge judge, Analyze analyze) {
+  void check_situation(const Situation& s, Judge judge, Analysis analyze) {
     players_left(s.players);
     Player seat = seat_holding(s.cards);
     seat.bet = s.bet;
     LogCapture quiet;
 
     for (int d : s.draws_of_10) plan_draw(10, d);
-    const Judgement judgement = judge(s.profile, seat, s.einsatz, true);
+    const Judgement judgement = judge(table, table.random, s.profile, seat, s.einsatz, true);
     EXPECT_EQ(judgement.word, s.early_word);
     if (judgement.word.empty()) {
       EXPECT_EQ(judgement.chances, s.chances);
@@ -95,11 +84,14 @@ class AiTest : public ::testing::Test {
 
     for (int d : s.draws_of_10) plan_draw(10, d);
     if (s.final_w >= 0) plan_draw(100, s.final_w);
-    EXPECT_EQ(analyze(s.profile, seat, s.einsatz, true), s.answer);
+    EXPECT_EQ(analyze(table, table.random, s.profile, seat, s.einsatz, true), s.answer);
   }
 
   // The first `count` of the table's seat_count seats are in the hand, the rest have folded.
-  static void players_left(int count) {
-    for (int s = 0; s < MAX_SEATS; ++s) seats[s].in_hand = s < count;
+  void players_left(int count) {
+    for (int s = 0; s < MAX_SEATS; ++s) table.state.seats[s].in_hand = s < count;
   }
+
+  Table table;
+  std::deque<int> planned;  // generator values handed out by the table's random, in order
 };

@@ -128,14 +128,15 @@ TEST_F(AiTest, SuitedStraightBetsForEveryTakeBestProfile) {
   for (int row = 0; row < 12; ++row) {
     if (!profile(row).take_best) continue;
     LogCapture quiet;
-    EXPECT_EQ(analyze_flop(profile(row), seat, 10, false), "Bet") << "profile " << row;
+    EXPECT_EQ(analyze_flop(table, table.random, profile(row), seat, 10, false), "Bet")
+        << "profile " << row;
   }
 }
 
 // The evaluator's own trace for these five cards.
 std::string trace_of(const Player& seat) {
   LogCapture log;
-  get_points(seat.hand.data(), 5, true);
+  get_points(Log(), seat.hand.data(), 5, true);
   return log.text();
 }
 
@@ -149,7 +150,7 @@ TEST_F(AiTest, FlopLogWithoutVerboseKeepsItsOpeningLines) {
   const Player seat = seat_holding("4s 4c 9h Jd Ah");
   const std::string trace = trace_of(seat);
   LogCapture log;
-  analyze_flop(profile(1), seat, 10, false);
+  analyze_flop(table, table.random, profile(1), seat, 10, false);
   EXPECT_EQ(log.text(), OPENING + trace + ".got points. Sort them to type..");
 }
 
@@ -157,7 +158,7 @@ TEST_F(AiTest, FlopLogWithVerbose) {
   const Player seat = seat_holding("4s 4c 9h Jd Ah");
   const std::string trace = trace_of(seat);
   LogCapture log;
-  judge_flop(profile(6), seat, 10, true);
+  judge_flop(table, table.random, profile(6), seat, 10, true);
   EXPECT_EQ(log.text(), OPENING + trace +
                             ".got points. Sort them to type....finished  1\n"
                             "\n"
@@ -171,7 +172,7 @@ TEST_F(AiTest, FlopLogOfTheSeatAlone) {
   const Player seat = seat_holding("4s 4c 9h Jd Ah");
   const std::string trace = trace_of(seat);
   LogCapture log;
-  judge_flop(profile(6), seat, 10, true);
+  judge_flop(table, table.random, profile(6), seat, 10, true);
   EXPECT_EQ(log.text(), OPENING + trace +
                             ".got points. Sort them to type....finished  1\n"
                             "\n"

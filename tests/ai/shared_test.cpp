@@ -20,7 +20,7 @@ class ChooseAction : public AiTest, public ::testing::WithParamInterface<Choice>
 TEST_P(ChooseAction, AnswersTheLargestChanceOrTheBandOfTheDraw) {
   const Choice& c = GetParam();
   if (c.w >= 0) plan_draw(100, c.w);
-  EXPECT_EQ(choose_action(c.chances, c.take_best), c.word);
+  EXPECT_EQ(choose_action(table.random, c.chances, c.take_best), c.word);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, ChooseAction,
@@ -96,13 +96,13 @@ TEST_F(AiTest, RiskynessMovesChanceBetweenFoldAndCallAndRaise) {
 }
 
 TEST_F(AiTest, PlayersInHandCountsOnlyTheSeatsAtTheTable) {
-  seat_count = 4;
-  for (int s = 0; s < MAX_SEATS; ++s) seats[s].in_hand = true;
-  seats[1].in_hand = false;
-  seats[3].in_hand = false;
-  EXPECT_EQ(players_in_hand(), 2);  // seats 4 to 7 are not at the table
-  seat_count = 8;
-  EXPECT_EQ(players_in_hand(), 6);
+  table.rules.seat_count = 4;
+  for (int s = 0; s < MAX_SEATS; ++s) table.state.seats[s].in_hand = true;
+  table.state.seats[1].in_hand = false;
+  table.state.seats[3].in_hand = false;
+  EXPECT_EQ(players_in_hand(table), 2);  // seats 4 to 7 are not at the table
+  table.rules.seat_count = 8;
+  EXPECT_EQ(players_in_hand(table), 6);
 }
 
 }  // namespace

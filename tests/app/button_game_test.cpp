@@ -25,6 +25,7 @@
 #include "screen_trace.h"
 #include "support.h"
 #include "table/cards.h"
+#include "table/table.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ const std::vector<Pass> FINAL_WIN_PASSES = {{BUTTON_A}, {BUTTON_START}};
 // Far more waits than the run has: a run that never ends stops here.
 constexpr int WAIT_LIMIT = 2000;
 
-unsigned next_seed = 0;
+// The run's one table; the elimination game deals from its own first seed.
+Table run_table;
 
 // Answers each wait of the run with the passes above.
 class Player {
@@ -95,7 +97,7 @@ class Player {
   }
 
   void menu() {
-    if (menu_pass_ == 0 && visit_ == 1) next_seed = ELIMINATION_FIRST_SEED;
+    if (menu_pass_ == 0 && visit_ == 1) run_table.deck_seeds.next = ELIMINATION_FIRST_SEED;
     const std::vector<Pass>& passes = MENU_VISITS[visit_];
     press(passes[menu_pass_]);
     if (++menu_pass_ == passes.size()) {
@@ -133,12 +135,11 @@ void play_with_buttons() {
   card_set_count = 2;
   joystick_present = true;
   handheld = false;  // START in the menu ends the program instead of starting the launcher
-  next_seed = 1;
-  deck_seed = [] { return next_seed++; };
+  run_table.deck_seeds = {1, 1};
   Player player;
   ScreenTrace trace([&](WaitSite site) { player.answer(site); });
   show_splash();
-  main_loop();
+  main_loop(run_table);
 }
 
 // START ends the process, so the run is a death test: a fresh copy of this test program (the

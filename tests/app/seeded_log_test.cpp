@@ -8,7 +8,11 @@
 // To record the fixtures anew (only when a change of behaviour is meant), run these tests with
 // VELVET_RECORD_FIXTURE=1 in the environment: they then write the files instead of comparing.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -21,7 +25,7 @@
 #include "screen_trace.h"
 #include "support.h"
 #include "table/cards.h"
-#include "table/human.h"
+#include "table/table.h"
 
 namespace {
 
@@ -65,8 +69,6 @@ const SeededGame TRACE_ONLY_GAMES[] = {
     {"elimination, 3 seats, won", 3, true, 295, repeated("bcb", 40)},
 };
 
-unsigned next_seed = 0;
-
 // The music status line prints the address of the loaded track: everything else stays.
 std::string mask_music_pointer(const std::string& log) {
   static const std::string MARK = " and music is ";
@@ -87,17 +89,17 @@ std::string mask_music_pointer(const std::string& log) {
 // The game's log; with `traced`, the screen's trace lines in between.
 std::string play_seeded_game(const SeededGame& game, bool traced = false) {
   reset_everything();
-  seat_count = game.seats;
-  elimination_mode = game.elimination;
-  next_seed = game.first_seed;
-  deck_seed = [] { return next_seed++; };
+  Table table;
+  table.rules.seat_count = game.seats;
+  table.rules.elimination_mode = game.elimination;
+  table.deck_seeds = {game.first_seed, 1};
   std::istringstream typed(game.letters);
-  human_input = &typed;
+  table.letters = &typed;
   SDL_ClearError();
   LogCapture log;
   std::unique_ptr<ScreenTrace> trace;
   if (traced) trace = std::make_unique<ScreenTrace>();
-  const int status = main_loop();
+  const int status = main_loop(table);
   trace.reset();
   EXPECT_EQ(status, 0) << game.title;
   return "==== " + std::string(game.title) + " ====\n" + mask_music_pointer(log.text());
@@ -143,5 +145,62 @@ TEST(SeededLog, WholeGamesDrawTheRecordedTrace) {
   EXPECT_EQ(count_of(traced, "\n~ pause 5000 ms\n~ flip screen "), 1) << "no final win";
   if (record_or_compare(TRACE_PATH, traced)) GTEST_SKIP() << "recorded " << TRACE_PATH;
 }
+
+}  // namespace
+
+namespace {
+
+// The log without the music's lines (the game in process has no music playing).
+std::string without_music_lines(const std::string& log) {
+  std::istringstream in(log);
+  std::string kept, line;
+  while (std::getline(in, line))
+    if (line.find(" and music is ") == std::string::npos && line != "No Music playing")
+      kept += line + '\n';
+  return kept;
+}
+
+// The program started with --seed N deals every deck as the seeded games above do (the first
+// from N, each next one from one more): between start-up and shut-down its log is the one a
+// game at that seed writes in process (a clock-seeded run would deal other cards).
+std::string program_log(const std::string& seed, const std::string& letters) {
+  const std::string log_file = unique_temp_file("velvet_seeded_program", ".log");
+  const std::string command = std::string("cd '") + VELVET_SOURCE_DIR + "' && printf '" + letters +
+                              "' | SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
+                              program_command() + " --seed " + seed + " > '" + log_file + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  std::ifstream in(log_file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::remove(log_file.c_str());
+  return without_music_lines(text.str());
+}
+
+TEST(SeededLog, TheProgramWithASeedDealsLikeTheSeededGames) {
+  const std::string letters = "ffcfkfbfff";  // folds keep the result panel (and its pause) away
+  const std::string in_process = play_seeded_game({"seed 4242", 8, true, 4242, letters});
+  reset_everything();
+  const std::string game = without_music_lines(in_process.substr(in_process.find('\n') + 1));
+  ASSERT_NE(game.find("----------FINISHED-----------"), std::string::npos);
+
+  const std::string seeded = program_log("4242", letters);
+  EXPECT_NE(seeded.find(game), std::string::npos)
+      << "the program's log between start-up and shut-down differs from the in-process game";
+}
+
+// Anything but --seed and a number 0..4294967295 is refused before start-up.
+class WrongCommandLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WrongCommandLine, EndsWithStatus64AndTheUsage) {
+  const CommandRun run = run_command(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") +
+                                     program_command() + " " + GetParam() + " < /dev/null");
+  EXPECT_EQ(run.status, 64) << run.output;
+  EXPECT_NE(run.output.find("usage: velvet-limit [--seed N]"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, WrongCommandLine,
+                         ::testing::Values("--seed", "--seed -1", "--seed 4294967296", "--seed 12x",
+                                           "--speed 3", "--seed 5 extra"));
 
 }  // namespace

@@ -29,11 +29,10 @@ std::ostream& operator<<(std::ostream& out, const Valued& v) {
 
 class EvalTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_core_state(); }
   // Evaluates with the trace captured, so the test output stays readable.
   int evaluate(const std::vector<Card>& hand, bool category_mode) {
     LogCapture log;
-    return get_points(hand.data(), static_cast<int>(hand.size()), category_mode);
+    return get_points(Log(), hand.data(), static_cast<int>(hand.size()), category_mode);
   }
 };
 
@@ -43,6 +42,15 @@ TEST_P(KnownHand, GivesItsCategoryAndItsPoints) {
   const std::vector<Card> hand = sorted_hand(GetParam().cards);
   EXPECT_EQ(evaluate(hand, true), GetParam().category);
   EXPECT_EQ(evaluate(hand, false), GetParam().points);
+}
+
+TEST_P(KnownHand, AMutedLogGivesTheSameValuesAndWritesNothing) {
+  const std::vector<Card> hand = sorted_hand(GetParam().cards);
+  const int n = static_cast<int>(hand.size());
+  LogCapture log;
+  EXPECT_EQ(get_points(Log::muted(), hand.data(), n, true), GetParam().category);
+  EXPECT_EQ(get_points(Log::muted(), hand.data(), n, false), GetParam().points);
+  EXPECT_EQ(log.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +104,7 @@ TEST_F(EvalTest, ReadsOnlyTheFirstNCards) {
   const std::vector<Card> stale = cards_of("Ah 9h");
   hand.insert(hand.end(), stale.begin(), stale.end());
   LogCapture log;
-  EXPECT_EQ(get_points(hand.data(), 5, true), HIGH_CARD);
+  EXPECT_EQ(get_points(Log(), hand.data(), 5, true), HIGH_CARD);
 }
 
 // The trace, line by line.
@@ -104,7 +112,7 @@ TEST_F(EvalTest, ReadsOnlyTheFirstNCards) {
 TEST_F(EvalTest, TraceOfARunInPointsMode) {
   const auto hand = sorted_hand("2s 3c 4h 5d 6s 7c 8h");
   LogCapture log;
-  get_points(hand.data(), 7, false);
+  get_points(Log(), hand.data(), 7, false);
   EXPECT_EQ(
       log.text(),
       "Reached Get Points\n"
@@ -127,7 +135,7 @@ TEST_F(EvalTest, TraceOfARunInPointsMode) {
 TEST_F(EvalTest, TraceOfAPairWithoutRunInCategoryMode) {
   const auto hand = sorted_hand("2s 2c 5h 7d 9s Jc Kh");
   LogCapture log;
-  get_points(hand.data(), 7, true);
+  get_points(Log(), hand.data(), 7, true);
   EXPECT_EQ(log.text(),
             "Reached Get Points\n"
             "Reached Paare suchen\n"
@@ -163,7 +171,7 @@ TEST_F(EvalTest, TraceNamesEveryFindingThatHoldsInTheFixedOrder) {
   for (const Case& c : cases) {
     const auto hand = sorted_hand(c.cards);
     LogCapture log;
-    get_points(hand.data(), 7, false);
+    get_points(Log(), hand.data(), 7, false);
     const auto lines = log.lines();
     const auto kicker = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
       return line.rfind("Kicker: ", 0) == 0;
@@ -177,7 +185,7 @@ TEST_F(EvalTest, TraceNamesEveryFindingThatHoldsInTheFixedOrder) {
 TEST_F(EvalTest, AceLowRunIsWrittenWithTheAceLast) {
   const auto hand = sorted_hand("As 2c 3h 4d 5s 9c Kh");
   LogCapture log;
-  get_points(hand.data(), 7, true);
+  get_points(Log(), hand.data(), 7, true);
   EXPECT_NE(log.text().find("Reached Strasse suchen\nStrasse: 0,1,2,3,12,\n\nReached Punkte"),
             std::string::npos)
       << log.text();
@@ -186,7 +194,7 @@ TEST_F(EvalTest, AceLowRunIsWrittenWithTheAceLast) {
 TEST_F(EvalTest, FiveCardLineRepeatsTheTopTwoPositions) {
   const auto hand = sorted_hand("2s 5c 9h Jd Ks");
   LogCapture log;
-  get_points(hand.data(), 5, false);
+  get_points(Log(), hand.data(), 5, false);
   const auto lines = log.lines();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[lines.size() - 3], "");

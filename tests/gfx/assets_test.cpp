@@ -168,8 +168,8 @@ TEST_F(ShippedFiles, ConfigOffersMoreThanOneBackgroundAndTheDefaultsFirst) {
   ASSERT_GE(card_set_count, 1);
   EXPECT_EQ(background_files[0], "back_velvet_table.png");
   EXPECT_EQ(card_set_files[0], "cards_T8u2m5W.gif");
-  EXPECT_EQ("data/" + background_files[0], background_path);
-  EXPECT_EQ("data/" + card_set_files[0], card_set_path);
+  EXPECT_EQ("data/" + background_files[0], view_settings.background_path);
+  EXPECT_EQ("data/" + card_set_files[0], view_settings.card_set_path);
 }
 
 TEST_F(ShippedFiles, EveryBackgroundFillsTheScreenAndIsLightWhereTextStands) {

@@ -6,7 +6,6 @@
 #include "gfx/layout.h"
 #include "support.h"
 #include "table/cards.h"
-#include "table/state.h"
 
 namespace {
 
@@ -14,8 +13,10 @@ class CardClipTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_everything();
-    build_card_table();
+    build_card_table(card_table);
   }
+
+  Deck card_table;
 };
 
 struct TableEntry {

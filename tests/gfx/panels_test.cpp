@@ -10,6 +10,7 @@
 #include "gfx/table_draw.h"
 #include "support.h"
 #include "table/cards.h"
+#include "table/table.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Text {
 struct PanelCase {
   const char* label;
   const char* panel;
-  std::function<void()> setup;
+  std::function<void(Table&)> setup;
   std::vector<Text> expected;
 };
 
@@ -49,13 +50,15 @@ class Panel : public ::testing::TestWithParam<PanelCase> {
     ASSERT_NE(font_bold, nullptr);
     ASSERT_EQ(screen->format->BytesPerPixel, 2);
     for (int s = 1; s < MAX_SEATS; ++s) {
-      seats[s].name = "Seat" + std::to_string(s);
-      seats[s].money = 100 * s;
-      seats[s].bet = s;
+      table.state.seats[s].name = "Seat" + std::to_string(s);
+      table.state.seats[s].money = 100 * s;
+      table.state.seats[s].bet = s;
     }
-    seats[0].name = human_name;
-    dealer_seat = 0;  // the marker is not drawn: no dealer picture in these tests
+    table.state.seats[0].name = table.state.human_name;
+    table.state.dealer_seat = 0;  // the marker is not drawn: no dealer picture in these tests
   }
+
+  Table table;
 };
 
 TEST_P(Panel, DrawsExactlyTheseTexts) {
@@ -63,7 +66,7 @@ TEST_P(Panel, DrawsExactlyTheseTexts) {
   TTF_Font* font = font_oblique;
   const std::string panel = c.panel;
   if (panel == "Player Stats" || panel == "Money in Pot") font = font_bold;
-  c.setup();
+  c.setup(table);
 
   clear_screen();
   const auto blank = screen_pixels();
@@ -71,7 +74,7 @@ TEST_P(Panel, DrawsExactlyTheseTexts) {
   const auto wanted = screen_pixels();
 
   clear_screen();
-  draw_panel(c.panel, font);
+  draw_panel(table, c.panel, font);
   const auto drawn = screen_pixels();
 
   if (!c.expected.empty()) {
@@ -84,13 +87,13 @@ TEST_P(Panel, DrawsExactlyTheseTexts) {
 
 // The human's bet, the bet level and the round, at a blind level given by its small bet (the
 // big bet is always twice that; 10 is the level of five to eight seats).
-std::function<void()> human(int bet, int einsatz, int round, int level = 10) {
-  return [=] {
-    seats[0].bet = bet;
-    pot.einsatz = einsatz;
-    betting_round = round;
-    small_bet = level;
-    big_bet = 2 * level;
+std::function<void(Table&)> human(int bet, int einsatz, int round, int level = 10) {
+  return [=](Table& table) {
+    table.state.seats[0].bet = bet;
+    table.state.pot.einsatz = einsatz;
+    table.state.betting_round = round;
+    table.state.small_bet = level;
+    table.state.big_bet = 2 * level;
   };
 }
 
@@ -135,12 +138,12 @@ const std::vector<PanelCase> BUTTON_CASES = {
      {y_call("1e+06"), B_CALL, FOLD}},
 };
 
-std::function<void()> enemies(
-    bool elimination, int count, std::function<void()> more = [] {}) {
-  return [=] {
-    elimination_mode = elimination;
-    seat_count = count;
-    more();
+std::function<void(Table&)> enemies(
+    bool elimination, int count, std::function<void(Table&)> more = [](Table&) {}) {
+  return [=](Table& table) {
+    table.rules.elimination_mode = elimination;
+    table.rules.seat_count = count;
+    more(table);
   };
 }
 
@@ -163,21 +166,21 @@ const std::vector<PanelCase> ENEMY_CASES = {
            enemy_texts(4, "400"), enemy_texts(5, "500"), enemy_texts(6, "600"),
            enemy_texts(7, "700")})},
     {"NegativeMoneyWithoutElimination", "Enemy Stats",
-     enemies(false, 4, [] { seats[2].money = -30; }),
+     enemies(false, 4, [](Table& table) { table.state.seats[2].money = -30; }),
      join({enemy_texts(1, "100"), enemy_texts(2, "-30"), enemy_texts(3, "300")})},
     {"BrokeSeatsWithoutEliminationStillShow", "Enemy Stats",
      enemies(false, 3,
-             [] {
-               seats[1].money = 0;
-               seats[1].in_hand = false;
+             [](Table& table) {
+               table.state.seats[1].money = 0;
+               table.state.seats[1].in_hand = false;
              }),
      join({enemy_texts(1, "0"), enemy_texts(2, "200")})},
     {"OutOfTheGameAndAllInWithElimination", "Enemy Stats",
      enemies(true, 4,
-             [] {
-               seats[1].money = 0;
-               seats[1].in_hand = false;  // out of the game: name and "Out!"
-               seats[2].money = -5;       // its last money is in the pot: nothing
+             [](Table& table) {
+               table.state.seats[1].money = 0;
+               table.state.seats[1].in_hand = false;  // out of the game: name and "Out!"
+               table.state.seats[2].money = -5;       // its last money is in the pot: nothing
              }),
      join({{{"Seat1", 7, 6}, {"Out!", 7, 19}}, enemy_texts(3, "300")})},
     {"OneSeatShowsNoStats", "Enemy Stats", enemies(true, 1), {}},
@@ -186,19 +189,19 @@ const std::vector<PanelCase> ENEMY_CASES = {
 const std::vector<PanelCase> OTHER_CASES = {
     {"PlayerStats",
      "Player Stats",
-     [] {
-       seats[0].money = -120;
-       seats[0].bet = 40;
+     [](Table& table) {
+       table.state.seats[0].money = -120;
+       table.state.seats[0].bet = 40;
      },
      {{"You", 144, 189}, {"$-120", 144, 204}, {"$40", 144, 219}}},
     {"PotAndHandsInExponentForm",
      "Money in Pot",
-     [] {
-       pot.total = 1000000;
-       hands_played = 17;
+     [](Table& table) {
+       table.state.pot.total = 1000000;
+       table.state.hands_played = 17;
      },
      {{"Pot:  $1e+06", 24, 142}, {"Hands: 17", 19, 154}}},
-    {"UnknownPanel", "Stats", [] {}, {}},
+    {"UnknownPanel", "Stats", [](Table&) {}, {}},
 };
 
 std::string case_name(const ::testing::TestParamInfo<PanelCase>& info) {

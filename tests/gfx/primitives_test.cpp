@@ -200,6 +200,68 @@ TEST_F(Primitives, TextRunningPastTheRightEdgeIsCut) {
   EXPECT_GT(dark_pixels(300, 100, 320, 115), 0);
 }
 
+// A pattern that runs through many reds, greens and blues; `seed` moves it.
+void paint_pattern(SDL_Surface* surface, int seed) {
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x) {
+      SDL_Rect dot = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+      SDL_FillRect(surface, &dot,
+                   SDL_MapRGB(surface->format, (x * 7 + y + seed) % 256,
+                              (y * 11 + x * 3 + seed * 5) % 256, (x * y + seed * 9) % 256));
+    }
+}
+
+struct TextCase {
+  const char* what;
+  const char* text;
+  bool bold;
+  int x, y;
+};
+
+class TextPixels : public ::testing::TestWithParam<TextCase> {
+ protected:
+  void SetUp() override { reset_everything(); }
+};
+
+// Drawn over one pattern, again over the same, then over another and back: every time the
+// pixels are those of SDL's blit of the kept picture over what was there.
+TEST_P(TextPixels, AreThoseOfSDLsBlitOverWhatIsUnderThem) {
+  const TextCase& c = GetParam();
+  TTF_Font* font = c.bold ? font_bold : font_oblique;
+  ASSERT_NE(font, nullptr) << "the test needs the fonts in data/";
+  SDL_Surface* expected = make_surface(320, 240, {0, 0, 0});
+  for (int seed : {1, 1, 2, 1}) {
+    SCOPED_TRACE("under pattern " + std::to_string(seed));
+    paint_pattern(expected, seed);
+    paint_pattern(screen, seed);
+    SDL_Rect where = {static_cast<Sint16>(c.x), static_cast<Sint16>(c.y), 0, 0};
+    SDL_UpperBlit(text_picture(c.text, font), nullptr, expected, &where);
+    draw_text(c.text, c.x, c.y, font);
+    int differ = 0, changed = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x) {
+        const Rgb got = pixel_at(screen, x, y);
+        if (got != pixel_at(expected, x, y)) ++differ;
+        if (got.r < 4 && got.g < 4 && got.b < 4) ++changed;
+      }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(changed, 0) << "no black pixel: the text did not show";
+  }
+  SDL_FreeSurface(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextPixels,
+                         ::testing::ValuesIn(std::vector<TextCase>{
+                             {"oblique amount", "$1.23457e+06", false, 40, 50},
+                             {"bold pot", "Pot:  $1480", true, 24, 142},
+                             {"oblique name at the right edge", "Petra", false, 283, 6},
+                             {"past the right edge", "A long line of text that cannot fit", false,
+                              250, 100},
+                             {"past the left edge", "Y-Call $20", false, -12, 195},
+                             {"past the bottom", "B-Raise", true, 73, 232},
+                         }),
+                         [](const auto& info) { return case_name(info.param.what); });
+
 // Standard error swapped for a string while it lives.
 class ErrorCapture {
  public:

@@ -14,7 +14,7 @@
 #include "table/cards.h"
 #include "table/showdown.h"
 #include "table/showdown_fixture.h"
-#include "table/state.h"
+#include "table/table.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class ShowdownTest : public ShowdownFixture {
   void SetUp() override {
     reset_everything();  // the joystick and the wait seam a test before may have left set
     ShowdownFixture::SetUp();
-    table_view = &SDL_TABLE_VIEW;
+    table.view = &SDL_TABLE_VIEW;
   }
 
   // The log lines the result screen writes, in order.
@@ -69,10 +69,10 @@ TEST_P(ResultScreen, ShowsTheHeadlineAndBothHands) {
   const auto expected_headline = headline_area();
 
   deal({c.holdings[0], c.holdings[1], c.holdings[2], NONE, NONE, NONE});
-  pot.total = 40;
+  table.state.pot.total = 40;
   clear_screen();
   LogCapture log;
-  showdown();
+  showdown(table);
   EXPECT_EQ(screen_lines(log), c.lines);
   EXPECT_TRUE(headline_area() == expected_headline) << "headline is not \"" << c.headline << '"';
   EXPECT_EQ(gains(), c.gains);
@@ -102,7 +102,7 @@ TEST_F(ShowdownTest, TheResultWaitsFiveSecondsWithoutAJoystickAndForAButtonWithO
   pause_function = [](Uint32 ms) { pauses.push_back(ms); };
   deal({ACE_QUEEN_A, LOW, NONE, NONE, NONE, NONE});
   LogCapture log;
-  showdown();
+  showdown(table);
   EXPECT_EQ(pauses, std::vector<Uint32>{5000});
 
   joystick_present = true;
@@ -118,7 +118,7 @@ TEST_F(ShowdownTest, TheResultWaitsFiveSecondsWithoutAJoystickAndForAButtonWithO
     }
   };
   deal({ACE_QUEEN_A, LOW, NONE, NONE, NONE, NONE});
-  showdown();
+  showdown(table);
   EXPECT_EQ(waits, (std::vector<WaitSite>{WaitSite::Result, WaitSite::Result}));
   EXPECT_EQ(pauses.size(), 1u);
 }
@@ -130,9 +130,9 @@ class FinalWin : public ShowdownTest {
     pauses.clear();
     pause_function = [](Uint32 ms) { pauses.push_back(ms); };
     deal({PAIR, LOW, NONE, NONE, NONE, NONE});
-    for (int s = 1; s < seat_count; ++s) seats[s].money = s == 1 ? 0 : -5;
-    seats[0].money = 600;
-    pot.total = 40;
+    for (int s = 1; s < table.rules.seat_count; ++s) table.state.seats[s].money = s == 1 ? 0 : -5;
+    table.state.seats[0].money = 600;
+    table.state.pot.total = 40;
   }
   static std::vector<Uint32> pauses;
 };
@@ -150,33 +150,33 @@ TEST_F(FinalWin, OnlyStartLeavesThePicture) {
     }
   };
   LogCapture log;
-  showdown();
+  showdown(table);
   EXPECT_EQ(final_waits, 2) << "B did not leave the picture, START did";
-  EXPECT_TRUE(back_to_menu);
+  EXPECT_TRUE(table.state.back_to_menu);
 }
 
 TEST_F(FinalWin, WithoutAJoystickItStaysAWhileAndEndsTheGame) {
-  game_speed = 30;
+  view_settings.game_speed = 30;
   LogCapture log;
-  showdown();
+  showdown(table);
   EXPECT_EQ(pauses, (std::vector<Uint32>{5000, 3000}));
-  EXPECT_TRUE(back_to_menu);
+  EXPECT_TRUE(table.state.back_to_menu);
 }
 
 TEST_F(FinalWin, NeedsTheEliminationGame) {
-  elimination_mode = false;
+  table.rules.elimination_mode = false;
   LogCapture log;
-  showdown();
+  showdown(table);
   EXPECT_EQ(pauses, (std::vector<Uint32>{5000}));
-  EXPECT_FALSE(back_to_menu);
+  EXPECT_FALSE(table.state.back_to_menu);
 }
 
 TEST_F(FinalWin, NeedsEveryOpponentBroke) {
-  seats[5].money = 1;
+  table.state.seats[5].money = 1;
   LogCapture log;
-  showdown();
+  showdown(table);
   EXPECT_EQ(pauses, (std::vector<Uint32>{5000}));
-  EXPECT_FALSE(back_to_menu);
+  EXPECT_FALSE(table.state.back_to_menu);
 }
 
 }  // namespace

@@ -31,15 +31,16 @@ class RoundCards : public TableFixture, public ::testing::WithParamInterface<Rou
   void expect_round_drawn() {
     const RoundCase& c = GetParam();
     if (c.hole_cards) {
-      expect_block(225, 195, CARD_W, CARD_H, card_colour(deck[30]), "first hole card");
-      expect_block(259, 195, CARD_W, CARD_H, card_colour(deck[1]), "second hole card");
+      expect_block(225, 195, CARD_W, CARD_H, card_colour(table.state.deck[30]), "first hole card");
+      expect_block(259, 195, CARD_W, CARD_H, card_colour(table.state.deck[1]), "second hole card");
     } else {
       EXPECT_EQ(at(225, 195), felt());
       EXPECT_EQ(at(259, 195), felt());
     }
     for (int i = 0; i < 5; ++i) {
       if (i < c.community_shown)
-        expect_block(COMMUNITY_X[i], 138, CARD_W, CARD_H, card_colour(deck[COMMUNITY_DECK[i]]),
+        expect_block(COMMUNITY_X[i], 138, CARD_W, CARD_H,
+                     card_colour(table.state.deck[COMMUNITY_DECK[i]]),
                      "community card " + std::to_string(i));
       else
         EXPECT_EQ(at(COMMUNITY_X[i] + 5, 140), felt()) << "community slot " << i;
@@ -55,8 +56,8 @@ class RoundCards : public TableFixture, public ::testing::WithParamInterface<Rou
 };
 
 TEST_P(RoundCards, DrawRoundCardsFollowsTheBettingRound) {
-  betting_round = GetParam().round;
-  draw_round_cards();
+  table.state.betting_round = GetParam().round;
+  draw_round_cards(table);
   expect_round_drawn();
 }
 
@@ -78,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Rounds, RoundCards,
 using TableDraw = TableFixture;
 
 TEST_F(TableDraw, EnemyCardsOnlyForSeatsAtTheTableAndInTheHand) {
-  seat_count = 5;
-  seats[2].in_hand = false;
-  draw_region("Enemy Cards");
+  table.rules.seat_count = 5;
+  table.state.seats[2].in_hand = false;
+  draw_region(table, "Enemy Cards");
   for (int k = 1; k < MAX_SEATS; ++k) {
     const bool shown = k < 5 && k != 2;
     if (shown)
@@ -93,23 +94,23 @@ TEST_F(TableDraw, EnemyCardsOnlyForSeatsAtTheTableAndInTheHand) {
 
 TEST_F(TableDraw, BackgroundCoversTheScreenAndUnknownRegionsDrawNothing) {
   fill(screen, {0, 0, 320, 240}, {255, 255, 255});
-  draw_region("Cards");
-  draw_region("background");
+  draw_region(table, "Cards");
+  draw_region(table, "background");
   EXPECT_EQ(at(0, 0), on_screen({255, 255, 255}));
-  draw_region("Background");
+  draw_region(table, "Background");
   EXPECT_EQ(at(0, 0), felt());
   EXPECT_EQ(at(319, 239), felt());
 }
 
 TEST_F(TableDraw, MissingPicturesLeaveTheScreenAsItWas) {
   free_table_pictures();
-  betting_round = 3;
-  draw_region("Background");
-  draw_round_cards();
-  draw_region("Enemy Cards");
-  draw_panel("Enemy Stats", nullptr);
-  seats[3].last_action = "Call";
-  draw_action_icons();
+  table.state.betting_round = 3;
+  draw_region(table, "Background");
+  draw_round_cards(table);
+  draw_region(table, "Enemy Cards");
+  draw_panel(table, "Enemy Stats", nullptr);
+  table.state.seats[3].last_action = "Call";
+  draw_action_icons(table);
   EXPECT_EQ(at(225, 195), felt());
   EXPECT_EQ(at(87, 138), felt());
   EXPECT_EQ(at(11, 49), felt());
@@ -119,11 +120,11 @@ TEST_F(TableDraw, MissingPicturesLeaveTheScreenAsItWas) {
 // Dealing: each round's cards go into every seat's hand from fixed deck positions.
 
 TEST_F(TableDraw, TheHumansCardsOnScreenAreItsHoleCards) {
-  deal_round(deck, 0);
-  betting_round = 0;
-  draw_round_cards();
-  EXPECT_EQ(at(225, 195), on_screen(card_colour(seats[0].hole[0])));
-  EXPECT_EQ(at(259, 195), on_screen(card_colour(seats[0].hole[1])));
+  deal_round(table, table.state.deck, 0);
+  table.state.betting_round = 0;
+  draw_round_cards(table);
+  EXPECT_EQ(at(225, 195), on_screen(card_colour(table.state.seats[0].hole[0])));
+  EXPECT_EQ(at(259, 195), on_screen(card_colour(table.state.seats[0].hole[1])));
 }
 
 // Action icons: card x - 14, y 79, chosen by last_action and in_hand in a fixed order.
@@ -135,7 +136,7 @@ struct IconSeat {
 };
 
 TEST_F(TableDraw, EachComputerSeatShowsTheIconOfItsLastAction) {
-  const IconSeat table[7] = {
+  const IconSeat icon_seats[7] = {
       {"Raise", true, &RAISE_ICON},  // seat 1: starts at x -3, cut at the left edge
       {" ", false, nullptr},         // " " wins over a folded seat
       {"Fold", false, &OUT_ICON},    //
@@ -145,13 +146,13 @@ TEST_F(TableDraw, EachComputerSeatShowsTheIconOfItsLastAction) {
       {"Check", false, &OUT_ICON},   // out wins over the action
   };
   for (int k = 1; k < MAX_SEATS; ++k) {
-    seats[k].last_action = table[k - 1].last_action;
-    seats[k].in_hand = table[k - 1].in_hand;
+    table.state.seats[k].last_action = icon_seats[k - 1].last_action;
+    table.state.seats[k].in_hand = icon_seats[k - 1].in_hand;
   }
-  draw_action_icons();
+  draw_action_icons(table);
   for (int k = 1; k < MAX_SEATS; ++k) {
     const int x = ENEMY_CARD_X[k - 1] - 14;
-    const Rgb* icon = table[k - 1].icon;
+    const Rgb* icon = icon_seats[k - 1].icon;
     // The check icon starts at row 30 of the sheet, so the raise icon's last two rows are the
     // check icon's first; every other icon is 16 rows of its own colour.
     if (icon)
@@ -163,22 +164,22 @@ TEST_F(TableDraw, EachComputerSeatShowsTheIconOfItsLastAction) {
 }
 
 TEST_F(TableDraw, NoIconsForSeatsBeyondTheTableOrForTheHuman) {
-  seat_count = 3;
-  for (int k = 1; k < MAX_SEATS; ++k) seats[k].last_action = "Call";
-  seats[2].name = human_name;
-  draw_action_icons();
+  table.rules.seat_count = 3;
+  for (int k = 1; k < MAX_SEATS; ++k) table.state.seats[k].last_action = "Call";
+  table.state.seats[2].name = table.state.human_name;
+  draw_action_icons(table);
   expect_block(-3, 79, 40, 16, CALL_ICON, "icon of seat 1");
   for (int k = 2; k < MAX_SEATS; ++k)
     EXPECT_EQ(at(ENEMY_CARD_X[k - 1] + 6, 85), felt()) << "seat " << k;
 }
 
 TEST_F(TableDraw, PausesTwiceOnlyWhileTheHumanIsInTheHand) {
-  game_speed = 150;
-  draw_action_icons();
+  view_settings.game_speed = 150;
+  draw_action_icons(table);
   EXPECT_EQ(pauses, (std::vector<Uint32>{150, 150}));
   pauses.clear();
-  seats[0].in_hand = false;
-  draw_action_icons();
+  table.state.seats[0].in_hand = false;
+  draw_action_icons(table);
   EXPECT_TRUE(pauses.empty());
 }
 
@@ -195,10 +196,10 @@ class DealerMarker : public TableFixture, public ::testing::WithParamInterface<D
 
 TEST_P(DealerMarker, StandsBesideTheDealersBet) {
   const DealerCase& c = GetParam();
-  dealer_seat = c.dealer;
-  seat_count = c.seat_count;
+  table.state.dealer_seat = c.dealer;
+  table.rules.seat_count = c.seat_count;
   LogCapture log;
-  draw_panel("Enemy Stats", nullptr);
+  draw_panel(table, "Enemy Stats", nullptr);
   expect_block(c.x, c.y, 10, 10, DEALER_COLOUR, "dealer marker");
   EXPECT_EQ(log.text(), c.log);
 }
@@ -218,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Seats, DealerMarker,
                          });
 
 TEST_F(TableDraw, ADealerSeatOffTheTableDrawsNoMarker) {
-  dealer_seat = 9;
+  table.state.dealer_seat = 9;
   LogCapture log;
-  draw_panel("Enemy Stats", nullptr);
+  draw_panel(table, "Enemy Stats", nullptr);
   for (int x = 0; x < 320; x += 1) ASSERT_EQ(at(x, 36), felt()) << "x " << x;
   EXPECT_EQ(log.text(), "Dealer: 9\n");
 }

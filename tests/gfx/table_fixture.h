@@ -10,6 +10,7 @@
 #include "input/wait.h"
 #include "support.h"
 #include "table/cards.h"
+#include "table/table.h"
 
 // Every card face of the fixture sheet has its own colour: red by column, green by row.
 inline Rgb face_colour(int column, int row) {
@@ -46,11 +47,12 @@ class TableFixture : public ::testing::Test {
     reset_everything();
     pause_function = [](Uint32 ms) { pauses.push_back(ms); };
     pauses.clear();
-    build_card_table();
+    build_card_table(table.state.card_table);
     // A fixed order that is not the card table's: position i holds card 7i + 3.
-    for (int i = 0; i < DECK_SIZE; ++i) deck[i] = card_table[(7 * i + 3) % DECK_SIZE];
-    for (int s = 0; s < MAX_SEATS; ++s) seats[s].name = "Seat" + std::to_string(s);
-    seats[0].name = human_name;
+    for (int i = 0; i < DECK_SIZE; ++i)
+      table.state.deck[i] = table.state.card_table[(7 * i + 3) % DECK_SIZE];
+    for (int s = 0; s < MAX_SEATS; ++s) table.state.seats[s].name = "Seat" + std::to_string(s);
+    table.state.seats[0].name = table.state.human_name;
 
     cards_image = make_surface(13 * 27, 182, {255, 255, 255});
     for (int column = 0; column < 13; ++column)
@@ -104,6 +106,8 @@ class TableFixture : public ::testing::Test {
   }
 
   static std::vector<Uint32> pauses;
+
+  Table table;
 };
 
 inline std::vector<Uint32> TableFixture::pauses;

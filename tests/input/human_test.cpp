@@ -15,6 +15,7 @@
 #include "input/wait.h"
 #include "platform/volume.h"
 #include "support.h"
+#include "table/table.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class HumanTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_everything();
-    table_view = &SDL_TABLE_VIEW;
+    table.view = &SDL_TABLE_VIEW;
   }
 
   // Answers each wait at the human's turn with the next pass of buttons.
@@ -39,6 +40,8 @@ class HumanTest : public ::testing::Test {
 
   std::vector<std::vector<int>> scripted;
   size_t passes_used = 0;
+
+  Table table;
 };
 
 // ---- standard input ----------------------------------------------------------------------
@@ -54,10 +57,10 @@ class Typed : public HumanTest, public ::testing::WithParamInterface<TypedCase> 
 TEST_P(Typed, OneLetterGivesTheWord) {
   const TypedCase& c = GetParam();
   std::istringstream typed(c.typed);
-  human_input = &typed;
+  table.letters = &typed;
   LogCapture log;
-  EXPECT_EQ(human_action(), c.word);
-  EXPECT_FALSE(back_to_menu) << "only START leaves for the menu";
+  EXPECT_EQ(human_action(table), c.word);
+  EXPECT_FALSE(table.state.back_to_menu) << "only START leaves for the menu";
   const std::string text = log.text();
   const std::string prompt = "\nWhat to do? chec(k), (f)old, (c)all, (b)et/raise?\n\n";
   ASSERT_NE(text.find(prompt), std::string::npos) << text;
@@ -79,22 +82,22 @@ INSTANTIATE_TEST_SUITE_P(Letters, Typed, ::testing::ValuesIn(TYPED_CASES));
 
 TEST_F(HumanTest, ReadsOneLetterPerTurn) {
   std::istringstream typed("f\nb\n");
-  human_input = &typed;
+  table.letters = &typed;
   LogCapture log;
-  EXPECT_EQ(human_action(), "Fold");
-  EXPECT_EQ(human_action(), "Bet");
+  EXPECT_EQ(human_action(table), "Fold");
+  EXPECT_EQ(human_action(table), "Bet");
 }
 
 TEST_F(HumanTest, AnEndedInputEndsTheGameInsteadOfLooping) {
   for (const char* typed : {"", "  \n \n"}) {
-    back_to_menu = false;
+    table.state.back_to_menu = false;
     std::istringstream input(typed);
-    human_input = &input;
+    table.letters = &input;
     LogCapture log;
-    EXPECT_EQ(human_action(), "Quit");
-    EXPECT_TRUE(back_to_menu);
+    EXPECT_EQ(human_action(table), "Quit");
+    EXPECT_TRUE(table.state.back_to_menu);
     EXPECT_TRUE(log.contains("Standard input has ended"));
-    EXPECT_EQ(human_action(), "Quit") << "asked again, still no read";
+    EXPECT_EQ(human_action(table), "Quit") << "asked again, still no read";
   }
 }
 
@@ -115,8 +118,8 @@ TEST_P(Buttons, DecideWhenAPassEndsWithAChoice) {
   joystick_present = true;
   press(c.passes);
   LogCapture log;
-  EXPECT_EQ(human_action(), c.word);
-  EXPECT_EQ(back_to_menu, c.menu);
+  EXPECT_EQ(human_action(table), c.word);
+  EXPECT_EQ(table.state.back_to_menu, c.menu);
   EXPECT_EQ(passes_used, c.passes.size());
   std::vector<std::string> buttons;
   bool waiting = false;
@@ -160,7 +163,7 @@ TEST_P(VolumeWhileWaiting, ChangesTheVolumeAndWaitsOn) {
   music_volume = c.start;
   press({{c.button}, {12}});
   LogCapture log;
-  EXPECT_EQ(human_action(), "Fold");
+  EXPECT_EQ(human_action(table), "Fold");
   EXPECT_EQ(music_volume, c.after);
   EXPECT_TRUE(log.contains(std::string(c.log) + "\n"));
   EXPECT_EQ(passes_used, 2u);
@@ -179,7 +182,7 @@ TEST_F(HumanTest, RedrawsTheTableBeforeWaiting) {
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 0));
   background_image = make_surface(320, 240, {0, 0, 255});
   press({{12}});
-  human_action();
+  human_action(table);
   SDL_FreeSurface(background_image);
   background_image = nullptr;
   EXPECT_EQ(pixel_at(screen, 2, 2), (Rgb{0, 0, 255}));

@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "platform/volume.h"
 #include "support.h"
+#include "table/table.h"
 
 namespace {
 
@@ -72,10 +73,12 @@ class Menu : public ::testing::Test {
       for (int button : passes[next]) push_button(button);
       ++next;
     };
-    choose_next_game();
+    choose_next_game(rules);
     before_wait = nullptr;
     EXPECT_EQ(next, passes.size()) << "the menu ended before every pass was handled";
   }
+
+  Rules rules;  // what the menu chose for the next game
 };
 
 struct MenuCase {
@@ -142,15 +145,13 @@ class MenuCases : public Menu, public ::testing::WithParamInterface<MenuCase> {}
 
 TEST_P(MenuCases, SetsTheNextGame) {
   const MenuCase& c = GetParam();
-  back_to_menu = true;
   visit(c.passes);
-  EXPECT_EQ(seat_count, c.seats);
-  EXPECT_EQ(game_speed, c.speed);
-  EXPECT_EQ(elimination_mode, c.elimination);
-  EXPECT_EQ(background_path, c.background);
-  EXPECT_EQ(card_set_path, c.card_set);
+  EXPECT_EQ(rules.seat_count, c.seats);
+  EXPECT_EQ(view_settings.game_speed, c.speed);
+  EXPECT_EQ(rules.elimination_mode, c.elimination);
+  EXPECT_EQ(view_settings.background_path, c.background);
+  EXPECT_EQ(view_settings.card_set_path, c.card_set);
   EXPECT_EQ(music_volume, c.volume);
-  EXPECT_FALSE(back_to_menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, MenuCases, ::testing::ValuesIn(MENU_CASES),
@@ -158,23 +159,23 @@ INSTANTIATE_TEST_SUITE_P(Presses, MenuCases, ::testing::ValuesIn(MENU_CASES),
 
 TEST_F(Menu, EveryVisitStartsFromTheDefaultsAgain) {
   visit({{RIGHT}, {A}, {DOWN}, {A}, {DOWN}, {A}, {A}, {DOWN}, {Y}, {VOL_UP}, {LEFT}, {DOWN}, {B}});
-  ASSERT_EQ(background_path, "data/back_b.png");
-  ASSERT_EQ(game_speed, 500);
-  ASSERT_EQ(seat_count, 7);
+  ASSERT_EQ(view_settings.background_path, "data/back_b.png");
+  ASSERT_EQ(view_settings.game_speed, 500);
+  ASSERT_EQ(rules.seat_count, 7);
   visit({{B}});
-  EXPECT_EQ(seat_count, 8);
-  EXPECT_EQ(game_speed, 150);
-  EXPECT_FALSE(elimination_mode);
-  EXPECT_EQ(background_path, "data/back_a.png");
-  EXPECT_EQ(card_set_path, "data/cards_a.gif");
+  EXPECT_EQ(rules.seat_count, 8);
+  EXPECT_EQ(view_settings.game_speed, 150);
+  EXPECT_FALSE(rules.elimination_mode);
+  EXPECT_EQ(view_settings.background_path, "data/back_a.png");
+  EXPECT_EQ(view_settings.card_set_path, "data/cards_a.gif");
   EXPECT_EQ(music_volume, 60);  // the volume is the one thing kept
 }
 
 TEST_F(Menu, EmptyListsStartTheGameWithTheBareFolder) {
   reset_config();
   visit({{RIGHT}, {A}, {DOWN}, {A}, {LEFT}, {B}});
-  EXPECT_EQ(background_path, "data/");
-  EXPECT_EQ(card_set_path, "data/");
+  EXPECT_EQ(view_settings.background_path, "data/");
+  EXPECT_EQ(view_settings.card_set_path, "data/");
 }
 
 TEST_F(Menu, LogsEachButtonByItsName) {
@@ -207,12 +208,13 @@ TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
     }
   };
   LogCapture log;
-  choose_next_game();
+  choose_next_game(rules);
   before_wait = nullptr;
 
   EXPECT_EQ(sites, (std::vector<WaitSite>{WaitSite::Menu, WaitSite::Splash, WaitSite::Menu}));
-  EXPECT_EQ(background_path, "data/back_a.png") << "the fresh visit forgot the first one's A";
-  EXPECT_FALSE(elimination_mode);
+  EXPECT_EQ(view_settings.background_path, "data/back_a.png")
+      << "the fresh visit forgot the first one's A";
+  EXPECT_FALSE(rules.elimination_mode);
   EXPECT_EQ(music_volume, 50) << "VolUp behind START was handled";
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"Right Pressed", "A Pressed",
                                                    "Splash screen showed!", "B Pressed"}));
@@ -372,7 +374,8 @@ TEST_F(Launcher, MenuThenAGameThenTheMenuAgainThenTheLauncher) {
         dup2(2, 1);
         joystick_present = true;
         before_wait = answer_every_wait;
-        main_loop();
+        Table table;
+        main_loop(table);
       },
       ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
       "\\(menu visit 1\\)\nB Pressed\n.*\\(START in the hand\\).*\\(menu visit 2\\)\n"
@@ -388,7 +391,8 @@ TEST_F(Launcher, OnTheDesktopTheKeysPlayMenuThenAGameThenTheMenuAgainThenTheEnd)
         keys_act_as_pad = true;
         press = press_as_key;
         before_wait = answer_every_wait;
-        main_loop();
+        Table table;
+        main_loop(table);
       },
       ::testing::ExitedWithCode(0),
       "\\(menu visit 1\\)\nB Pressed\n.*\\(START in the hand\\).*\\(menu visit 2\\)\n"

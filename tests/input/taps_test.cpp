@@ -18,6 +18,7 @@
 #include "platform/buttons.h"
 #include "platform/platform.h"
 #include "support.h"
+#include "table/table.h"
 
 namespace {
 
@@ -185,6 +186,9 @@ Point middle(const Area& area) {
   return {area.x + area.w / 2, area.y + area.h / 2};
 }
 
+// The visit's one table.
+Table mouse_table;
+
 void answer_by_mouse(WaitSite site) {
   static int menu_taps = 0, turns = 0, waits = 0;
   static bool result_seen = false;
@@ -210,8 +214,8 @@ void answer_by_mouse(WaitSite site) {
       return click_at(middle(menu_row_tap_areas[5]));
     case WaitSite::HumanTurn:
       if (++turns == 1) {
-        std::cout << "(" << seat_count << " seats, " << game_speed << " ms, elimination "
-                  << elimination_mode << ")" << std::endl;
+        std::cout << "(" << mouse_table.rules.seat_count << " seats, " << view_settings.game_speed
+                  << " ms, elimination " << mouse_table.rules.elimination_mode << ")" << std::endl;
         return click_at(button_label_pos[1]);  // A-Fold
       }
       if (result_seen) {
@@ -251,7 +255,7 @@ TEST_F(MouseVisit, SplashMenuFoldResultAndBackToTheMenu) {
         keys_act_as_pad = true;
         before_wait = answer_by_mouse;
         show_splash();
-        main_loop();
+        main_loop(mouse_table);
       },
       ::testing::ExitedWithCode(0),
       "\\(splash\\)\n"

@@ -5,37 +5,38 @@
 
 #include "core_support.h"
 #include "table/cards.h"
-#include "table/state.h"
+#include "table/table.h"
 
 namespace {
 
 class DumpState : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_core_state();
-    build_card_table();
-    seat_count = 3;
+    build_card_table(table.state.card_table);
+    table.rules.seat_count = 3;
     // Community cards at deck positions 10..14: ace, king, queen, jack, ten of Herz.
-    for (int i = 0; i < 5; ++i) deck[10 + i] = card_table[13 * 2 + 12 - i];
-    add_card(seats[1], card_table[0]);       // Pik Zwei
-    add_card(seats[1], card_table[13 + 5]);  // Kreuz Sieben
-    seats[0] = seats[1];
-    seats[0].name = "You";
-    seats[0].bet = 10;
-    seats[0].money = 490;
-    seats[1].name = "Bernd";
-    seats[1].bet = 20;
-    seats[1].money = -30;
-    add_card(seats[2], card_table[39 + 12]);  // Karo Ass
-    add_card(seats[2], card_table[1]);        // Pik Drei
-    seats[2].name = "Heike";
-    seats[2].bet = 5;
-    seats[2].money = 495;
-    seats[2].in_hand = false;
-    seats[3].name = "Nobody";  // beyond seat_count: never listed
-    pot.total = 35;
-    pot.einsatz = 20;
+    for (int i = 0; i < 5; ++i) table.state.deck[10 + i] = table.state.card_table[13 * 2 + 12 - i];
+    add_card(table.state.seats[1], table.state.card_table[0]);       // Pik Zwei
+    add_card(table.state.seats[1], table.state.card_table[13 + 5]);  // Kreuz Sieben
+    table.state.seats[0] = table.state.seats[1];
+    table.state.seats[0].name = "You";
+    table.state.seats[0].bet = 10;
+    table.state.seats[0].money = 490;
+    table.state.seats[1].name = "Bernd";
+    table.state.seats[1].bet = 20;
+    table.state.seats[1].money = -30;
+    add_card(table.state.seats[2], table.state.card_table[39 + 12]);  // Karo Ass
+    add_card(table.state.seats[2], table.state.card_table[1]);        // Pik Drei
+    table.state.seats[2].name = "Heike";
+    table.state.seats[2].bet = 5;
+    table.state.seats[2].money = 495;
+    table.state.seats[2].in_hand = false;
+    table.state.seats[3].name = "Nobody";  // beyond seat_count: never listed
+    table.state.pot.total = 35;
+    table.state.pot.einsatz = 20;
   }
+
+  Table table;
 };
 
 // Three spaces, then six spaces for a seat in the hand or "(OUT!)", then the label.
@@ -53,23 +54,23 @@ std::vector<std::string> with_seats(std::vector<std::string> head) {
 
 TEST_F(DumpState, BeforeTheFlopTheCardsFollowOnTheirOwnLine) {
   LogCapture log;
-  dump_state(0, 0);
+  dump_state(table, 0, 0);
   EXPECT_EQ(log.lines(), with_seats({"PL0", "Your cards: ", "Pik Zwei | Kreuz Sieben", "",
                                      "Money in pot: 35 | Money to bet: 10"}));
 }
 
 TEST_F(DumpState, OnTheFlopTheCommunityCardsFollow) {
   LogCapture log;
-  dump_state(0, 1);
+  dump_state(table, 0, 1);
   EXPECT_EQ(log.lines(), with_seats({"PL0", "Your cards: Pik Zwei | Kreuz Sieben",
                                      "Community cards: ", "Herz Ass | Herz Koenig | Herz Dame", "",
                                      "Money in pot: 35 | Money to bet: 10"}));
 }
 
 TEST_F(DumpState, OnTheRiverAllFiveCardsAndANegativeAmountToBet) {
-  seats[2].bet = 30;
+  table.state.seats[2].bet = 30;
   LogCapture log;
-  dump_state(2, 3);
+  dump_state(table, 2, 3);
   auto expected =
       with_seats({"PL2", "Your cards: Karo Ass | Pik Drei",
                   "Community cards: ", "Herz Ass | Herz Koenig | Herz Dame | Herz Bube | Herz Zehn",
@@ -80,18 +81,18 @@ TEST_F(DumpState, OnTheRiverAllFiveCardsAndANegativeAmountToBet) {
 
 TEST_F(DumpState, TheTurnShowsFourCards) {
   LogCapture log;
-  dump_state(1, 2);
+  dump_state(table, 1, 2);
   ASSERT_GE(log.lines().size(), 4u);
   EXPECT_EQ(log.lines()[3], "Herz Ass | Herz Koenig | Herz Dame | Herz Bube");
 }
 
 TEST_F(DumpState, WritesNothingOutsideTheFourRoundsOrTheTable) {
   LogCapture log;
-  dump_state(0, 4);
-  dump_state(0, -1);
-  dump_state(0, 5);
-  dump_state(8, 1);
-  dump_state(-1, 1);
+  dump_state(table, 0, 4);
+  dump_state(table, 0, -1);
+  dump_state(table, 0, 5);
+  dump_state(table, 8, 1);
+  dump_state(table, -1, 1);
   EXPECT_EQ(log.text(), "");
 }
 

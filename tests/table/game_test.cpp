@@ -17,25 +17,15 @@
 #include "table/hand.h"
 #include "table/human.h"
 #include "table/setup.h"
-#include "table/state.h"
+#include "table/table.h"
 
 namespace {
-
-// Sends the game's log nowhere while it lives (a stream without a buffer writes nothing).
-class NullLog {
- public:
-  NullLog() : old_(std::cout.rdbuf(nullptr)) {}
-  ~NullLog() { std::cout.rdbuf(old_); }
-
- private:
-  std::streambuf* old_;
-};
 
 // A human who types a letter drawn from its own generator at every turn, and checks the
 // table each time it is asked.
 class ScriptedHuman : public std::streambuf {
  public:
-  explicit ScriptedHuman(unsigned seed) : letters_(seed) {}
+  ScriptedHuman(const Table& table, unsigned seed) : table_(table), letters_(seed) {}
 
   int total_money = 0;  // what the table holds, seats and pot together
   int turns_this_hand = 0;
@@ -55,14 +45,17 @@ class ScriptedHuman : public std::streambuf {
 
  private:
   void check_table() {
-    int on_table = pot.total;
-    for (int s = 0; s < seat_count; ++s) on_table += seats[s].money;
+    const Table& table = table_;
+    int on_table = table.state.pot.total;
+    for (int s = 0; s < table.rules.seat_count; ++s) on_table += table.state.seats[s].money;
     EXPECT_EQ(on_table, total_money) << "money appeared or vanished during a hand";
-    const int step = betting_round < 2 ? small_bet : big_bet;
-    EXPECT_LE(pot.einsatz, 4 * step) << "bet level above the cap in round " << betting_round;
+    const int step = table.state.betting_round < 2 ? table.state.small_bet : table.state.big_bet;
+    EXPECT_LE(table.state.pot.einsatz, 4 * step)
+        << "bet level above the cap in round " << table.state.betting_round;
     EXPECT_LT(turns_this_hand, 200) << "the hand does not end";
   }
 
+  const Table& table_;
   std::mt19937 letters_;
   char letter_ = ' ';
 };
@@ -72,17 +65,11 @@ struct GameCase {
   bool elimination;
 };
 
-class WholeGame : public ::testing::TestWithParam<GameCase> {
- protected:
-  void SetUp() override { reset_core_state(); }
-  void TearDown() override { reset_core_state(); }
-};
+class WholeGame : public ::testing::TestWithParam<GameCase> {};
 
-unsigned next_deck_seed = 0;
-
-int money_at_table() {
+int money_at_table(const Table& table) {
   int sum = 0;
-  for (int s = 0; s < seat_count; ++s) sum += seats[s].money;
+  for (int s = 0; s < table.rules.seat_count; ++s) sum += table.state.seats[s].money;
   return sum;
 }
 
@@ -94,62 +81,61 @@ TEST_P(WholeGame, KeepsTheMoneyTheCapAndTheSeatsOut) {
   int hands = 0, finished_games = 0;
 
   for (unsigned seed = 1; seed <= seeds; ++seed) {
-    reset_core_state();
-    seat_count = c.seats;
-    elimination_mode = c.elimination;
-    game_speed = 0;
-    next_deck_seed = seed * 100000;
-    deck_seed = [] { return next_deck_seed++; };
-    ScriptedHuman human(seed);
+    Table table;
+    table.rules.seat_count = c.seats;
+    table.rules.elimination_mode = c.elimination;
+    table.deck_seeds = {seed * 100000, 1};
+    table.log = Log::muted();
+    ScriptedHuman human(table, seed);
     std::istream typed(&human);
-    human_input = &typed;
-    const int total = start_money * seat_count;
+    table.letters = &typed;
+    const int total = table.rules.start_money * table.rules.seat_count;
     human.total_money = total;
 
     std::array<bool, MAX_SEATS> out{};
     std::array<int, MAX_SEATS> money_when_out{};
-    NullLog quiet;
-    std::srand(seed);
-    setup_game();
-    setup_hand();
-    seat_players();
+    setup_game(table);
+    setup_hand(table);
+    seat_players(table);
     int played = 0;
     bool human_in_debt = false;
-    while (!back_to_menu && played < MAX_HANDS) {
-      setup_hand();
-      ASSERT_EQ(money_at_table() + pot.total, total) << "seed " << seed << " hand " << played;
+    while (!table.state.back_to_menu && played < MAX_HANDS) {
+      setup_hand(table);
+      ASSERT_EQ(money_at_table(table) + table.state.pot.total, total)
+          << "seed " << seed << " hand " << played;
       human.turns_this_hand = 0;
-      const int human_money = seats[0].money, human_bet = seats[0].bet;
-      play_hand(true);
+      const int human_money = table.state.seats[0].money, human_bet = table.state.seats[0].bet;
+      play_hand(table, true);
       // What the human owned when the showdown began: an elimination game ends there if it
       // was below zero, even when the human then wins the pot.
-      human_in_debt = human_money - (seats[0].bet - human_bet) < 0;
-      ++hands_played;
+      human_in_debt = human_money - (table.state.seats[0].bet - human_bet) < 0;
+      ++table.state.hands_played;
       ++played;
-      ASSERT_EQ(money_at_table(), total) << "the pot was not paid out in full";
-      ASSERT_LE(pot.einsatz, 4 * big_bet);
-      ASSERT_GT(betting_round, 3) << "the hand stopped inside a betting round";
+      ASSERT_EQ(money_at_table(table), total) << "the pot was not paid out in full";
+      ASSERT_LE(table.state.pot.einsatz, 4 * table.state.big_bet);
+      ASSERT_GT(table.state.betting_round, 3) << "the hand stopped inside a betting round";
       if (!c.elimination) continue;
-      for (int s = 0; s < seat_count; ++s) {
+      for (int s = 0; s < table.rules.seat_count; ++s) {
         if (out[s]) {
-          ASSERT_FALSE(seats[s].in_hand) << "seat " << s << " came back";
-          ASSERT_EQ(seats[s].money, money_when_out[s]) << "seat " << s;
-        } else if (seats[s].money <= 0) {
+          ASSERT_FALSE(table.state.seats[s].in_hand) << "seat " << s << " came back";
+          ASSERT_EQ(table.state.seats[s].money, money_when_out[s]) << "seat " << s;
+        } else if (table.state.seats[s].money <= 0) {
           out[s] = true;
-          money_when_out[s] = seats[s].money;
+          money_when_out[s] = table.state.seats[s].money;
         }
       }
     }
     hands += played;
-    if (c.elimination && back_to_menu) {
+    if (c.elimination && table.state.back_to_menu) {
       ++finished_games;
       bool opponents_broke = true;
-      for (int s = 1; s < seat_count; ++s) opponents_broke &= seats[s].money <= 0;
-      EXPECT_TRUE(human_in_debt || seats[0].money <= 0 || opponents_broke)
+      for (int s = 1; s < table.rules.seat_count; ++s)
+        opponents_broke &= table.state.seats[s].money <= 0;
+      EXPECT_TRUE(human_in_debt || table.state.seats[0].money <= 0 || opponents_broke)
           << "an elimination game ends only with the human broke or owning the table";
     }
     if (!c.elimination) {
-      EXPECT_FALSE(back_to_menu) << "that game has no end but the human's";
+      EXPECT_FALSE(table.state.back_to_menu) << "that game has no end but the human's";
     }
     EXPECT_GT(human.turns, 0);
   }
@@ -180,65 +166,65 @@ INSTANTIATE_TEST_SUITE_P(Tables, WholeGame, ::testing::ValuesIn(game_cases()),
 // paid, or owns the table.
 class EliminationTable : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override { reset_core_state(); }
-  void TearDown() override { reset_core_state(); }
-
   // Checks one hand setup, given which seats had money before it.
-  static void check_setup(const std::array<bool, MAX_SEATS>& had_money, const std::string& where) {
+  void check_setup(const std::array<bool, MAX_SEATS>& had_money, const std::string& where) {
     int with_money = 0, bets = 0;
-    for (int s = 0; s < seat_count; ++s) {
+    for (int s = 0; s < table.rules.seat_count; ++s) {
       if (!had_money[s]) continue;
       ++with_money;
-      bets += seats[s].bet;
+      bets += table.state.seats[s].bet;
     }
     if (with_money < 2) return;
-    EXPECT_NE(small_blind_seat, big_blind_seat) << where;
-    EXPECT_TRUE(had_money[small_blind_seat]) << where;
-    EXPECT_TRUE(had_money[big_blind_seat]) << where;
-    EXPECT_EQ(bets, pot.total) << where;
+    EXPECT_NE(table.state.small_blind_seat, table.state.big_blind_seat) << where;
+    EXPECT_TRUE(had_money[table.state.small_blind_seat]) << where;
+    EXPECT_TRUE(had_money[table.state.big_blind_seat]) << where;
+    EXPECT_EQ(bets, table.state.pot.total) << where;
   }
 
-  static void set_up_hand(const std::string& where) {
+  void set_up_hand(const std::string& where) {
     std::array<bool, MAX_SEATS> had_money{};
-    for (int s = 0; s < seat_count; ++s) had_money[s] = seats[s].money > 0;
-    setup_hand();
+    for (int s = 0; s < table.rules.seat_count; ++s) had_money[s] = table.state.seats[s].money > 0;
+    setup_hand(table);
     check_setup(had_money, where);
   }
+
+  Table table;
 };
 
 TEST_P(EliminationTable, TwoSeatsPostTheBlindsAndTheGameEndsAfterThePayout) {
-  seat_count = GetParam();
-  elimination_mode = true;
-  game_speed = 0;
+  table.rules.seat_count = GetParam();
+  table.rules.elimination_mode = true;
   constexpr int GAMES = 12;
   constexpr int MAX_HANDS = 400;
   int ended_games = 0;
-  next_deck_seed = static_cast<unsigned>(seat_count) * 7919u;
-  deck_seed = [] { return next_deck_seed++; };
-  ScriptedHuman human(static_cast<unsigned>(seat_count));
+  table.deck_seeds = {static_cast<unsigned>(table.rules.seat_count) * 7919u, 1};
+  table.log = Log::muted();
+  ScriptedHuman human(table, static_cast<unsigned>(table.rules.seat_count));
   std::istream typed(&human);
-  human_input = &typed;
-  human.total_money = start_money * seat_count;
-  NullLog quiet;
-  std::srand(static_cast<unsigned>(seat_count));
+  table.letters = &typed;
+  human.total_money = table.rules.start_money * table.rules.seat_count;
 
   for (int game = 0; game < GAMES; ++game) {
-    back_to_menu = false;  // what the menu does; the dealer and blinds stay where they were
-    setup_game();
+    table.state.back_to_menu =
+        false;  // what the menu does; the dealer and blinds stay where they were
+    setup_game(table);
     set_up_hand("game " + std::to_string(game) + " first setup");
-    seat_players();
-    for (int hand = 0; !back_to_menu && hand < MAX_HANDS; ++hand) {
+    seat_players(table);
+    for (int hand = 0; !table.state.back_to_menu && hand < MAX_HANDS; ++hand) {
       const std::string where = "game " + std::to_string(game) + " hand " + std::to_string(hand);
       set_up_hand(where);
       human.turns_this_hand = 0;
-      play_hand(true);
-      ++hands_played;
+      play_hand(table, true);
+      ++table.state.hands_played;
       bool opponents_broke = true;
-      for (int s = 1; s < seat_count; ++s) opponents_broke &= seats[s].money <= 0;
-      const bool over = seats[0].money <= 0 || (seats[0].in_hand && opponents_broke);
-      ASSERT_EQ(back_to_menu, over) << where << ", human money " << seats[0].money;
+      for (int s = 1; s < table.rules.seat_count; ++s)
+        opponents_broke &= table.state.seats[s].money <= 0;
+      const bool over =
+          table.state.seats[0].money <= 0 || (table.state.seats[0].in_hand && opponents_broke);
+      ASSERT_EQ(table.state.back_to_menu, over)
+          << where << ", human money " << table.state.seats[0].money;
     }
-    if (back_to_menu) ++ended_games;
+    if (table.state.back_to_menu) ++ended_games;
   }
   EXPECT_GT(ended_games, GAMES / 2) << "too few games came to an end to check the rule";
 }

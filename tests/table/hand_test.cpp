@@ -13,7 +13,7 @@
 #include "table/deal.h"
 #include "table/human.h"
 #include "table/setup.h"
-#include "table/state.h"
+#include "table/table.h"
 #include "table/view.h"
 
 namespace {
@@ -22,33 +22,32 @@ namespace {
 class HandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_core_state();
-    build_card_table();
+    build_card_table(table.state.card_table);
     for (int s = 0; s < MAX_SEATS; ++s) {
-      seats[s].name = "S" + std::to_string(s);
-      seats[s].money = 500;
-      seats[s].is_ai = false;
+      table.state.seats[s].name = "S" + std::to_string(s);
+      table.state.seats[s].money = 500;
+      table.state.seats[s].is_ai = false;
     }
   }
 
   // Sets a hand up with the dealer moving on to `dealer`.
   void set_up_hand(int dealer) {
     // Each seat moves on by one: the blinds land on the two seats after the dealer.
-    dealer_seat = dealer == 0 ? seat_count - 1 : dealer - 1;
-    small_blind_seat = dealer;
-    big_blind_seat = dealer == seat_count - 1 ? 0 : dealer + 1;
-    setup_hand();
-    ASSERT_EQ(dealer_seat, dealer);
-    ASSERT_EQ(small_blind_seat, (dealer + 1) % seat_count);
+    table.state.dealer_seat = dealer == 0 ? table.rules.seat_count - 1 : dealer - 1;
+    table.state.small_blind_seat = dealer;
+    table.state.big_blind_seat = dealer == table.rules.seat_count - 1 ? 0 : dealer + 1;
+    setup_hand(table);
+    ASSERT_EQ(table.state.dealer_seat, dealer);
+    ASSERT_EQ(table.state.small_blind_seat, (dealer + 1) % table.rules.seat_count);
   }
 
   // Plays the hand with these letters typed, one per turn; returns the driver's log lines
   // that show who was asked and how the passes went.
   std::vector<std::string> play(const std::string& letters) {
     std::istringstream typed(letters);
-    human_input = &typed;
+    table.letters = &typed;
     LogCapture log;
-    play_hand(true);
+    play_hand(table, true);
     left_unread = typed.rdbuf()->in_avail();
     std::vector<std::string> course;
     for (const std::string& line : log.lines()) {
@@ -73,11 +72,13 @@ class HandTest : public ::testing::Test {
 
   int table_money() const {
     int sum = 0;
-    for (int s = 0; s < seat_count; ++s) sum += seats[s].money;
+    for (int s = 0; s < table.rules.seat_count; ++s) sum += table.state.seats[s].money;
     return sum;
   }
 
   std::streamsize left_unread = 0;
+
+  Table table;
 };
 
 struct FirstActorCase {
@@ -90,7 +91,7 @@ class FirstActor : public HandTest, public ::testing::WithParamInterface<FirstAc
 
 TEST_P(FirstActor, SitsThreeAfterTheDealerInEveryRound) {
   const FirstActorCase& c = GetParam();
-  seat_count = c.seat_count;
+  table.rules.seat_count = c.seat_count;
   set_up_hand(c.dealer);
   // Everybody calls, then checks: four full rounds.
   const auto course = play(std::string(4 * c.seat_count, 'c'));
@@ -101,7 +102,7 @@ TEST_P(FirstActor, SitsThreeAfterTheDealerInEveryRound) {
     EXPECT_EQ(course[i + 1], c.first) << course[i];
   }
   EXPECT_EQ(rounds, 4);
-  EXPECT_EQ(betting_round, 4);
+  EXPECT_EQ(table.state.betting_round, 4);
 }
 
 const FirstActorCase FIRST_ACTOR_CASES[] = {
@@ -110,10 +111,10 @@ const FirstActorCase FIRST_ACTOR_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Dealers, FirstActor, ::testing::ValuesIn(FIRST_ACTOR_CASES));
 
 TEST_F(HandTest, ARaiseByTheLastSeatReopensThePassFromSeatZero) {
-  elimination_mode = false;  // blinds 5 and 10
-  seat_count = 4;
+  table.rules.elimination_mode = false;  // blinds 5 and 10
+  table.rules.seat_count = 4;
   set_up_hand(1);  // first actor: seat 0; blinds on 2 and 3
-  const int before = table_money() + pot.total;
+  const int before = table_money() + table.state.pot.total;
   // Pre-flop: three calls, the big blind raises; the others call again.
   // Flop: three folds; the last seat is still asked and checks.
   const auto course = play(
@@ -125,14 +126,14 @@ TEST_F(HandTest, ARaiseByTheLastSeatReopensThePassFromSeatZero) {
       "Somebody", "Somebody", "Again", "S0", "S1", "S2",   "Pass",
       "Round 2",  "S0",       "S1",    "S2", "S3", "Pass", "Finished"};
   EXPECT_EQ(course, expected);
-  EXPECT_EQ(betting_round, 8) << "one seat left: 7, then the loop's step";
+  EXPECT_EQ(table.state.betting_round, 8) << "one seat left: 7, then the loop's step";
   EXPECT_EQ(table_money(), before);
-  EXPECT_EQ(seats[3].money, 500 - 20 + 80) << "the last seat takes the pot";
+  EXPECT_EQ(table.state.seats[3].money, 500 - 20 + 80) << "the last seat takes the pot";
   EXPECT_EQ(left_unread, 0);
 }
 
 TEST_F(HandTest, TheLastSeatInTheHandEndsItAndIsStillAskedInItsPass) {
-  seat_count = 5;
+  table.rules.seat_count = 5;
   set_up_hand(2);  // first actor: seat 0
   const auto course = play(
       "ffff"
@@ -140,71 +141,75 @@ TEST_F(HandTest, TheLastSeatInTheHandEndsItAndIsStillAskedInItsPass) {
   const std::vector<std::string> expected = {"Round 1", "S0", "S1",   "S2",
                                              "S3",      "S4", "Pass", "Finished"};
   EXPECT_EQ(course, expected);
-  EXPECT_EQ(betting_round, 8);
-  EXPECT_EQ(seats[4].money, 500 - 10 + 15);
+  EXPECT_EQ(table.state.betting_round, 8);
+  EXPECT_EQ(table.state.seats[4].money, 500 - 10 + 15);
 }
 
 TEST_F(HandTest, ABlindThatTookTheLastMoneyPutsTheSeatOut) {
-  seat_count = 4;
-  seats[2].money = 10;  // the small blind of seat 2 (four seats: 10) takes it all
+  table.rules.seat_count = 4;
+  table.state.seats[2].money = 10;  // the small blind of seat 2 (four seats: 10) takes it all
   set_up_hand(1);
-  ASSERT_EQ(seats[2].money, 0);
-  const int before = table_money() + pot.total;
+  ASSERT_EQ(table.state.seats[2].money, 0);
+  const int before = table_money() + table.state.pot.total;
   const auto course = play(std::string(12, 'c'));
   for (const std::string& step : course) EXPECT_NE(step, "S2");
-  EXPECT_FALSE(seats[2].in_hand);
-  EXPECT_EQ(seats[2].money, 0) << "its blind stays in the pot";
+  EXPECT_FALSE(table.state.seats[2].in_hand);
+  EXPECT_EQ(table.state.seats[2].money, 0) << "its blind stays in the pot";
   EXPECT_EQ(table_money(), before);
 }
 
 TEST_F(HandTest, WithoutEliminationABrokeSeatPlaysOn) {
-  elimination_mode = false;
-  seat_count = 3;
-  seats[2].money = 0;
+  table.rules.elimination_mode = false;
+  table.rules.seat_count = 3;
+  table.state.seats[2].money = 0;
   set_up_hand(1);  // seats 2 and 0 post the blinds
   const auto course = play(std::string(12, 'c'));
   EXPECT_NE(std::find(course.begin(), course.end(), "S2"), course.end());
-  EXPECT_TRUE(seats[2].in_hand);
-  EXPECT_EQ(betting_round, 4);
+  EXPECT_TRUE(table.state.seats[2].in_hand);
+  EXPECT_EQ(table.state.betting_round, 4);
 }
 
 // The view answers for the device: seat 0 calls (Y), then START, which leaves for the menu.
-int device_turns = 0, results_shown = 0;
-char device_letter() {
-  if (++device_turns == 1) return 'c';
-  back_to_menu = true;
-  return 'q';
-}
+struct Device {
+  int turns = 0;
+  int results_shown = 0;
+};
 
 TEST_F(HandTest, StartEndsTheHandAtOnceButTheShowdownStillPays) {
-  seat_count = 4;
+  table.rules.seat_count = 4;
   set_up_hand(1);
-  const int before = table_money() + pot.total;
-  device_turns = results_shown = 0;
-  TableView device{};
-  device.human_asked = device_letter;
-  device.result_shown = [](const ResultPanel&) { ++results_shown; };
-  table_view = &device;
+  const int before = table_money() + table.state.pot.total;
+  Device device;
+  TableView buttons{};
+  buttons.context = &device;
+  buttons.human_asked = [](void* context, const Table&) {
+    return ++static_cast<Device*>(context)->turns == 1 ? DeviceChoice{'c', false}
+                                                       : DeviceChoice{'q', true};
+  };
+  buttons.result_shown = [](void* context, const Table&, const ResultPanel&) {
+    ++static_cast<Device*>(context)->results_shown;
+  };
+  table.view = &buttons;
   const auto course = play("");
   const std::vector<std::string> expected = {"Round 1", "S0", "S1", "Finished"};
   EXPECT_EQ(course, expected);
-  EXPECT_TRUE(back_to_menu);
-  EXPECT_EQ(betting_round, 6);
+  EXPECT_TRUE(table.state.back_to_menu) << "START from the buttons leaves for the menu";
+  EXPECT_EQ(table.state.betting_round, 6);
   EXPECT_EQ(table_money(), before) << "the pot was paid out";
-  EXPECT_EQ(results_shown, 1) << "the human is in the hand: the result is shown";
+  EXPECT_EQ(device.results_shown, 1) << "the human is in the hand: the result is shown";
 }
 
 TEST_F(HandTest, FalseKeysMoveNoMoneyAndTheSameSeatIsAskedAgain) {
-  seat_count = 3;
+  table.rules.seat_count = 3;
   set_up_hand(0);  // first actor: seat 0, blinds on 1 and 2
-  const int before = table_money() + pot.total;
+  const int before = table_money() + table.state.pot.total;
   std::istringstream typed(
       "Fxf"
       "f"
       "k");
-  human_input = &typed;
+  table.letters = &typed;
   LogCapture log;
-  play_hand(true);
+  play_hand(table, true);
   std::vector<std::string> asked, false_keys;
   for (const std::string& line : log.lines()) {
     if (line.rfind("turner.name: ", 0) == 0) asked.push_back(shorten(line));
@@ -212,46 +217,49 @@ TEST_F(HandTest, FalseKeysMoveNoMoneyAndTheSameSeatIsAskedAgain) {
   }
   EXPECT_EQ(asked, (std::vector<std::string>{"S0", "S0", "S0", "S1", "S2"}));
   EXPECT_EQ(false_keys.size(), 2u);
-  EXPECT_EQ(seats[0].money, 500) << "the false keys neither called nor raised";
-  EXPECT_EQ(seats[0].bet, 0);
-  EXPECT_FALSE(seats[0].in_hand) << "the third letter folded";
+  EXPECT_EQ(table.state.seats[0].money, 500) << "the false keys neither called nor raised";
+  EXPECT_EQ(table.state.seats[0].bet, 0);
+  EXPECT_FALSE(table.state.seats[0].in_hand) << "the third letter folded";
   EXPECT_EQ(table_money(), before);
   EXPECT_EQ(typed.rdbuf()->in_avail(), 0);
 }
 
 TEST_F(HandTest, QuitFromTheKeyboardEndsTheHandButNotTheGame) {
-  seat_count = 3;
+  table.rules.seat_count = 3;
   set_up_hand(0);  // first actor: seat 0
   const auto course = play("q");
   EXPECT_EQ(course, (std::vector<std::string>{"Round 1", "S0", "Finished"}));
-  EXPECT_FALSE(back_to_menu);
-  EXPECT_EQ(betting_round, 6);
+  EXPECT_FALSE(table.state.back_to_menu);
+  EXPECT_EQ(table.state.betting_round, 6);
 }
 
 // The moments the view is shown, in order: "hand", "round N", "asked", "turn", "result".
-std::vector<std::string>& moments() {
-  static std::vector<std::string> seen;
-  return seen;
+using Moments = std::vector<std::string>;
+void saw(void* context, const std::string& moment) {
+  static_cast<Moments*>(context)->push_back(moment);
 }
 
 TEST_F(HandTest, TheViewSeesEachMomentInTheOrderOfTheHand) {
-  seat_count = 3;
+  table.rules.seat_count = 3;
   set_up_hand(0);  // first actor: seat 0, blinds on 1 and 2
-  moments().clear();
+  Moments moments;
   TableView recording{};
-  recording.hand_opened = [] { moments().push_back("hand"); };
-  recording.round_dealt = [](int round) {
+  recording.context = &moments;
+  recording.hand_opened = [](void* context, const Table&) { saw(context, "hand"); };
+  recording.round_dealt = [](void* context, const Table& shown, int round) {
     // The round's cards are in the hands before the view shows them.
-    EXPECT_EQ(seats[0].cardcount, 2 + BOARD_CARDS_BY_ROUND[round]);
-    moments().push_back("round " + std::to_string(round));
+    EXPECT_EQ(shown.state.seats[0].cardcount, 2 + BOARD_CARDS_BY_ROUND[round]);
+    saw(context, "round " + std::to_string(round));
   };
-  recording.turn_done = [] { moments().push_back("turn"); };
-  recording.human_asked = []() -> char {
-    moments().push_back("asked");
-    return 0;  // the letter is typed
+  recording.turn_done = [](void* context, const Table&) { saw(context, "turn"); };
+  recording.human_asked = [](void* context, const Table&) {
+    saw(context, "asked");
+    return DeviceChoice{};  // the letter is typed
   };
-  recording.result_shown = [](const ResultPanel&) { moments().push_back("result"); };
-  table_view = &recording;
+  recording.result_shown = [](void* context, const Table&, const ResultPanel&) {
+    saw(context, "result");
+  };
+  table.view = &recording;
   // Everybody checks or calls through to the river.
   play(
       "c"
@@ -271,17 +279,17 @@ TEST_F(HandTest, TheViewSeesEachMomentInTheOrderOfTheHand) {
       "round 1", "asked",   "turn",  "asked", "turn",  "asked", "turn",    "round 2",
       "asked",   "turn",    "asked", "turn",  "asked", "turn",  "round 3", "asked",
       "turn",    "asked",   "turn",  "asked", "turn",  "result"};
-  EXPECT_EQ(moments(), expected);
+  EXPECT_EQ(moments, expected);
 }
 
 TEST_F(HandTest, WithoutAViewTheHandPlaysSilentlyFromTheLetters) {
-  seat_count = 3;
+  table.rules.seat_count = 3;
   set_up_hand(0);
-  const int before = table_money() + pot.total;
+  const int before = table_money() + table.state.pot.total;
   std::istringstream typed("cccfff");
-  human_input = &typed;
+  table.letters = &typed;
   LogCapture log;
-  play_hand(true);
+  play_hand(table, true);
   EXPECT_FALSE(log.contains("Drawn all stats")) << "nothing is drawn without a view";
   EXPECT_FALSE(log.contains("Before Delay"));
   EXPECT_TRUE(log.contains("----------FINISHED-----------"));

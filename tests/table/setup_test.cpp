@@ -15,17 +15,16 @@
 #include "ai/ai.h"
 #include "core_support.h"
 #include "table/cards.h"
-#include "table/state.h"
+#include "table/table.h"
 
 namespace {
 
 class SetupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_core_state();
-    build_card_table();
-  }
+  void SetUp() override { build_card_table(table.state.card_table); }
   LogCapture log;
+
+  Table table;
 };
 
 // ---- blind levels ------------------------------------------------------------------------
@@ -40,24 +39,24 @@ class BlindLevel : public SetupTest, public ::testing::WithParamInterface<LevelC
 
 TEST_P(BlindLevel, FollowsTheSeatsWithMoney) {
   const LevelCase& c = GetParam();
-  elimination_mode = c.elimination;
+  table.rules.elimination_mode = c.elimination;
   for (int s = 0; s < MAX_SEATS; ++s) {
-    seats[s].money = s < c.seats_with_money ? 500 : 0;
-    seats[s].last_action = "Fold";
-    seats[s].bet = 40;
-    seats[s].in_hand = false;
+    table.state.seats[s].money = s < c.seats_with_money ? 500 : 0;
+    table.state.seats[s].last_action = "Fold";
+    table.state.seats[s].bet = 40;
+    table.state.seats[s].in_hand = false;
   }
-  setup_hand();
-  EXPECT_EQ(small_bet, c.small_bet);
-  EXPECT_EQ(big_bet, c.big_bet);
-  EXPECT_EQ(small_blind, c.small_blind);
-  EXPECT_EQ(big_blind, c.big_blind);
+  setup_hand(table);
+  EXPECT_EQ(table.state.small_bet, c.small_bet);
+  EXPECT_EQ(table.state.big_bet, c.big_bet);
+  EXPECT_EQ(table.state.small_blind, c.small_blind);
+  EXPECT_EQ(table.state.big_blind, c.big_blind);
   for (int s = 0; s < MAX_SEATS; ++s) {
     const bool reset = !c.elimination || s < c.seats_with_money;
-    EXPECT_EQ(seats[s].in_hand, reset) << "seat " << s;
+    EXPECT_EQ(table.state.seats[s].in_hand, reset) << "seat " << s;
     if (!reset) {
-      EXPECT_EQ(seats[s].last_action, "Fold") << "a broke seat keeps what it showed";
-      EXPECT_EQ(seats[s].bet, 40);
+      EXPECT_EQ(table.state.seats[s].last_action, "Fold") << "a broke seat keeps what it showed";
+      EXPECT_EQ(table.state.seats[s].bet, 40);
     }
   }
 }
@@ -85,18 +84,18 @@ class SeatMoves : public SetupTest, public ::testing::WithParamInterface<MoveCas
 
 TEST_P(SeatMoves, DealerAndBlindsMoveOn) {
   const MoveCase& c = GetParam();
-  elimination_mode = c.elimination;
-  seat_count = c.seat_count;
-  dealer_seat = c.dealer;
-  small_blind_seat = c.small;
-  big_blind_seat = c.big;
-  for (int s = 0; s < MAX_SEATS; ++s) seats[s].money = 500;
-  for (int s : c.broke) seats[s].money = 0;
-  for (int s : c.sat_out) seats[s].in_hand = false;
-  setup_hand();
-  EXPECT_EQ(dealer_seat, c.new_dealer);
-  EXPECT_EQ(small_blind_seat, c.new_small);
-  EXPECT_EQ(big_blind_seat, c.new_big);
+  table.rules.elimination_mode = c.elimination;
+  table.rules.seat_count = c.seat_count;
+  table.state.dealer_seat = c.dealer;
+  table.state.small_blind_seat = c.small;
+  table.state.big_blind_seat = c.big;
+  for (int s = 0; s < MAX_SEATS; ++s) table.state.seats[s].money = 500;
+  for (int s : c.broke) table.state.seats[s].money = 0;
+  for (int s : c.sat_out) table.state.seats[s].in_hand = false;
+  setup_hand(table);
+  EXPECT_EQ(table.state.dealer_seat, c.new_dealer);
+  EXPECT_EQ(table.state.small_blind_seat, c.new_small);
+  EXPECT_EQ(table.state.big_blind_seat, c.new_big);
 }
 
 const MoveCase MOVE_CASES[] = {
@@ -125,79 +124,80 @@ INSTANTIATE_TEST_SUITE_P(Moves, SeatMoves, ::testing::ValuesIn(MOVE_CASES),
                          [](const auto& info) { return case_name(info.param.what); });
 
 TEST_F(SetupTest, BrokeBigBlindStillLeavesTwoSeatsPosting) {
-  small_blind_seat = 3;
-  big_blind_seat = 4;
-  for (int s = 0; s < MAX_SEATS; ++s) seats[s].money = 500;
-  seats[4].money = 0;
-  seats[4].in_hand = false;
-  setup_hand();
-  ASSERT_EQ(small_blind_seat, 5);
-  ASSERT_EQ(big_blind_seat, 6);
-  EXPECT_EQ(seats[5].money, 500 - 5);
-  EXPECT_EQ(seats[5].bet, 5);
-  EXPECT_EQ(seats[6].money, 500 - 10);
-  EXPECT_EQ(seats[6].bet, 10);
-  EXPECT_EQ(pot.einsatz, 10);
-  EXPECT_EQ(pot.total, seats[5].bet + seats[6].bet);
+  table.state.small_blind_seat = 3;
+  table.state.big_blind_seat = 4;
+  for (int s = 0; s < MAX_SEATS; ++s) table.state.seats[s].money = 500;
+  table.state.seats[4].money = 0;
+  table.state.seats[4].in_hand = false;
+  setup_hand(table);
+  ASSERT_EQ(table.state.small_blind_seat, 5);
+  ASSERT_EQ(table.state.big_blind_seat, 6);
+  EXPECT_EQ(table.state.seats[5].money, 500 - 5);
+  EXPECT_EQ(table.state.seats[5].bet, 5);
+  EXPECT_EQ(table.state.seats[6].money, 500 - 10);
+  EXPECT_EQ(table.state.seats[6].bet, 10);
+  EXPECT_EQ(table.state.pot.einsatz, 10);
+  EXPECT_EQ(table.state.pot.total, table.state.seats[5].bet + table.state.seats[6].bet);
 }
 
 TEST_F(SetupTest, PostsTheBlindsIntoAFreshPot) {
-  seat_count = 4;  // four seats with money: blinds 10 and 20
+  table.rules.seat_count = 4;  // four seats with money: blinds 10 and 20
   for (int s = 0; s < MAX_SEATS; ++s) {
-    seats[s].money = 100;
-    seats[s].bet = 30;
-    seats[s].cardcount = 7;
+    table.state.seats[s].money = 100;
+    table.state.seats[s].bet = 30;
+    table.state.seats[s].cardcount = 7;
   }
-  seats[2].money = 15;  // less than the big blind: paid in full all the same
-  pot = {300, 60};
-  setup_hand();
-  ASSERT_EQ(small_blind_seat, 2);
-  ASSERT_EQ(big_blind_seat, 3);
-  EXPECT_EQ(seats[2].money, 5);
-  EXPECT_EQ(seats[3].money, 80);
-  EXPECT_EQ(seats[2].bet, 10);
-  EXPECT_EQ(seats[3].bet, 20);
-  EXPECT_EQ(seats[0].bet, 0);
-  EXPECT_EQ(seats[1].bet, 0);
-  EXPECT_EQ(seats[0].cardcount, 0);
-  EXPECT_EQ(seats[0].last_action, "");
-  EXPECT_EQ(pot.total, 30);
-  EXPECT_EQ(pot.einsatz, 20);
+  table.state.seats[2].money = 15;  // less than the big blind: paid in full all the same
+  table.state.pot = {300, 60};
+  setup_hand(table);
+  ASSERT_EQ(table.state.small_blind_seat, 2);
+  ASSERT_EQ(table.state.big_blind_seat, 3);
+  EXPECT_EQ(table.state.seats[2].money, 5);
+  EXPECT_EQ(table.state.seats[3].money, 80);
+  EXPECT_EQ(table.state.seats[2].bet, 10);
+  EXPECT_EQ(table.state.seats[3].bet, 20);
+  EXPECT_EQ(table.state.seats[0].bet, 0);
+  EXPECT_EQ(table.state.seats[1].bet, 0);
+  EXPECT_EQ(table.state.seats[0].cardcount, 0);
+  EXPECT_EQ(table.state.seats[0].last_action, "");
+  EXPECT_EQ(table.state.pot.total, 30);
+  EXPECT_EQ(table.state.pot.einsatz, 20);
 
-  elimination_mode = false;  // blinds 5 and 10 whatever the money; seat 3 and seat 0 post
-  setup_hand();
-  ASSERT_EQ(dealer_seat, 2);
-  EXPECT_EQ(seats[3].money, 80 - 5);
-  EXPECT_EQ(seats[0].money, 100 - 10);
-  EXPECT_EQ(pot.total, 15);
+  table.rules.elimination_mode =
+      false;  // blinds 5 and 10 whatever the money; seat 3 and seat 0 post
+  setup_hand(table);
+  ASSERT_EQ(table.state.dealer_seat, 2);
+  EXPECT_EQ(table.state.seats[3].money, 80 - 5);
+  EXPECT_EQ(table.state.seats[0].money, 100 - 10);
+  EXPECT_EQ(table.state.pot.total, 15);
 }
 
 TEST_F(SetupTest, LogsItsFourLines) {
-  for (auto& seat : seats) seat.money = 500;
-  setup_hand();
+  for (auto& seat : table.state.seats) seat.money = 500;
+  setup_hand(table);
   EXPECT_EQ(log.lines(), (std::vector<std::string>{
                              "New Round", "Deck Built", "Pot emptied",
                              "All players cardcount and poitns set_back and made all in."}));
 }
 
 TEST_F(SetupTest, NewGameStartsTheDealerAndBlindsAfresh) {
-  dealer_seat = 4;  // where a finished game left them, blinds merged
-  small_blind_seat = big_blind_seat = 6;
-  setup_game();
-  EXPECT_EQ(dealer_seat, 0);
-  EXPECT_EQ(small_blind_seat, 1);
-  EXPECT_EQ(big_blind_seat, 2);
+  table.state.dealer_seat = 4;  // where a finished game left them, blinds merged
+  table.state.small_blind_seat = table.state.big_blind_seat = 6;
+  setup_game(table);
+  EXPECT_EQ(table.state.dealer_seat, 0);
+  EXPECT_EQ(table.state.small_blind_seat, 1);
+  EXPECT_EQ(table.state.big_blind_seat, 2);
 }
 
 TEST_F(SetupTest, NewGameGivesTheSeatsInPlayTheirStartMoney) {
-  seat_count = 5;
-  hands_played = 12;
-  for (auto& seat : seats) seat.money = -3;
-  card_table = {};
-  setup_game();
-  EXPECT_EQ(hands_played, 0);
-  for (int s = 0; s < MAX_SEATS; ++s) EXPECT_EQ(seats[s].money, s < 5 ? 500 : -3) << s;
-  EXPECT_EQ(card_table[38].name, "Ass");
+  table.rules.seat_count = 5;
+  table.state.hands_played = 12;
+  for (auto& seat : table.state.seats) seat.money = -3;
+  table.state.card_table = {};
+  setup_game(table);
+  EXPECT_EQ(table.state.hands_played, 0);
+  for (int s = 0; s < MAX_SEATS; ++s) EXPECT_EQ(table.state.seats[s].money, s < 5 ? 500 : -3) << s;
+  EXPECT_EQ(table.state.card_table[38].name, "Ass");
 }
 
 // ---- seating -----------------------------------------------------------------------------
@@ -236,20 +236,20 @@ class Seating : public SetupTest {
  protected:
   // Seats the players with the generator at `seed` and returns names and profiles.
   std::vector<std::string> seat_with_seed(unsigned seed, std::vector<int>* profiles) {
-    std::srand(seed);
-    seat_players();
+    table.random.reseed(seed);
+    seat_players(table);
     std::vector<std::string> names;
-    for (const auto& seat : seats) names.push_back(seat.name);
+    for (const auto& seat : table.state.seats) names.push_back(seat.name);
     if (profiles) {
       profiles->clear();
-      for (const auto& seat : seats) profiles->push_back(seat.profile);
+      for (const auto& seat : table.state.seats) profiles->push_back(seat.profile);
     }
     return names;
   }
 };
 
 TEST_F(Seating, DrawsSevenDistinctPoolNamesAndProfiles) {
-  elimination_mode = false;
+  table.rules.elimination_mode = false;
   for (unsigned seed = 1; seed <= 50; ++seed) {
     std::vector<int> profiles;
     const auto names = seat_with_seed(seed, &profiles);
@@ -258,13 +258,13 @@ TEST_F(Seating, DrawsSevenDistinctPoolNamesAndProfiles) {
     // Seven distinct indices; only the repeated pool name can seat two namesakes.
     EXPECT_GE(opponents.size(), 6u);
     for (int s = 0; s < MAX_SEATS; ++s) {
-      EXPECT_EQ(seats[s].is_ai, s != 0);
-      EXPECT_EQ(seats[s].money, 500);
+      EXPECT_EQ(table.state.seats[s].is_ai, s != 0);
+      EXPECT_EQ(table.state.seats[s].money, 500);
       EXPECT_GE(profiles[s], 0);
       EXPECT_LE(profiles[s], 10);
     }
   }
-  EXPECT_EQ(name_pool[38], "Dex");
+  EXPECT_EQ(table.state.name_pool[38], "Dex");
 }
 
 TEST_F(Seating, NeverGivesTwoSeatsTheSameIndex) {
@@ -272,24 +272,24 @@ TEST_F(Seating, NeverGivesTwoSeatsTheSameIndex) {
   static const int indices[] = {0, 1, 0, 1, 2, 0, 3, 4, 5, 6};
   static size_t calls;
   calls = 0;
-  random_source = [] {
+  table.random.script = [] {
     const int index = calls < std::size(indices) ? indices[calls] : 0;
     ++calls;
     return static_cast<int>(index * (2147483647.0 / 42) + 1);
   };
-  elimination_mode = false;
-  seat_players();
+  table.rules.elimination_mode = false;
+  seat_players(table);
   std::set<std::string> names;
-  for (int s = 1; s < MAX_SEATS; ++s) names.insert(seats[s].name);
+  for (int s = 1; s < MAX_SEATS; ++s) names.insert(table.state.seats[s].name);
   EXPECT_EQ(names.size(), 7u);
-  for (int s = 1; s < MAX_SEATS; ++s) EXPECT_EQ(seats[s].name, NAME_POOL[s - 1]) << s;
+  for (int s = 1; s < MAX_SEATS; ++s) EXPECT_EQ(table.state.seats[s].name, NAME_POOL[s - 1]) << s;
 }
 
 TEST_F(Seating, EliminationSeatsTheFixedLineUpWithTheSameRandomDraws) {
   std::vector<int> drawn, fixed;
-  elimination_mode = false;
+  table.rules.elimination_mode = false;
   seat_with_seed(7, &drawn);
-  elimination_mode = true;
+  table.rules.elimination_mode = true;
   const auto names = seat_with_seed(7, &fixed);
   for (int s = 1; s < MAX_SEATS; ++s) EXPECT_EQ(names[s], FIXED_LINEUP[s - 1]);
   EXPECT_EQ(fixed[1], 10);
@@ -301,12 +301,12 @@ TEST_F(Seating, EliminationSeatsTheFixedLineUpWithTheSameRandomDraws) {
 }
 
 TEST_F(Seating, WritesTheProfileTable) {
-  ai_profiles = {};
-  seat_players();
-  for (size_t row = 0; row < ai_profiles.size(); ++row) {
-    EXPECT_EQ(ai_profiles[row].riskyness, AI_PROFILE_ROWS[row].riskyness);
-    EXPECT_EQ(ai_profiles[row].starting_hands, AI_PROFILE_ROWS[row].starting_hands);
-    EXPECT_EQ(ai_profiles[row].take_best, AI_PROFILE_ROWS[row].take_best);
+  table.state.ai_profiles = {};
+  seat_players(table);
+  for (size_t row = 0; row < table.state.ai_profiles.size(); ++row) {
+    EXPECT_EQ(table.state.ai_profiles[row].riskyness, AI_PROFILE_ROWS[row].riskyness);
+    EXPECT_EQ(table.state.ai_profiles[row].starting_hands, AI_PROFILE_ROWS[row].starting_hands);
+    EXPECT_EQ(table.state.ai_profiles[row].take_best, AI_PROFILE_ROWS[row].take_best);
   }
 }
 

@@ -10,14 +10,19 @@
 
 #include "core_support.h"
 #include "table/cards.h"
-#include "table/state.h"
+#include "table/table.h"
 
 enum Suit { PIK, KREUZ, HERZ, KARO };
 constexpr int TWO = 0, THREE = 1, FOUR = 2, SEVEN = 5, NINE = 7, JACK = 9, QUEEN = 10, KING = 11,
               ACE = 12;
 
 inline Card card(int value, Suit suit) {
-  return card_table[13 * suit + value];
+  static const Deck in_order = [] {
+    Deck cards;
+    build_card_table(cards);
+    return cards;
+  }();
+  return in_order[13 * suit + value];
 }
 
 // The board every seat shares: no straight, no flush, nothing paired.
@@ -53,13 +58,12 @@ inline std::vector<Card> hole_cards(Holding holding) {
 class ShowdownFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_core_state();
-    build_card_table();
-    seat_count = 6;
+    build_card_table(table.state.card_table);
+    table.rules.seat_count = 6;
     for (int s = 0; s < MAX_SEATS; ++s) {
-      seats[s].name = "S" + std::to_string(s);
-      seats[s].money = 100;
-      seats[s].in_hand = false;
+      table.state.seats[s].name = "S" + std::to_string(s);
+      table.state.seats[s].money = 100;
+      table.state.seats[s].in_hand = false;
     }
   }
 
@@ -67,7 +71,7 @@ class ShowdownFixture : public ::testing::Test {
   void deal(std::initializer_list<Holding> holdings) {
     int s = 0;
     for (Holding holding : holdings) {
-      Player& seat = seats[s++];
+      Player& seat = table.state.seats[s++];
       seat.cardcount = 0;
       seat.in_hand = holding != NONE;
       if (!seat.in_hand) continue;
@@ -78,7 +82,10 @@ class ShowdownFixture : public ::testing::Test {
 
   std::vector<int> gains() const {
     std::vector<int> result;
-    for (int s = 0; s < seat_count; ++s) result.push_back(seats[s].money - 100);
+    for (int s = 0; s < table.rules.seat_count; ++s)
+      result.push_back(table.state.seats[s].money - 100);
     return result;
   }
+
+  Table table;
 };

@@ -10,7 +10,7 @@
 #include "core_support.h"
 #include "table/cards.h"
 #include "table/showdown_fixture.h"
-#include "table/state.h"
+#include "table/table.h"
 #include "table/view.h"
 
 namespace {
@@ -18,25 +18,26 @@ namespace {
 class ShowdownTest : public ShowdownFixture {
  protected:
   // What the view was shown: the result panels, and how often the final win.
-  static std::vector<ResultPanel>& panels() {
-    static std::vector<ResultPanel> shown;
-    return shown;
-  }
-  static int& final_wins() {
-    static int shown = 0;
-    return shown;
-  }
+  struct Shown {
+    std::vector<ResultPanel> panels;
+    int final_wins = 0;
+  };
+  std::vector<ResultPanel>& panels() { return shown.panels; }
+  int& final_wins() { return shown.final_wins; }
   void record_view() {
-    panels().clear();
-    final_wins() = 0;
-    static const TableView recording = [] {
-      TableView view{};
-      view.result_shown = [](const ResultPanel& panel) { panels().push_back(panel); };
-      view.final_win = [] { ++final_wins(); };
-      return view;
-    }();
-    table_view = &recording;
+    shown = Shown{};
+    recording.context = &shown;
+    recording.result_shown = [](void* context, const Table&, const ResultPanel& panel) {
+      static_cast<Shown*>(context)->panels.push_back(panel);
+    };
+    recording.final_win = [](void* context, const Table&) {
+      ++static_cast<Shown*>(context)->final_wins;
+    };
+    table.view = &recording;
   }
+
+  Shown shown;
+  TableView recording;
 };
 
 // ---- ranking and payout ------------------------------------------------------------------
@@ -54,11 +55,11 @@ class Payout : public ShowdownTest, public ::testing::WithParamInterface<PayoutC
 TEST_P(Payout, RanksAndSplitsWithoutLosingAChip) {
   const PayoutCase& c = GetParam();
   deal({c.holdings[0], c.holdings[1], c.holdings[2], c.holdings[3], c.holdings[4], c.holdings[5]});
-  pot.total = c.pot;
+  table.state.pot.total = c.pot;
   LogCapture log;
-  showdown();
-  EXPECT_EQ(best_seat, c.best);
-  EXPECT_EQ(second_seat, c.second);
+  showdown(table);
+  EXPECT_EQ(table.state.best_seat, c.best);
+  EXPECT_EQ(table.state.second_seat, c.second);
   EXPECT_EQ(gains(), c.gains);
 }
 
@@ -80,38 +81,38 @@ INSTANTIATE_TEST_SUITE_P(Pots, Payout, ::testing::ValuesIn(PAYOUT_CASES),
 
 TEST_F(ShowdownTest, StoresEachRankedSeatsPoints) {
   deal({NONE, ACE_QUEEN_A, ACE_QUEEN_B, PAIR, NONE, NONE});
-  seats[4].points = -77;
+  table.state.seats[4].points = -77;
   LogCapture log;
-  showdown();
-  EXPECT_EQ(seats[1].points, seats[2].points);
-  EXPECT_EQ(seats[4].points, -77) << "a seat out of the hand is not ranked";
+  showdown(table);
+  EXPECT_EQ(table.state.seats[1].points, table.state.seats[2].points);
+  EXPECT_EQ(table.state.seats[4].points, -77) << "a seat out of the hand is not ranked";
 }
 
 TEST_F(ShowdownTest, AHandEndedEarlyIsRankedOnTheRestOfTheBoardNotOnOldCards) {
   // Seat 2 still holds two kings from an earlier hand behind its two hole kings.
-  deck = {};
+  table.state.deck = {};
   const Card rest[] = {card(TWO, PIK), card(SEVEN, KREUZ), card(NINE, HERZ), card(JACK, KARO),
                        card(FOUR, PIK)};
-  for (int i = 0; i < 5; ++i) deck[10 + i] = rest[i];
+  for (int i = 0; i < 5; ++i) table.state.deck[10 + i] = rest[i];
   deal({NONE, NONE, NONE, NONE, NONE, NONE});
-  seats[1].in_hand = seats[2].in_hand = true;
-  add_card(seats[1], card(ACE, PIK));
-  add_card(seats[1], card(ACE, KREUZ));
-  add_card(seats[2], card(KING, HERZ));
-  add_card(seats[2], card(KING, KARO));
-  seats[2].hand[2] = card(KING, PIK);
-  seats[2].hand[3] = card(KING, KREUZ);
+  table.state.seats[1].in_hand = table.state.seats[2].in_hand = true;
+  add_card(table.state.seats[1], card(ACE, PIK));
+  add_card(table.state.seats[1], card(ACE, KREUZ));
+  add_card(table.state.seats[2], card(KING, HERZ));
+  add_card(table.state.seats[2], card(KING, KARO));
+  table.state.seats[2].hand[2] = card(KING, PIK);
+  table.state.seats[2].hand[3] = card(KING, KREUZ);
   // The flop was dealt to seat 1 only in this made-up table: it gets only turn and river.
-  for (int i = 0; i < 3; ++i) add_card(seats[1], rest[i]);
-  pot.total = 60;
+  for (int i = 0; i < 3; ++i) add_card(table.state.seats[1], rest[i]);
+  table.state.pot.total = 60;
   LogCapture log;
-  showdown();
-  EXPECT_EQ(best_seat, 1) << "aces beat kings; the old kings must not make quads";
+  showdown(table);
+  EXPECT_EQ(table.state.best_seat, 1) << "aces beat kings; the old kings must not make quads";
   EXPECT_EQ(gains(), (std::vector<int>{0, 60, 0, 0, 0, 0}));
-  EXPECT_EQ(seats[1].cardcount, 7);
-  EXPECT_EQ(seats[2].cardcount, 7);
+  EXPECT_EQ(table.state.seats[1].cardcount, 7);
+  EXPECT_EQ(table.state.seats[2].cardcount, 7);
   int kings = 0;
-  for (const Card& c : seats[2].hand) kings += c.value == KING;
+  for (const Card& c : table.state.seats[2].hand) kings += c.value == KING;
   EXPECT_EQ(kings, 2);
 }
 
@@ -119,7 +120,7 @@ TEST_F(ShowdownTest, AFoldedHumanSeesNothingAndNothingWaits) {
   record_view();
   deal({NONE, ACE_QUEEN_A, LOW, NONE, NONE, NONE});
   LogCapture log;
-  showdown();
+  showdown(table);
   EXPECT_TRUE(panels().empty());
   EXPECT_EQ(final_wins(), 0);
 }
@@ -138,14 +139,14 @@ class GameOver : public ShowdownTest, public ::testing::WithParamInterface<GameO
 
 TEST_P(GameOver, EndsTheGameForAHumanWithNothingOnceThePotIsPaid) {
   const GameOverCase& c = GetParam();
-  elimination_mode = c.elimination;
+  table.rules.elimination_mode = c.elimination;
   deal({c.human, ACE_QUEEN_A, LOW, NONE, NONE, NONE});
-  seats[0].money = c.human_money;
-  pot.total = 30;
+  table.state.seats[0].money = c.human_money;
+  table.state.pot.total = 30;
   record_view();
   LogCapture log;
-  showdown();
-  EXPECT_EQ(back_to_menu, c.game_over);
+  showdown(table);
+  EXPECT_EQ(table.state.back_to_menu, c.game_over);
   EXPECT_EQ(panels().size(), c.human != NONE ? 1u : 0u) << "the result is shown all the same";
 }
 
@@ -183,9 +184,9 @@ TEST_P(PanelShown, NamesTheHeadlineAndTheColumns) {
   const PanelCase& c = GetParam();
   record_view();
   deal({c.holdings[0], c.holdings[1], c.holdings[2], NONE, NONE, NONE});
-  pot.total = 40;
+  table.state.pot.total = 40;
   LogCapture log;
-  showdown();
+  showdown(table);
   ASSERT_EQ(panels().size(), 1u);
   const ResultPanel& panel = panels()[0];
   EXPECT_STREQ(panel.headline, c.headline);
@@ -209,21 +210,21 @@ INSTANTIATE_TEST_SUITE_P(Results, PanelShown, ::testing::ValuesIn(PANEL_CASES),
 TEST_F(ShowdownTest, TheFinalWinIsShownOnceEveryOpponentIsBrokeAndEndsTheGame) {
   record_view();
   deal({PAIR, LOW, NONE, NONE, NONE, NONE});
-  for (int s = 1; s < seat_count; ++s) seats[s].money = s == 1 ? 0 : -5;
-  pot.total = 40;
+  for (int s = 1; s < table.rules.seat_count; ++s) table.state.seats[s].money = s == 1 ? 0 : -5;
+  table.state.pot.total = 40;
   LogCapture log;
-  showdown();
+  showdown(table);
   EXPECT_EQ(final_wins(), 1);
-  EXPECT_TRUE(back_to_menu);
+  EXPECT_TRUE(table.state.back_to_menu);
 
-  reset_table();
+  table = Table{};
   SetUp();
   record_view();
   deal({PAIR, LOW, NONE, NONE, NONE, NONE});
-  for (int s = 1; s < seat_count; ++s) seats[s].money = s == 5 ? 1 : 0;
-  showdown();
+  for (int s = 1; s < table.rules.seat_count; ++s) table.state.seats[s].money = s == 5 ? 1 : 0;
+  showdown(table);
   EXPECT_EQ(final_wins(), 0) << "an opponent still has money";
-  EXPECT_FALSE(back_to_menu);
+  EXPECT_FALSE(table.state.back_to_menu);
 }
 
 TEST(CategoryName, IsEmptyOutsideTheNineCategories) {

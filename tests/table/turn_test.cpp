@@ -8,18 +8,19 @@
 
 #include "core_support.h"
 #include "table/human.h"
-#include "table/state.h"
+#include "table/table.h"
 
 namespace {
 
 class TurnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_core_state();
-    seat_count = 4;
-    small_bet = 10;
-    big_bet = 20;
+    table.rules.seat_count = 4;
+    table.state.small_bet = 10;
+    table.state.big_bet = 20;
   }
+
+  Table table;
 };
 
 struct TurnCase {
@@ -46,22 +47,22 @@ class Turn : public TurnTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(Turn, AppliesTheWordByTheLimitRules) {
   const TurnCase& c = GetParam();
-  Player& seat = seats[1];
+  Player& seat = table.state.seats[1];
   seat.money = c.money;
   seat.bet = c.bet;
   seat.acted = c.acted;
   seat.in_hand = c.in_hand;
-  pot = {100, c.einsatz};
+  table.state.pot = {100, c.einsatz};
   LogCapture log;
-  const int result = apply_action(seat, pot, c.round, c.word);
+  const int result = apply_action(table, 1, c.round, c.word);
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(seat.money, c.money_after);
   EXPECT_EQ(seat.bet, c.bet_after);
-  EXPECT_EQ(pot.total, c.pot_after);
-  EXPECT_EQ(pot.einsatz, c.einsatz_after);
+  EXPECT_EQ(table.state.pot.total, c.pot_after);
+  EXPECT_EQ(table.state.pot.einsatz, c.einsatz_after);
   EXPECT_EQ(seat.last_action, c.last_action);
   EXPECT_EQ(log.text(), c.log);
-  EXPECT_EQ(pot.total + seat.money, 100 + c.money) << "money only moves into the pot";
+  EXPECT_EQ(table.state.pot.total + seat.money, 100 + c.money) << "money only moves into the pot";
 }
 
 // clang-format off
@@ -105,32 +106,32 @@ INSTANTIATE_TEST_SUITE_P(Words, Turn, ::testing::ValuesIn(TURN_CASES),
 TEST_F(TurnTest, ARaiseReopensTheRoundForEveryOtherSeat) {
   const char* shown[] = {"Call", "Fold", "Check", "Raise", "Call"};
   for (int s = 0; s < 5; ++s) {
-    seats[s].acted = true;
-    seats[s].last_action = shown[s];
+    table.state.seats[s].acted = true;
+    table.state.seats[s].last_action = shown[s];
   }
-  pot = {40, 20};
-  seats[2].bet = 20;
-  EXPECT_EQ(apply_action(seats[2], pot, 0, "Bet"), TURN_RAISED);
-  EXPECT_FALSE(seats[0].acted);
-  EXPECT_FALSE(seats[1].acted);
-  EXPECT_TRUE(seats[2].acted);
-  EXPECT_FALSE(seats[3].acted);
-  EXPECT_EQ(seats[0].last_action, " ");
-  EXPECT_EQ(seats[1].last_action, "Fold");
-  EXPECT_EQ(seats[2].last_action, "Raise");
-  EXPECT_EQ(seats[3].last_action, " ");
-  EXPECT_TRUE(seats[4].acted) << "seats beyond the table are left alone";
-  EXPECT_EQ(seats[4].last_action, "Call");
+  table.state.pot = {40, 20};
+  table.state.seats[2].bet = 20;
+  EXPECT_EQ(apply_action(table, 2, 0, "Bet"), TURN_RAISED);
+  EXPECT_FALSE(table.state.seats[0].acted);
+  EXPECT_FALSE(table.state.seats[1].acted);
+  EXPECT_TRUE(table.state.seats[2].acted);
+  EXPECT_FALSE(table.state.seats[3].acted);
+  EXPECT_EQ(table.state.seats[0].last_action, " ");
+  EXPECT_EQ(table.state.seats[1].last_action, "Fold");
+  EXPECT_EQ(table.state.seats[2].last_action, "Raise");
+  EXPECT_EQ(table.state.seats[3].last_action, " ");
+  EXPECT_TRUE(table.state.seats[4].acted) << "seats beyond the table are left alone";
+  EXPECT_EQ(table.state.seats[4].last_action, "Call");
 }
 
 TEST_F(TurnTest, SuccessiveBetsStopAtFourSteps) {
-  pot = {15, 10};
-  seats[2].bet = 10;
+  table.state.pot = {15, 10};
+  table.state.seats[2].bet = 10;
   int levels[4];
   for (int i = 0; i < 4; ++i) {
-    seats[i % 3].acted = false;
-    apply_action(seats[i % 3], pot, 0, "Bet");
-    levels[i] = pot.einsatz;
+    table.state.seats[i % 3].acted = false;
+    apply_action(table, i % 3, 0, "Bet");
+    levels[i] = table.state.pot.einsatz;
   }
   EXPECT_EQ(levels[0], 20);
   EXPECT_EQ(levels[1], 30);
@@ -140,23 +141,23 @@ TEST_F(TurnTest, SuccessiveBetsStopAtFourSteps) {
 
 TEST_F(TurnTest, RoundFourIsRefusedWithoutAsking) {
   std::istringstream letters("b");
-  human_input = &letters;
-  pot = {30, 10};
+  table.letters = &letters;
+  table.state.pot = {30, 10};
   LogCapture log;
-  EXPECT_EQ(player_turn(seats[0], pot, 4, true), TURN_DONE);
+  EXPECT_EQ(player_turn(table, 0, 4, true), TURN_DONE);
   EXPECT_EQ(log.text(), "CRITICAL ERROR: ROUND = 4\n");
   EXPECT_EQ(letters.tellg(), 0) << "nobody was asked";
-  EXPECT_EQ(pot.einsatz, 10);
+  EXPECT_EQ(table.state.pot.einsatz, 10);
 }
 
 TEST_F(TurnTest, AsksTheHumanAndLogsTheWord) {
   std::istringstream letters(" b");
-  human_input = &letters;
-  seats[0].name = "You";
-  pot = {15, 10};
+  table.letters = &letters;
+  table.state.seats[0].name = "You";
+  table.state.pot = {15, 10};
   LogCapture log;
-  EXPECT_EQ(player_turn(seats[0], pot, 1, true), TURN_RAISED);
-  EXPECT_EQ(pot.einsatz, 20);
+  EXPECT_EQ(player_turn(table, 0, 1, true), TURN_RAISED);
+  EXPECT_EQ(table.state.pot.einsatz, 20);
   const auto lines = log.lines();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines.front(), "turner.name: You Is AI: 0 Round: 1");

@@ -2,11 +2,14 @@
 #include "platform/x11_events.h"
 
 #include <SDL/SDL.h>
-#ifndef __EMSCRIPTEN__
+// Only where SDL has its X11 driver and Xlib's headers are there to read the connection with (a
+// cross build's sysroot may have SDL without them: it then waits as the handheld does).
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__) && __has_include(<X11/Xlib.h>)
+#define VELVET_X11_EVENTS 1
 #include <SDL/SDL_syswm.h>
 #endif
 
-#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
+#ifdef VELVET_X11_EVENTS
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <SDL/SDL.h>
 // Only where SDL has its X11 driver and Xlib's headers are there to read the connection with (a
 // cross build's sysroot may have SDL without them: it then waits as the handheld does).
-#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__) && __has_include(<X11/Xlib.h>)
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__) && __has_include(<X11/Xlib.h>) && \
+    __has_include(<X11/X.h>)
 #define VELVET_X11_EVENTS 1
 #include <SDL/SDL_syswm.h>
 #endif

@@ -134,3 +134,14 @@ CommandRun run_command(const std::string& command) {
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+
+void FreshProcessTest::SetUp() {
+  reset_everything();
+  style_ = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+void FreshProcessTest::TearDown() {
+  GTEST_FLAG_SET(death_test_style, style_);
+  reset_everything();
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SDL/SDL.h>
+#include <gtest/gtest.h>
 
 #include <iostream>
 #include <sstream>
@@ -56,3 +57,14 @@ struct CommandRun {
   std::string output;
 };
 CommandRun run_command(const std::string& command);
+
+// For a run that ends the process (START in the menu): its death test runs in a fresh copy of
+// this test program (the "threadsafe" style, as SDL runs threads), from a reset process.
+class FreshProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::string style_;
+};

@@ -162,11 +162,11 @@ EOF
 apply_cut() {
   python3 - "$@" <<'PY'
 import re, sys
-path, kind, line_spec, target_spec = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
+path, kind, line_where, target_where = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 lines = open(path).read().split("\n")
 
-def find(spec):
-    text, _, function = spec.partition(" within ")
+def find(where):
+    text, _, function = where.partition(" within ")
     match = re.fullmatch(r"(.*)@(\d+)", text)
     text, nth = (match.group(1), int(match.group(2))) if match else (text, 1)
     first, last = 0, len(lines)
@@ -176,10 +176,10 @@ def find(spec):
         last = next((i for i in range(first, len(lines)) if lines[i] == "}"), last)
     found = [i for i in range(first, last) if text in lines[i] and not lines[i].strip().startswith("//")]
     if len(found) < nth:
-        sys.exit("no line %r in %s" % (spec, path))
+        sys.exit("no line %r in %s" % (where, path))
     return found[nth - 1]
 
-at = find(line_spec)
+at = find(line_where)
 line = lines[at]
 indent = line[: len(line) - len(line.lstrip())]
 if kind == "drop":
@@ -188,19 +188,19 @@ elif kind == "double":
     lines[at] = indent + "{ " + line.strip() + " " + line.strip() + " }"
 else:
     del lines[at]
-    to = find(target_spec)
+    to = find(target_where)
     lines.insert(to if kind == "before" else to + 1, line)
 open(path, "w").write("\n".join(lines))
 PY
 }
 
 missed=0
-while IFS='|' read -r file kind line_spec target_spec; do
+while IFS='|' read -r file kind line_where target_where; do
   [ -z "$file" ] && continue
-  [ -n "$only" ] && [[ "$line_spec" != *"$only"* ]] && continue
-  what="$file $kind $line_spec${target_spec:+ (to $target_spec)}"
+  [ -n "$only" ] && [[ "$line_where" != *"$only"* ]] && continue
+  what="$file $kind $line_where${target_where:+ (to $target_where)}"
   cp "$work/$file" "$work/$file.kept"
-  if ! apply_cut "$work/$file" "$kind" "$line_spec" "${target_spec:-}"; then
+  if ! apply_cut "$work/$file" "$kind" "$line_where" "${target_where:-}"; then
     echo "BAD CUT   $what"
     missed=1
   elif ! build >"$work/build.log" 2>&1; then

@@ -144,19 +144,7 @@ void play_with_buttons() {
 
 // START ends the process, so the run is a death test: a fresh copy of this test program (the
 // "threadsafe" style, as SDL runs threads) plays it, and the parent compares what it wrote.
-class SeededButtons : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_everything();
-    style_ = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-  }
-  void TearDown() override {
-    GTEST_FLAG_SET(death_test_style, style_);
-    reset_everything();
-  }
-  std::string style_;
-};
+class SeededButtons : public FreshProcessTest {};
 
 TEST_F(SeededButtons, MenuGamesFinalWinAndQuitDrawTheRecordedTrace) {
   std::string output;

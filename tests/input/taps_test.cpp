@@ -232,19 +232,7 @@ void answer_by_mouse(WaitSite site) {
   }
 }
 
-class MouseVisit : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_everything();
-    style_ = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-  }
-  void TearDown() override {
-    GTEST_FLAG_SET(death_test_style, style_);
-    reset_everything();
-  }
-  std::string style_;
-};
+class MouseVisit : public FreshProcessTest {};
 
 TEST_F(MouseVisit, SplashMenuFoldResultAndBackToTheMenu) {
   EXPECT_EXIT(

@@ -1,6 +1,7 @@
 // The human's choice at the table: one letter, typed or chosen with the buttons.
 #include "table/human.h"
 
+#include "table/events.h"
 #include "table/table.h"
 #include "table/view.h"
 
@@ -33,10 +34,12 @@ std::string human_action(Table& table) {
       // Nobody is left to type: end the game instead of reading an ended input again.
       log.line("Standard input has ended: no more moves can be read, so the game ends.");
       table.state.back_to_menu = true;
+      tell_human_chose(table, {0, true});
       return "Quit";
     }
     log.line("");
   }
+  tell_human_chose(table, {choice, device.to_menu});
 
   for (const Choice& known : CHOICES) {
     if (known.letter != choice) continue;

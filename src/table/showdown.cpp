@@ -7,6 +7,7 @@
 #include "eval/eval.h"
 #include "table/cards.h"
 #include "table/deal.h"
+#include "table/events.h"
 #include "table/table.h"
 #include "table/view.h"
 
@@ -70,9 +71,14 @@ void rank_seats(Ranking& ranking) {
 }
 
 // Splits the pot among every seat in the hand that ties for the best hand. Odd chips go one
-// each to the tied seats from the lowest index on, so nothing is lost.
-void pay_out(Ranking& ranking) {
+// each to the tied seats from the lowest index on, so nothing is lost. Returns who took what.
+HandResult pay_out(Ranking& ranking) {
   TableState& state = ranking.table.state;
+  HandResult result;
+  result.pot = state.pot.total;
+  result.category.fill(-1);
+  for (int s = 0; s < ranking.table.rules.seat_count; ++s)
+    if (state.seats[s].in_hand) result.category[s] = ranking.categories[s];
   std::vector<int> winners;
   for (int s = 0; s < ranking.table.rules.seat_count; ++s)
     if (state.seats[s].in_hand && ranking.ties(s, state.best_seat)) winners.push_back(s);
@@ -80,7 +86,12 @@ void pay_out(Ranking& ranking) {
   const int count = static_cast<int>(winners.size());
   const int share = state.pot.total / count;
   const int odd_chips = state.pot.total % count;
-  for (int i = 0; i < count; ++i) state.seats[winners[i]].money += share + (i < odd_chips ? 1 : 0);
+  for (int i = 0; i < count; ++i) {
+    const int taken = share + (i < odd_chips ? 1 : 0);
+    state.seats[winners[i]].money += taken;
+    result.won[winners[i]] += taken;
+  }
+  return result;
 }
 
 // Who the result panel shows: the human's column, and the second-best seat beside it when the
@@ -122,7 +133,8 @@ void showdown(Table& table) {
 
   // The elimination game is over for a human who holds nothing once the pot is paid (a pot won
   // from below zero still counts); at exactly 0 the others would play on without a button read.
-  pay_out(ranking);
+  const HandResult result = pay_out(ranking);
+  tell_hand_ended(table, result);
   const bool elimination_mode = table.rules.elimination_mode;
   if (elimination_mode && state.seats[0].money <= 0) state.back_to_menu = true;
 

@@ -5,11 +5,13 @@
 
 #include <iostream>
 #include <istream>
+#include <vector>
 
 #include "log/log.h"
 #include "table/random.h"
 #include "table/state.h"
 
+class TableEvents;
 struct TableView;
 
 // What seeds the table's generator at each new deck: `next`, which then moves on by `step`
@@ -26,9 +28,10 @@ struct DeckSeeds {
 struct Table {
   Rules rules;
   TableState state;
-  Random random;                      // every draw of the table: deck, seating, opponents
-  DeckSeeds deck_seeds;               // reseeds `random` at every new deck
-  Log log;                            // standard output; Log::muted() writes and formats nothing
-  std::istream* letters = &std::cin;  // the human's typed letters
-  const TableView* view = nullptr;    // null: the table plays silently
+  Random random;                        // every draw of the table: deck, seating, opponents
+  DeckSeeds deck_seeds;                 // reseeds `random` at every new deck
+  Log log;                              // standard output; Log::muted() writes and formats nothing
+  std::istream* letters = &std::cin;    // the human's typed letters
+  const TableView* view = nullptr;      // null: the table plays silently
+  std::vector<TableEvents*> listeners;  // told what happens (table/events.h); not owned
 };

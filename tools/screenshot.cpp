@@ -316,9 +316,6 @@ enum MenuButton { UP = 0, LEFT = 2, DOWN = 4, RIGHT = 6, A = 12, B = 13, Y = 14 
 
 template <int... PRESSES>
 void draw_menu_after() {
-  static bool config_read = false;
-  if (!config_read) read_config();  // the menu offers what data/config.txt lists
-  config_read = true;
   const std::string background = view_settings.background_path, cards = view_settings.card_set_path;
   const int presses[] = {-1, PRESSES...};  // -1, skipped below, keeps the array from being empty
   SDL_Surface* kept = nullptr;
@@ -540,6 +537,7 @@ int main(int argc, char** argv) {
   if (!font_oblique || !font_bold)
     std::cerr << "screenshot: fonts missing under data/ (run from the repository root): no text\n";
   load_table_pictures();
+  read_config();  // once per process, as the game does: the menu offers what data/config.txt lists
   std::cout << std::endl;  // ends a "Couldn't load Image" line when a picture is missing
 
   mkdir(options.out_dir.c_str(), 0755);

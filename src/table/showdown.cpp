@@ -56,8 +56,9 @@ void rank_seats(Ranking& ranking) {
     if (!seat.in_hand) continue;
     complete_board(seat, state.deck);
     const int cards = seat.cardcount < HAND_SLOTS ? seat.cardcount : HAND_SLOTS;
-    seat.points = get_points(ranking.table.log, seat.hand.data(), cards, false);
-    ranking.categories[s] = get_points(ranking.table.log, seat.hand.data(), cards, true);
+    const HandValue value = value_hand(ranking.table.log, seat.hand.data(), cards);
+    seat.points = value.points;
+    ranking.categories[s] = value.category;
     if (first) {
       state.best_seat = s;
       first = false;

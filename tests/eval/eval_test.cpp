@@ -53,6 +53,25 @@ TEST_P(KnownHand, AMutedLogGivesTheSameValuesAndWritesNothing) {
   EXPECT_EQ(log.text(), "");
 }
 
+// The showdown's one evaluation per seat: both values, and the trace of a call for the points
+// followed by one for the category, line for line.
+TEST_P(KnownHand, BothValuesFromOneEvaluationWithTheTraceOfTwoCalls) {
+  const std::vector<Card> hand = sorted_hand(GetParam().cards);
+  const int n = static_cast<int>(hand.size());
+  std::string two_calls;
+  {
+    LogCapture log;
+    get_points(Log(), hand.data(), n, false);
+    get_points(Log(), hand.data(), n, true);
+    two_calls = log.text();
+  }
+  LogCapture log;
+  const HandValue value = value_hand(Log(), hand.data(), n);
+  EXPECT_EQ(value.category, GetParam().category);
+  EXPECT_EQ(value.points, GetParam().points);
+  EXPECT_EQ(log.text(), two_calls);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Hands, KnownHand,
     ::testing::ValuesIn(std::vector<Valued>{

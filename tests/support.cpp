@@ -15,6 +15,7 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "input/wait.h"
+#include "platform/keys.h"
 #include "platform/launcher.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
@@ -52,11 +53,7 @@ std::string unique_temp_file(const std::string& stem, const std::string& suffix)
 }
 
 void push_button(int number) {
-  SDL_Event event{};
-  event.type = SDL_JOYBUTTONDOWN;
-  event.jbutton.which = 0;
-  event.jbutton.button = static_cast<Uint8>(number);
-  event.jbutton.state = SDL_PRESSED;
+  SDL_Event event = button_press(number);
   SDL_PushEvent(&event);
 }
 

@@ -37,6 +37,7 @@
 #include "gfx/table_view.h"
 #include "input/menu.h"
 #include "input/wait.h"
+#include "platform/keys.h"
 #include "table/cards.h"
 #include "table/deal.h"
 #include "table/showdown.h"
@@ -304,11 +305,7 @@ void draw_splash() {
 // move the cursor and change values; the screen is kept as it stands after them, then Left and
 // B close the menu. The paths the menu sets on closing are put back.
 void push_button(int button) {
-  SDL_Event event{};
-  event.type = SDL_JOYBUTTONDOWN;
-  event.jbutton.which = 0;
-  event.jbutton.button = static_cast<Uint8>(button);
-  event.jbutton.state = SDL_PRESSED;
+  SDL_Event event = button_press(button);
   SDL_PushEvent(&event);
 }
 

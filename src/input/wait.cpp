@@ -19,15 +19,6 @@ void delay_watching_for_quit(Uint32 ms) {
   }
 }
 
-SDL_Event button_press(int button) {
-  SDL_Event press{};
-  press.type = SDL_JOYBUTTONDOWN;
-  press.jbutton.which = 0;
-  press.jbutton.button = static_cast<Uint8>(button);
-  press.jbutton.state = SDL_PRESSED;
-  return press;
-}
-
 // A left click or a tap goes on as the button its place stands for on the screen that waits
 // (input/taps.h), after the menu row it chooses; anywhere else it is dropped.
 void hand_over_tap(WaitSite site, const SDL_MouseButtonEvent& click, const EventHandler& handle) {

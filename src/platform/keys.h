@@ -10,3 +10,6 @@ constexpr int NO_BUTTON = -1;
 // directions; b is B; c and y are Y; f and a are A (the letters of terminal play plus the
 // console's labels); Enter is START; Tab is SELECT; + and - (main row and keypad) the volume.
 int button_for_key(SDLKey key);
+
+// A press of game button `button` on joystick 0, as the console's pad delivers it.
+SDL_Event button_press(int button);

@@ -18,6 +18,7 @@
 # machine the answers take longer than the game needs: they include the wait for a free core.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+self=$(realpath "$0")
 build=${1:-$root/build}
 seconds=${2:-20}
 for program in velvet-limit wait_at; do
@@ -26,11 +27,10 @@ done
 export SDL_AUDIODRIVER=dummy
 ticks_per_second=$(getconf CLK_TCK)
 work=$(mktemp -d)
-game="" xvfb=""
+game=""
 cleanup() {
   exec 3>&- 2>/dev/null || true
   [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -104,32 +104,38 @@ report() {
     }'
 }
 
-echo "Headless (dummy video and audio drivers), music playing:"
-export SDL_VIDEODRIVER=dummy
+# The headless waits first; then the script runs again on a virtual display of its own
+# (tools/lib/virtual_display.sh), where VELVET_VIRTUAL_DISPLAY names it, for the window's waits.
+headless=""
+[ -n "${VELVET_VIRTUAL_DISPLAY:-}" ] || headless=1
+if [ -n "$headless" ]; then
+  echo "Headless (dummy video and audio drivers), music playing:"
+  export SDL_VIDEODRIVER=dummy
 
-# The typed turn and the timed result screen, in one run of the game.
-mkfifo "$work/input"
-"$build/velvet-limit" <"$work/input" >"$work/log" 2>&1 &
-game=$!
-exec 3>"$work/input"
-wait_for_log "What to do?" 1 "$work/log"
-sleep 1
-begin
-measure "typed turn" "$game" "$seconds"
-report "typed turn"
+  # The typed turn and the timed result screen, in one run of the game.
+  mkfifo "$work/input"
+  "$build/velvet-limit" <"$work/input" >"$work/log" 2>&1 &
+  game=$!
+  exec 3>"$work/input"
+  wait_for_log "What to do?" 1 "$work/log"
+  sleep 1
+  begin
+  measure "typed turn" "$game" "$seconds"
+  report "typed turn"
 
-# The result panel stays 5 s; four seconds of each of several hands are summed.
-begin
-for ((hand = 1; hand <= (seconds + 3) / 4; hand++)); do
-  echo q >&3
-  wait_for_log "Before Delay" "$hand" "$work/log"
-  measure "timed result" "$game" 4
-  wait_for_log "What to do?" $((hand + 1)) "$work/log"
-done
-report "timed result"
-exec 3>&-
-wait "$game" || true
-game=""
+  # The result panel stays 5 s; four seconds of each of several hands are summed.
+  begin
+  for ((hand = 1; hand <= (seconds + 3) / 4; hand++)); do
+    echo q >&3
+    wait_for_log "Before Delay" "$hand" "$work/log"
+    measure "timed result" "$game" 4
+    wait_for_log "What to do?" $((hand + 1)) "$work/log"
+  done
+  report "timed result"
+  exec 3>&-
+  wait "$game" || true
+  game=""
+fi
 
 # One wait of build/wait_at at `site`, measured, then ended by SIGTERM or, with a key (xdotool
 # name), answered by that key; prints the line.
@@ -174,26 +180,20 @@ wait_at() {
   report "$site wait" "$answer"
 }
 
-for site in splash turn result menu win; do wait_at "$site"; done
-
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "No Xvfb or xdotool: the waits in a desktop window are not measured."
-  exit 0
+if [ -n "$headless" ]; then
+  for site in splash turn result menu win; do wait_at "$site"; done
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "No Xvfb or xdotool: the waits in a desktop window are not measured."
+    exit 0
+  fi
+  "$root/tools/lib/virtual_display.sh" --size 1280x1024 "$self" "$@"
+  exit
 fi
 unset SDL_VIDEODRIVER
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-# The number comes a moment before the server answers; a client that calls too early fails.
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 # No window manager runs: the pointer in the window and the focus on it send it the keys.
 focus_window() {
-  local window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --name "^Velvet Limit$" 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-  done
+  local window
+  window=$("$root/tools/lib/find_window.sh") || exit 1
   xdotool mousemove --window "$window" 10 10
   xdotool windowfocus "$window"
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Random input into the real program, drawn from a seed.
 
-Window: the game in a real window on a virtual display of its own (Xvfb), sent random events with
-xdotool: every key the game knows (read from src/platform/keys.cpp), other keys, held keys and quick
-repeats, presses while it pauses, focus taken away and given back, and left clicks at random
-points, across the splash, the menu, the table and the result panel; some games are steered (one
-plain choice per turn) to aim at the final win, which random play seldom reaches.
+Window: the game in a real window on a virtual display of its own (Xvfb, through
+tools/lib/virtual_display.sh), sent random events with xdotool: every key the game knows (read from
+src/platform/keys.cpp), other keys, held keys and quick repeats, presses while it pauses, focus
+taken away and given back, and left clicks at random points, across the splash, the menu, the
+table and the result panel; some games are steered (one plain choice per turn) to aim at the final
+win, which random play seldom reaches.
 Headless (SDL's dummy drivers): random letters on standard input, with false keys and line noise.
 
 Checks: no crash and no hang (the log grows again within a bound while input comes), the money in
@@ -246,21 +247,11 @@ def xdotool(display, args):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
 
 
-def start_xvfb(work):
-    """A virtual display of its own: Xvfb picks a free number and writes it to a pipe. It must not
-    reset itself when its last client leaves (-noreset), or it drops the next game's start."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    with os.fdopen(read_end, "rb") as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        xvfb.kill()
-        raise Failure("Xvfb did not start")
-    return xvfb, ":" + number.decode()
+def find_window(display):
+    """The game's window on the display (tools/lib/find_window.sh), or None."""
+    found = subprocess.run([os.path.join(ROOT, "tools", "lib", "find_window.sh"), "0"],
+                           env=dict(os.environ, DISPLAY=display), capture_output=True, text=True)
+    return found.stdout.strip() or None
 
 
 class WindowRun:
@@ -290,11 +281,8 @@ class WindowRun:
             if not self.game.alive():
                 raise Failure("the game ended at start-up: " + self.game.errors().strip())
             if self.state == "splash":
-                found = subprocess.run(["xdotool", "search", "--name", "^Velvet Limit$"],
-                                       env=dict(os.environ, DISPLAY=self.display),
-                                       capture_output=True, text=True).stdout.split()
-                if found:
-                    self.window = found[0]
+                self.window = find_window(self.display)
+                if self.window:
                     geometry = subprocess.run(["xdotool", "getwindowgeometry", self.window],
                                               env=dict(os.environ, DISPLAY=self.display),
                                               capture_output=True, text=True).stdout
@@ -554,23 +542,19 @@ def window_part(args, rng, stats, recorder, budget):
     keys = known_keys()
     started = time.monotonic()
     deadline = started + budget
+    display = os.environ["VELVET_VIRTUAL_DISPLAY"]
     with work_folder(args, "window") as work:
-        xvfb, display = start_xvfb(work)
-        try:
-            while time.monotonic() < deadline:
-                term_after = rng.randrange(20, 3000) if rng.random() < 0.25 else None
-                run = WindowRun(args, rng, display, work, stats, recorder, keys)
-                try:
-                    run.play(deadline, term_after)
-                    stats.dumps += run.game.dumps
-                except Failure as failure:
-                    report(args, recorder, run.game, "window", failure)
-                    raise
-                finally:
-                    run.game.kill()
-        finally:
-            xvfb.terminate()
-            xvfb.wait()
+        while time.monotonic() < deadline:
+            term_after = rng.randrange(20, 3000) if rng.random() < 0.25 else None
+            run = WindowRun(args, rng, display, work, stats, recorder, keys)
+            try:
+                run.play(deadline, term_after)
+                stats.dumps += run.game.dumps
+            except Failure as failure:
+                report(args, recorder, run.game, "window", failure)
+                raise
+            finally:
+                run.game.kill()
     stats.seconds = time.monotonic() - started
     return True
 
@@ -698,6 +682,13 @@ def main():
     parser.add_argument("--logs", help="keep every run's log and standard error in this folder")
     args = parser.parse_args()
     args.game = os.path.abspath(args.game)
+    # The window part plays on a virtual display of its own: the script starts again under
+    # tools/lib/virtual_display.sh, which removes the display when the script ends.
+    if args.part in ("window", "both") and "VELVET_VIRTUAL_DISPLAY" not in os.environ and \
+            shutil.which("Xvfb") and shutil.which("xdotool"):
+        helper = os.path.join(ROOT, "tools", "lib", "virtual_display.sh")
+        os.execv(helper, [helper, "--size", "800x600", sys.executable, os.path.abspath(__file__)]
+                 + sys.argv[1:])
     if args.seed is None:
         args.seed = random.SystemRandom().randrange(1, 1 << 31)
     print("random input, seed %d, about %g s" % (args.seed, args.seconds), flush=True)

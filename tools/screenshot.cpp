@@ -14,7 +14,7 @@
 // that has not acted since the last raise, 'K' checked, 'C' called, 'R' raised, 'F' folded,
 // 'O' broke and out of the game. The bets, the pot and the money follow from the letters.
 //
-// Sections: PNG writer - table state from a scene - drawing - scenes - command line - main.
+// Sections: the screen to PNG - table state from a scene - drawing - scenes - command line - main.
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 #include <sys/stat.h>
@@ -37,6 +37,7 @@
 #include "gfx/table_view.h"
 #include "input/menu.h"
 #include "input/wait.h"
+#include "lib/png.h"
 #include "platform/keys.h"
 #include "table/cards.h"
 #include "table/deal.h"
@@ -46,86 +47,25 @@
 namespace {
 
 // ---------------------------------------------------------------------------------------------
-// PNG writer: 8-bit RGB, the image data in stored (uncompressed) deflate blocks, so the tool
-// needs neither libpng nor an outside converter.
-
-Uint32 crc32_of(const std::vector<Uint8>& bytes, size_t from) {
-  static Uint32 table[256];
-  static bool ready = false;
-  if (!ready) {
-    for (Uint32 n = 0; n < 256; ++n) {
-      Uint32 c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      table[n] = c;
-    }
-    ready = true;
-  }
-  Uint32 c = 0xFFFFFFFFu;
-  for (size_t i = from; i < bytes.size(); ++i) c = table[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-void put32(std::vector<Uint8>& out, Uint32 v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<Uint8>(v >> shift));
-}
-
-void put_chunk(std::vector<Uint8>& out, const char* type, const std::vector<Uint8>& data) {
-  put32(out, static_cast<Uint32>(data.size()));
-  const size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  put32(out, crc32_of(out, start));
-}
+// The screen to PNG.
 
 bool write_png(SDL_Surface* surface, const std::string& file) {
-  const int w = surface->w;
-  const int h = surface->h;
-  std::vector<Uint8> raw;  // one filter byte (0, none) per row, then RGB
-  raw.reserve(static_cast<size_t>(h) * (3 * w + 1));
+  std::vector<unsigned char> rgb;
+  rgb.reserve(static_cast<size_t>(surface->w) * surface->h * 3);
   SDL_LockSurface(surface);
   const int bpp = surface->format->BytesPerPixel;
-  for (int y = 0; y < h; ++y) {
-    raw.push_back(0);
+  for (int y = 0; y < surface->h; ++y) {
     const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < w; ++x) {
+    for (int x = 0; x < surface->w; ++x) {
       Uint32 value = 0;
       std::memcpy(&value, row + x * bpp, bpp);  // little-endian host, as on every target here
       Uint8 r, g, b;
       SDL_GetRGB(value, surface->format, &r, &g, &b);
-      raw.insert(raw.end(), {r, g, b});
+      rgb.insert(rgb.end(), {r, g, b});
     }
   }
   SDL_UnlockSurface(surface);
-
-  std::vector<Uint8> z = {0x78, 0x01};  // zlib header, no compression
-  for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-    const size_t n = std::min<size_t>(65535, raw.size() - at);
-    z.push_back(at + n == raw.size() ? 1 : 0);
-    z.insert(z.end(), {static_cast<Uint8>(n), static_cast<Uint8>(n >> 8), static_cast<Uint8>(~n),
-                       static_cast<Uint8>(~n >> 8)});
-    z.insert(z.end(), raw.begin() + at, raw.begin() + at + n);
-    if (n == 0) break;
-  }
-  Uint32 a = 1, b = 0;
-  for (Uint8 byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  put32(z, (b << 16) | a);
-
-  std::vector<Uint8> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<Uint8> header;
-  put32(header, static_cast<Uint32>(w));
-  put32(header, static_cast<Uint32>(h));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
-  put_chunk(png, "IHDR", header);
-  put_chunk(png, "IDAT", z);
-  put_chunk(png, "IEND", {});
-
-  FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) return false;
-  const bool ok = std::fwrite(png.data(), 1, png.size(), out) == png.size();
-  return std::fclose(out) == 0 && ok;
+  return ::write_png(file, surface->w, surface->h, rgb);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,9 +5,18 @@
 # status 0 after the shutdown lines. Skipped (status 77) where Xvfb or xdotool is missing.
 #
 # Usage, from the repository root: tools/window_test.sh [--clicks] build/velvet-limit [shots-folder]
-# With a shots folder, the window is saved there at each step as window-<step>.png. With --clicks
-# the game is played by mouse clicks instead (tools/window_clicks.sh).
+# With a shots folder, the window is saved there at each step as window-<step>.png (with xwd and
+# the build's xwd_to_png beside the game). With --clicks the game is played by mouse clicks
+# instead (tools/window_clicks.sh). It runs on a virtual display of its own
+# (tools/lib/virtual_display.sh).
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+for tool in Xvfb xdotool xwininfo; do
+  command -v "$tool" >/dev/null || { echo "no $tool: the window test is skipped"; exit 77; }
+done
+if [ -z "${VELVET_VIRTUAL_DISPLAY:-}" ]; then
+  exec "$root/tools/lib/virtual_display.sh" --size 1920x1080 "$0" "$@"
+fi
 clicks=""
 if [ "${1:-}" = "--clicks" ]; then
   clicks=1
@@ -15,21 +24,17 @@ if [ "${1:-}" = "--clicks" ]; then
 fi
 game=$(realpath "$1")
 shots=${2:-}
-root=$(cd "$(dirname "$0")/.." && pwd)
-for tool in Xvfb xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "no $tool: the window test is skipped"; exit 77; }
-done
-if [ -n "$shots" ] && ! command -v xwd >/dev/null; then
-  echo "no xwd (x11-apps): no screenshots"
+to_png=$(dirname "$game")/xwd_to_png
+if [ -n "$shots" ] && { ! command -v xwd >/dev/null || [ ! -x "$to_png" ]; }; then
+  echo "no xwd (x11-apps) or no $to_png: no screenshots"
   shots=""
 fi
 
 work=$(mktemp -d /tmp/velvet-window-XXXXXX)
-xvfb_pid="" game_pid=""
+game_pid=""
 # SDL turns SIGTERM into a quit event the game may not act on: a game left running is killed.
 finish() {
   if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap finish EXIT
@@ -39,20 +44,6 @@ fail() {
   tail -20 "$work/log" 2>/dev/null || true
   exit 1
 }
-
-# Xvfb picks a free display itself and writes its number to fd 3. Without -noreset it resets
-# itself whenever its last client leaves and drops a client that connects meanwhile; SDL's start
-# is such a client (it looks at the display once, leaves, and connects again), and so is the
-# start that follows the readiness probe below: about one start in six failed that way.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-# The number comes a moment before the server answers; a client that calls too early fails.
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-xwininfo -root >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 
 # Waits up to 60 s for a text in the log.
 await() {
@@ -67,7 +58,7 @@ shot() {
   [ -n "$shots" ] || return 0
   mkdir -p "$shots"
   xwd -id "$window" -out "$work/$1.xwd"
-  python3 "$root/tools/xwd_to_png.py" "$work/$1.xwd" "$shots/window-$1.png"
+  "$to_png" "$work/$1.xwd" "$shots/window-$1.png"
 }
 press() {
   xdotool key "$1"
@@ -101,12 +92,7 @@ for attempt in 1 2 3; do
   fail "start $attempt ended at once with status $status: ${line:-nothing on standard error}"
 done
 await "Splash screen showed!"
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "^Velvet Limit$" 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window called Velvet Limit"
+window=$("$root/tools/lib/find_window.sh") || fail "no window called Velvet Limit"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "1280x960" ] || fail "the window is $size, not 4x the game (1280x960)"
 # No window manager runs: the pointer in the window and the focus on it send it the keys.

@@ -4,7 +4,7 @@
 # with SDL's dummy drivers and is played in this terminal (one letter per turn).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/tools/setup.sh" --play
+"$root/tools/build/setup.sh" --play
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

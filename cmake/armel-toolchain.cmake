@@ -1,5 +1,5 @@
 # Cross-compiling for Debian's armel (ARMv5TE, soft float), the nearest Debian port to the
-# handheld's ARM920T, with the tests run under qemu-arm. tools/arm-build.sh makes the sysroot
+# handheld's ARM920T, with the tests run under qemu-arm. tools/build/arm_build.sh makes the sysroot
 # from Debian's armel packages and passes both variables:
 #   cmake -S . -B build-arm/build -DCMAKE_TOOLCHAIN_FILE=cmake/armel-toolchain.cmake
 #         -DARM_SYSROOT=$PWD/build-arm/sysroot -DARM_PREFIX=arm-linux-gnueabi-

@@ -37,7 +37,7 @@ inline constexpr std::array<Point, 3> button_label_pos = {{{46, 195}, {31, 217},
 inline constexpr Point pot_text_pos = {24, 142};  // "Pot:  $"; "Hands: " a line below
 
 // The light plates the table backgrounds keep under the pot's text, the human's stats and the
-// Buttons panel (tools/make_art.py paints them there).
+// Buttons panel (tools/art/make_art.py paints them there).
 inline constexpr Area pot_plate = {13, 139, 72, 31};
 inline constexpr Area human_plate = {138, 186, 81, 51};
 inline constexpr Area buttons_plate = {15, 191, 112, 45};

@@ -2,7 +2,7 @@
 """Draws every picture of Velvet Limit into data/, the desktop icons into packaging/, and the web
 page's own menu picture (START goes back to the splash there) into web/.
 
-Run from anywhere: python3 tools/make_art.py. Needs Python 3 with PIL (Debian: python3-pil) and
+Run from anywhere: python3 tools/art/make_art.py. Needs Python 3 with PIL (Debian: python3-pil) and
 the FreeFont faces (Debian: fonts-freefont-ttf). The output is deterministic, so running it again
 only changes files when this script changes.
 
@@ -21,7 +21,7 @@ import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
 PACKAGING = os.path.join(ROOT, "packaging")
 WEB = os.path.join(ROOT, "web")

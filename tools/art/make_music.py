@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Composes and renders the two background tracks of Velvet Limit into data/.
 
-Run from anywhere: python3 tools/make_music.py. Pure Python synthesis (no packages beyond the
+Run from anywhere: python3 tools/art/make_music.py. Pure Python synthesis (no packages beyond the
 standard library) writes a 22050 Hz stereo WAV per track, which `oggenc` (Debian: vorbis-tools)
 turns into OGG Vorbis at a modest quality. The game mixes at 22050 Hz, so nothing is resampled.
 Every random choice comes from a seeded generator: running it again gives the same music.
@@ -20,7 +20,7 @@ import sys
 import tempfile
 import wave
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
 RATE = 22050
 TWO_PI = 2.0 * math.pi

@@ -3,10 +3,10 @@
 # and runs the whole test suite under qemu-arm, headless. Installs what is missing: the cross
 # compiler, qemu-user, and an armel sysroot unpacked from Debian's packages without installing
 # them. Everything lands in build-arm/; the sysroot is kept there, so a second run only builds.
-#   tools/arm-build.sh            set up, build, run the tests
-#   tools/arm-build.sh --no-test  set up and build only
+#   tools/build/arm_build.sh            set up, build, run the tests
+#   tools/build/arm_build.sh --no-test  set up and build only
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 out="$root/build-arm"
 sysroot="$out/sysroot"
 prefix=arm-linux-gnueabi-

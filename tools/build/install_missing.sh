@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs those of the named Debian packages that are not installed yet, with apt-get (as root,
 # or through sudo), waiting for another apt-get to finish rather than failing on its lock.
-#   tools/install-missing.sh PACKAGE...
+#   tools/build/install_missing.sh PACKAGE...
 set -euo pipefail
 missing=()
 for package in "$@"; do

@@ -3,10 +3,10 @@
 # missing; Xvfb, xdotool and the X utilities serve the window test), then configures and builds
 # everything in build/. Used by test.sh.
 #
-#   tools/setup.sh --play   only what playing needs: the compiler, SDL and the fonts, and only the
+#   tools/build/setup.sh --play   only what playing needs: the compiler, SDL and the fonts, and only the
 #                           game itself is built (play.sh; a first game waits for nothing else)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 play_only=false
 [ "${1:-}" = "--play" ] && play_only=true
 
@@ -16,7 +16,7 @@ packages=(g++ cmake make pkg-config
 $play_only || packages+=(libgtest-dev libgmock-dev libbenchmark-dev
           dpkg-dev groff-base   # the .deb's computed dependencies, the man page's check
           xvfb xdotool x11-utils x11-apps)  # the window test: virtual display, keys, window dumps
-"$root/tools/install-missing.sh" "${packages[@]}"
+"$root/tools/build/install_missing.sh" "${packages[@]}"
 
 if $play_only; then
   # The options are given either way, so a later full set-up turns the rest back on.

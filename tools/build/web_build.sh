@@ -8,11 +8,11 @@
 # Serve the folder and open the page, for example:
 #   python3 -m http.server -d build-web 8000   then   http://localhost:8000/velvet-limit.html
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 
 packages=(emscripten cmake make)
 [ "${1:-}" = "--with-browser" ] && packages+=(chromium nodejs)
-"$root/tools/install-missing.sh" "${packages[@]}"
+"$root/tools/build/install_missing.sh" "${packages[@]}"
 
 # Debian's emscripten runs its optimiser on node with modules from Debian's own folder, which
 # this node does not search by itself.

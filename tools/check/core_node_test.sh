@@ -3,12 +3,12 @@
 # the tests under node: the rules, the evaluator and the opponents as the web page runs them
 # (WebAssembly, 32-bit pointers, another C library). Installs emscripten, node and the
 # googletest sources first when they are missing.
-#   tools/core-node-test.sh            build and run the tests
-#   tools/core-node-test.sh --no-test  build only
+#   tools/check/core_node_test.sh            build and run the tests
+#   tools/check/core_node_test.sh --no-test  build only
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 out="$root/build-node"
-"$root/tools/install-missing.sh" emscripten nodejs googletest cmake make
+"$root/tools/build/install_missing.sh" emscripten nodejs googletest cmake make
 
 # Debian's emscripten runs its optimiser on node with modules from Debian's own folder.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

@@ -17,7 +17,7 @@ cleanly. On a failure it prints the seed and the event that broke it, and exits 
 The events follow from the seed; the game shuffles by its own clock, so the cards differ from run
 to run. Usage, from the repository root:
 
-    tools/random_input.py build/velvet-limit [--seed N] [--seconds S] [--part window|headless|both]
+    tools/check/random_input.py build/velvet-limit [--seed N] [--seconds S] [--part window|headless|both]
                                              [--logs FOLDER]
 
 Status 77 when the window part cannot run (no Xvfb or xdotool) and the headless part passed.
@@ -35,7 +35,7 @@ import sys
 import tempfile
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 KEYS_SOURCE = os.path.join(ROOT, "src", "platform", "keys.cpp")
 
 START_MONEY = 500  # every seat's money when a game is set up
@@ -667,7 +667,7 @@ def report(args, recorder, game, part, failure):
     if errors:
         print("--- standard error:")
         print(errors[-2000:])
-    print("--- again with: tools/random_input.py %s --seed %d --seconds %g --part %s"
+    print("--- again with: tools/check/random_input.py %s --seed %d --seconds %g --part %s"
           % (args.game, args.seed, args.seconds, part))
 
 

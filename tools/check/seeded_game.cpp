@@ -1,6 +1,6 @@
 // Seeded game: one headless game through the core alone (no screen, no SDL), the human's
 // letters read from standard input, the whole log on standard output. The same seed and the
-// same letters write the same log on every platform; tools/seeded-game-check.sh compares the
+// same letters write the same log on every platform; tools/check/seeded_game_check.sh compares the
 // log of this machine, of the ARM build under qemu-arm and of the web build under node.
 //
 // Usage:

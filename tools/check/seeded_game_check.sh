@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The same seed and the same letters play the same game everywhere: runs seeded_game (the core
-# alone, tools/seeded_game.cpp) for a few fixed seeds, tables and letter patterns on this
+# alone, tools/check/seeded_game.cpp) for a few fixed seeds, tables and letter patterns on this
 # machine, for ARM under qemu-arm and as WebAssembly under node, and compares the three logs
 # byte for byte. Builds what is missing: build/ for this machine, build-arm/ with
-# tools/arm-build.sh --no-test, build-node/ with tools/core-node-test.sh --no-test.
+# tools/build/arm_build.sh --no-test, build-node/ with tools/check/core_node_test.sh --no-test.
 # Exits 0 when every log is the same on all three, 1 when any differs.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/velvet-seeded-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,8 +17,8 @@ if [ ! -x "$native" ]; then
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$root/build" -j"$(nproc)" --target seeded_game
 fi
-[ -x "$arm" ] || "$root/tools/arm-build.sh" --no-test
-[ -f "$node_js" ] || "$root/tools/core-node-test.sh" --no-test
+[ -x "$arm" ] || "$root/tools/build/arm_build.sh" --no-test
+[ -f "$node_js" ] || "$root/tools/check/core_node_test.sh" --no-test
 
 # seeded_game's options, then the letters typed (repeated to make a long game).
 games=(

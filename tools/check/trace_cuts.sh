@@ -4,13 +4,13 @@
 # pause or wait dropped, doubled or moved. Works on a copy of the working tree in
 # /tmp/velvet-cuts-*, so the tree itself is never touched; builds only the app's test program.
 #
-#   tools/trace-cuts.sh            every cut below
-#   tools/trace-cuts.sh menu       only the cuts whose line contains "menu"
+#   tools/check/trace_cuts.sh            every cut below
+#   tools/check/trace_cuts.sh menu       only the cuts whose line contains "menu"
 #
 # Prints one line per cut: "caught" (a trace test failed), "MISSED" (all passed) or "no build",
 # with whether the log fixture alone would have seen it. Exits 1 when any cut was missed.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 only=${1:-}
 work=$(mktemp -d /tmp/velvet-cuts-XXXXXX)
 trap 'rm -rf "$work"' EXIT

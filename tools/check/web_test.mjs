@@ -8,12 +8,12 @@
 // screenshot of each step. With --whole-game it then plays an elimination game at three seats
 // and the fastest speed to its end, raising at every turn. Exits 0 when every check passed.
 //
-// Usage (node 20 needs the flag for its built-in WebSocket; tools/web-test.sh passes it):
-//   node --experimental-websocket tools/web-test.mjs [--whole-game] [build-web] [shots/web]
+// Usage (node 20 needs the flag for its built-in WebSocket; tools/check/web_test.sh passes it):
+//   node --experimental-websocket tools/check/web_test.mjs [--whole-game] [build-web] [shots/web]
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { evaluate, pageSession, press, runCleanups, serve, sleep, tap,
-         until as untilWithin } from './web-devtools.mjs';
+         until as untilWithin } from '../lib/web_devtools.mjs';
 
 const WHOLE_GAME = process.argv.includes('--whole-game');
 const [siteArgument, shotsArgument] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
@@ -421,7 +421,7 @@ async function phone(session) {
 }
 
 async function main() {
-  if (!check(existsSync(join(SITE, PAGE)), `${join(SITE, PAGE)} exists (tools/web-build.sh)`))
+  if (!check(existsSync(join(SITE, PAGE)), `${join(SITE, PAGE)} exists (tools/build/web_build.sh)`))
     return 1;
   if (!check(typeof WebSocket === 'function',
              'node has its WebSocket (node 20 with --experimental-websocket, or 22 and later)'))

@@ -1,4 +1,4 @@
-# The mouse part of tools/window_test.sh (sourced by it with --clicks, once the game's window is
+# The mouse part of tools/check/window_test.sh (sourced by it with --clicks, once the game's window is
 # up and shows the splash): a whole elimination game played with left clicks alone, no key
 # pressed. The splash is left with a click; in the menu five clicks on the seats row's left part
 # step 8 seats down to 3, one on the speed row's left part steps Fast to Lightning, and a click on

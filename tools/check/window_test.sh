@@ -4,13 +4,13 @@
 # table left with Enter at the human's turn, and Enter in the menu ending the program with
 # status 0 after the shutdown lines. Skipped (status 77) where Xvfb or xdotool is missing.
 #
-# Usage, from the repository root: tools/window_test.sh [--clicks] build/velvet-limit [shots-folder]
+# Usage, from the repository root: tools/check/window_test.sh [--clicks] build/velvet-limit [shots-folder]
 # With a shots folder, the window is saved there at each step as window-<step>.png (with xwd and
 # the build's xwd_to_png beside the game). With --clicks the game is played by mouse clicks
-# instead (tools/window_clicks.sh). It runs on a virtual display of its own
+# instead (tools/check/window_clicks.sh). It runs on a virtual display of its own
 # (tools/lib/virtual_display.sh).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 for tool in Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "no $tool: the window test is skipped"; exit 77; }
 done
@@ -100,7 +100,7 @@ xdotool mousemove --window "$window" 10 10
 xdotool windowfocus "$window"
 shot splash
 if [ -n "$clicks" ]; then
-  . "$root/tools/window_clicks.sh"
+  . "$root/tools/check/window_clicks.sh"
   exit 0
 fi
 

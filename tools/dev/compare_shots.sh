@@ -3,13 +3,13 @@
 # pixel. Each side is a git revision (built from a clean export of it) or "." for the working
 # tree as it is now.
 #
-#   tools/compare-shots.sh BASE [OTHER]     e.g. tools/compare-shots.sh main .
+#   tools/dev/compare_shots.sh BASE [OTHER]     e.g. tools/dev/compare_shots.sh main .
 #
 # OTHER defaults to ".". Builds go to /tmp/velvet-shots-*; only the screenshot tool is built.
 # Exits 0 when every scene is the same on both sides, 1 when any differs or is missing.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-base=${1:?usage: compare-shots.sh BASE [OTHER]}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+base=${1:?usage: compare_shots.sh BASE [OTHER]}
 other=${2:-.}
 work=$(mktemp -d /tmp/velvet-shots-XXXXXX)
 jobs=${JOBS:-2}

@@ -13,11 +13,11 @@
 # In a desktop window on a virtual X display (when Xvfb and xdotool are there), the same five
 # waits of build/wait_at, answered by a key: how long the wait took to answer it.
 #
-# Usage, from anywhere:  tools/idle_cpu.sh [build directory, default build] [seconds, default 20]
+# Usage, from anywhere:  tools/measure/idle_cpu.sh [build directory, default build] [seconds, default 20]
 # The goal is at most 0.1 % at every wait, and a key or a quit answered within 50 ms. On a busy
 # machine the answers take longer than the game needs: they include the wait for a free core.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 self=$(realpath "$0")
 build=${1:-$root/build}
 seconds=${2:-20}

@@ -2,10 +2,10 @@
 # Counts the instructions of one full table redraw and of one opaque full-screen blit under
 # callgrind, in one run of build/velvet_bench, and prints both and their ratio.
 #
-# Usage, from anywhere:  tools/redraw_ratio.sh [build directory, default build]
+# Usage, from anywhere:  tools/measure/redraw_ratio.sh [build directory, default build]
 # Needs valgrind (apt-get install valgrind). The goal is a ratio of at most 2.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 bench=$build/velvet_bench
 [ -x "$bench" ] || { echo "no $bench: build the benchmarks first" >&2; exit 1; }

@@ -1,4 +1,4 @@
-// The game's own start-up, timed, for tools/startup_time.sh: the real start-up and main loop,
+// The game's own start-up, timed, for tools/measure/start_time.sh: the real start-up and main loop,
 // headless (no joystick: no menu and no wait at the splash), from main (the libraries already
 // loaded) until the first table frame is shown. Then it ends the process and prints on standard
 // error the milliseconds that passed and the milliseconds the game's thread spent on a core

@@ -8,10 +8,10 @@
 #      them on a core (the work itself; on a busy machine the first includes waiting for a core).
 #   2. Where the work goes: callgrind's instructions of each step of the way, in one run.
 #
-# Usage, from anywhere:  tools/startup_time.sh [build directory, default build] [runs, default 11]
+# Usage, from anywhere:  tools/measure/start_time.sh [build directory, default build] [runs, default 11]
 # Needs valgrind for the second part. The goal is at most 10 ms of the game's own work.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 runs=${2:-11}
 tool=$build/start_time

@@ -1,4 +1,4 @@
-// One of the game's waits for the player, for tools/idle_cpu.sh: the game's own start-up
+// One of the game's waits for the player, for tools/measure/idle_cpu.sh: the game's own start-up
 // (screen, fonts, audio, configuration, music), then the wait as the game reaches it with its
 // buttons (a desktop window's keys or a joystick; the dummy driver has neither, so the buttons
 // are taken as there). Logs "Waiting at SITE" just before the wait and "Answered at SITE" once a

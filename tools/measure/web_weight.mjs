@@ -9,12 +9,12 @@
 // with its bytes before and after the splash, and the median of the runs.
 //
 // Usage (node 20 needs the flag for its built-in WebSocket):
-//   node --experimental-websocket tools/web-weight.mjs [--runs N] [build-web]
-// tools/web-weight.sh builds the page first and runs this.
+//   node --experimental-websocket tools/measure/web_weight.mjs [--runs N] [build-web]
+// tools/measure/web_weight.sh builds the page first and runs this.
 import { existsSync } from 'node:fs';
 import { basename, join, resolve } from 'node:path';
 import { evaluate, pageSession, press, runCleanups, serve, sleep,
-         until } from './web-devtools.mjs';
+         until } from '../lib/web_devtools.mjs';
 
 const argv = process.argv.slice(2);
 const runsAt = argv.indexOf('--runs');
@@ -102,7 +102,7 @@ const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`.padStart(10);
 
 async function main() {
   if (!existsSync(join(SITE, PAGE))) {
-    console.log(`${join(SITE, PAGE)} is missing (tools/web-build.sh)`);
+    console.log(`${join(SITE, PAGE)} is missing (tools/build/web_build.sh)`);
     return 1;
   }
   for (const { name, conditions } of NETWORKS) {

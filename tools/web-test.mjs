@@ -6,7 +6,11 @@
 // splash. Checks the game's log in the browser's console (the splash line, "New Round", the
 // human's turn and its answers, the music) and that the canvas shows a picture, and saves a
 // screenshot of each step. With --whole-game it then plays an elimination game at three seats
-// and the fastest speed to its end, raising at every turn. Exits 0 when every check passed.
+// and the fastest speed to its end, raising at every turn. Then, on an emulated phone, it plays
+// by taps on the picture; and on phones of 360x640, 390x844 and 844x390 by the thumb buttons
+// alone, measuring each button (at least 48x48 CSS pixels, within the viewport) and reading the
+// live region (the human's cards named at a turn) and the wake lock; with --whole-game the last
+// two play an elimination game to its end that way. Exits 0 when every check passed.
 //
 // Usage (node 20 needs the flag for its built-in WebSocket; tools/web-test.sh passes it):
 //   node --experimental-websocket tools/web-test.mjs [--whole-game] [build-web] [shots/web]
@@ -504,6 +508,34 @@ async function stepRow(session, name, direction, value) {
   return false;
 }
 
+// The page hidden and shown again, as a phone does when another app comes to the front: hidden,
+// it lets the wake lock go; back, it asks again, and the music the browser paused plays on.
+async function hideAndShow(session, phone) {
+  const show = (hidden) => evaluate(session, `(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return document.getElementById('stage').dataset.wake;
+  })()`);
+  await until('the music', () => evaluate(session, `!!SDL.music.audio && !SDL.music.audio.paused`))
+      .catch(() => {});
+  const hidden = await show(true);
+  const paused = await evaluate(session, `(() => {
+    const music = SDL.music.audio;
+    if (music) music.pause();
+    return !!music;
+  })()`);
+  await show(false);
+  await sleep(500);
+  const back = await evaluate(session, `(() => {
+    delete document.hidden;  // the document's own again
+    return { wake: document.getElementById('stage').dataset.wake,
+             playing: !!SDL.music.audio && !SDL.music.audio.paused };
+  })()`);
+  check(hidden === 'hidden' && (back.wake === 'asked' || back.wake === 'held'),
+        `${phone}: hidden, the page lets the wake lock go (${hidden}); back, it asks again (${back.wake})`);
+  check(paused && back.playing, `${phone}: back, the paused music plays on`);
+}
+
 // At the human's turn: Call (or Check) and Raise side by side, Fold below them, set apart.
 function foldSetApart(state) {
   const role = (name) => state.buttons.find((b) => b.role === name);
@@ -556,8 +588,10 @@ async function thumbsOnPhone(phone, metrics, whole) {
       if (log[seen] === 'Waits on GP2X action button...') {
         const state = await checkButtons(session, phone, turns === 0);
         if (turns === 0) {
+          console.log(`     ${phone}: the live region says "${state.said.slice(-160)}"`);
           check(foldSetApart(state), `${phone}: Fold stands apart below Call and Raise`);
           wakeAtTable = state.wake;
+          if (phone === 'portrait') await hideAndShow(session, phone);
         }
         cardsNamed ||= /You hold \w+ of \w+, \w+ of \w+\. Board: /.test(state.said);
         if (!whole && turns > 0) break;

@@ -83,7 +83,9 @@ void turn_done(void*, const Table& table, int seat) {
   draw_turn(table);
 }
 
+// The page tells the cards as each round brings them.
 void round_dealt(void*, const Table& table, int) {
+  if (page_listens()) tell(cards_words(table));
   draw_turn(table);
 }
 

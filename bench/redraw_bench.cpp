@@ -80,7 +80,7 @@ void tear_down() {
 }
 
 void draw_full_table() {
-  SDL_TABLE_VIEW.turn_done(nullptr, table);
+  SDL_TABLE_VIEW.turn_done(nullptr, table, 1);
 }
 
 // Calls of each measured function per run; tools/measure/redraw_ratio.sh divides by the same

@@ -1,4 +1,5 @@
-// Appended to the game's script in the web page: two mends to emscripten's SDL.
+// Appended to the game's script in the web page: two mends to emscripten's SDL, and the sound
+// brought back when the page comes back.
 (function () {
   // The page's text surfaces are as wide as the browser measures the text; an oblique font
   // leans past that width and would lose its last pixel column, so every text gets two more.
@@ -10,4 +11,15 @@
   // table does not know; they are SDL's '=' and '-', as Firefox's codes already are.
   SDL.keyCodes[187] = 61;
   SDL.keyCodes[189] = 45;
+  // A phone's browser suspends the page's sound while it is hidden: the page calls this when it
+  // shows again.
+  Module.resumeSound = function () {
+    if (SDL.audioContext && SDL.audioContext.state === 'suspended') SDL.audioContext.resume();
+    var music = SDL.music.audio;
+    if (music && music.paused) {
+      Promise.resolve(music.play()).catch(function (error) {
+        console.warn('Music not resumed: ' + error);
+      });
+    }
+  };
 })();

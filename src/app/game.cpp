@@ -17,6 +17,8 @@
 #include "input/menu.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
 #include "table/cards.h"
@@ -77,6 +79,7 @@ void show_splash() {
   flip_screen();
   if (splash) SDL_FreeSurface(splash);
   log_line("Splash screen showed!");
+  if (page_listens()) offer_buttons("splash", {{"go", "Go on", BUTTON_B, -1}});
   if (joystick_present) wait_for_any_button(WaitSite::Splash);
 }
 

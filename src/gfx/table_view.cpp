@@ -11,10 +11,12 @@
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_draw.h"
+#include "gfx/table_words.h"
 #include "input/human.h"
 #include "input/wait.h"
 #include "log/log.h"
 #include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "table/table.h"
 
@@ -32,6 +34,11 @@ constexpr Uint32 RESULT_PAUSE_MS = 5000;
 
 void flip() {
   flip_screen();
+}
+
+// The page's thumb buttons say what the table's Buttons panel says, whenever it is drawn.
+void offer_turn(const Table& table) {
+  if (page_listens()) offer_buttons("table", turn_buttons(table));
 }
 
 void draw_panels(const Table& table) {
@@ -57,19 +64,29 @@ void hand_opened(void*, const Table& table) {
   draw_region(table, "Enemy Cards");
   log_line("Drawn enemy cards");
   flip();
+  offer_turn(table);
 }
 
 // round_dealt and turn_done: the same table, with the cards of the current betting round.
-void turn_done(void*, const Table& table) {
+void draw_turn(const Table& table) {
   draw_region(table, "Background");
   draw_round_cards(table);
   draw_panels(table);
   draw_region(table, "Enemy Cards");
+  offer_turn(table);
   draw_action_icons(table);
 }
 
-void round_dealt(void* context, const Table& table, int) {
-  turn_done(context, table);
+// The page tells each computer seat's word as it comes (the human knows their own).
+void turn_done(void*, const Table& table, int seat) {
+  if (page_listens() && seat != 0) tell(action_words(table, seat));
+  draw_turn(table);
+}
+
+// The page tells the cards as each round brings them.
+void round_dealt(void*, const Table& table, int) {
+  if (page_listens()) tell(cards_words(table));
+  draw_turn(table);
 }
 
 DeviceChoice human_asked(void*, const Table& table) {
@@ -77,6 +94,10 @@ DeviceChoice human_asked(void*, const Table& table) {
   draw_panels(table);
   draw_region(table, "Enemy Cards");
   draw_round_cards(table);
+  if (page_listens()) {
+    offer_turn(table);
+    tell(turn_words(table));
+  }
   draw_action_icons(table);
   return joystick_present ? choice_from_buttons() : DeviceChoice{};
 }
@@ -110,6 +131,10 @@ void result_shown(void*, const Table& table, const ResultPanel& panel) {
   }
   log_line("Before Delay");
   flip();
+  if (page_listens()) {
+    offer_buttons("result", {{"go", "Go on", BUTTON_B, -1}});
+    tell(result_words(table, panel));
+  }
   if (joystick_present)
     wait_for_any_button(WaitSite::Result);
   else
@@ -123,6 +148,10 @@ void final_win(void*, const Table&) {
   blit_at(0, 0, won, screen);
   flip();
   if (won) SDL_FreeSurface(won);
+  if (page_listens()) {
+    offer_buttons("won", {{"go", "Back to the menu", BUTTON_START, -1}});
+    tell("You won the whole table: every opponent is out.");
+  }
   if (joystick_present) {
     bool start = false;
     while (!start) {

@@ -18,6 +18,7 @@
 #include "log/log.h"
 #include "platform/abilities.h"
 #include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/volume.h"
 
@@ -72,6 +73,10 @@ static_assert(SPEED_NAMES.size() == SPEED_DELAYS.size(), "one delay per speed");
 constexpr std::array<const char*, 6> SEAT_TEXTS = {"3", "4", "5", "6", "7", "8"};
 constexpr int FEWEST_SEATS = 3;
 
+// The value rows' names, as the menu picture writes them beside the values, by row.
+constexpr std::array<const char*, ROW_COUNT> ROW_NAMES = {"",      "Table", "Cards",
+                                                          "Speed", "Seats", ""};
+
 // One visit's choices: every visit starts from these values, whatever the last game used.
 struct MenuVisit {
   int row = ROW_PLAIN_GAME;
@@ -116,19 +121,34 @@ void previous_value(int& index) {
   if (index > 0) --index;
 }
 
+// The page's thumb buttons for the menu: the two start buttons, and each value row's back (Y)
+// and forward (A) with the row's name and value.
+void offer_menu(const std::array<std::string, 4>& values) {
+  std::vector<PageButton> buttons = {
+      {"plain", "Plain game", BUTTON_B, ROW_PLAIN_GAME},
+      {"elimination", "Elimination", BUTTON_B, ROW_ELIMINATION_GAME},
+  };
+  for (int row = ROW_BACKGROUND; row <= ROW_SEATS; ++row) {
+    const std::string words = std::string(ROW_NAMES[row]) + ": " + values[row - ROW_BACKGROUND];
+    buttons.push_back({"back", words, BUTTON_Y, row});
+    buttons.push_back({"forward", words, BUTTON_A, row});
+  }
+  offer_buttons("menu", buttons);
+}
+
 // The whole menu drawn anew: picture, the four values, the selector at the cursor's row.
 // The first frame shows the cursor where it really is (row 0).
 void draw_menu(const MenuVisit& menu, const MenuOffers& offers) {
   blit_at(0, 0, menu_picture, screen);
-  const std::string& background = entry(offers.backgrounds, menu.background);
-  const std::string& card_set = entry(offers.card_sets, menu.card_set);
-  draw_text(background, menu_value_pos[0].x, menu_value_pos[0].y, menu_font);
-  draw_text(card_set, menu_value_pos[1].x, menu_value_pos[1].y, menu_font);
-  draw_text(SPEED_NAMES[menu.speed], menu_value_pos[2].x, menu_value_pos[2].y, menu_font);
-  draw_text(SEAT_TEXTS[menu.seats], menu_value_pos[3].x, menu_value_pos[3].y, menu_font);
+  const std::array<std::string, 4> values = {entry(offers.backgrounds, menu.background),
+                                             entry(offers.card_sets, menu.card_set),
+                                             SPEED_NAMES[menu.speed], SEAT_TEXTS[menu.seats]};
+  for (std::size_t i = 0; i < values.size(); ++i)
+    draw_text(values[i], menu_value_pos[i].x, menu_value_pos[i].y, menu_font);
   const Point& selector = menu_selector_pos[menu.row];
   blit_at(selector.x, selector.y, selector_picture, screen);
   flip_screen();
+  if (page_listens()) offer_menu(values);
 }
 
 void log_button(int button) {

@@ -4,6 +4,7 @@
 #include <SDL/SDL.h>
 
 #include "input/wait.h"
+#include "platform/buttons.h"
 #include "platform/keys.h"
 
 // What a tap stands for: the button it presses (NO_BUTTON for none) and, in the menu, the row it
@@ -22,6 +23,3 @@ struct Tap {
 //   anywhere, START (the one button it waits for).
 // Anywhere else, and off the screen, {NO_BUTTON, NO_ROW}.
 Tap tap_at(WaitSite site, int x, int y);
-
-// The event a menu tap hands on before its press: the row it chooses, in user.code.
-constexpr Uint32 ROW_CHOSEN_EVENT = SDL_USEREVENT;

@@ -2,6 +2,7 @@
 #include "input/wait.h"
 
 #include "input/taps.h"
+#include "platform/buttons.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
@@ -26,12 +27,7 @@ void hand_over_tap(WaitSite site, const SDL_MouseButtonEvent& click, const Event
   if (click.button != SDL_BUTTON_LEFT || !game_pixel_of(click.x, click.y, x, y)) return;
   const Tap tap = tap_at(site, x, y);
   if (tap.button == NO_BUTTON) return;
-  if (tap.row != NO_ROW) {
-    SDL_Event chosen{};
-    chosen.type = ROW_CHOSEN_EVENT;
-    chosen.user.code = tap.row;
-    handle(chosen);
-  }
+  if (tap.row != NO_ROW) handle(row_chosen(tap.row));
   handle(button_press(tap.button));
 }
 

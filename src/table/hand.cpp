@@ -67,10 +67,10 @@ void betting_pass(Table& table, bool verbose) {
       if (verbose && !seat.is_ai) dump_state(table, turn, state.betting_round);
       switch (player_turn(table, turn, state.betting_round, verbose)) {
         case TURN_DONE:
-          view_turn_done(table);
+          view_turn_done(table, turn);
           break;
         case TURN_RAISED:
-          view_turn_done(table);
+          view_turn_done(table, turn);
           again = true;
           break;
         case TURN_QUIT:

@@ -16,6 +16,7 @@
 #include "gfx/layout.h"
 #include "input/wait.h"
 #include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "support.h"
 #include "table/table.h"
@@ -155,6 +156,16 @@ TEST_F(TapsInTheWait, AMenuTapChoosesItsRowBeforeItsPress) {
   push_click(seats.x, seats.y);
   push_click(menu_selector_pos[5].x, menu_selector_pos[5].y);
   EXPECT_EQ(one_pass(WaitSite::Menu), (std::vector<int>{-104, BUTTON_Y, -105, BUTTON_B}));
+}
+
+// The page's thumb buttons come as the pad's presses, a menu button's row first, whatever the
+// keys do meanwhile.
+TEST_F(TapsInTheWait, AThumbButtonIsThePadsPressWithItsRowFirst) {
+  keys_act_as_pad = true;
+  press_from_page(BUTTON_A, 3);
+  push_key(SDLK_c);
+  press_from_page(BUTTON_B, -1);
+  EXPECT_EQ(one_pass(WaitSite::Menu), (std::vector<int>{-103, BUTTON_A, BUTTON_Y, BUTTON_B}));
 }
 
 // The handheld's touchscreen: no keys play the pad, the screen is not scaled, taps still count.

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Draws every picture of Velvet Limit into data/, the desktop icons into packaging/, and the web
-page's own menu picture (START goes back to the splash there) into web/.
+page's own menu pictures (START goes back to the splash there; a phone's speaks of taps) into web/.
 
 Run from anywhere: python3 tools/art/make_art.py. Needs Python 3 with PIL (Debian: python3-pil) and
 the FreeFont faces (Debian: fonts-freefont-ttf). The output is deterministic, so running it again
@@ -522,8 +522,13 @@ def hint_band(img, y, h):
     img.alpha_composite(band)
 
 
-def make_menu(start_does="quit"):
-    """The menu; the web page's START goes back to the splash instead of quitting."""
+PAD_HINT = "Pad: choose    A / Y: change    B: start    START: "
+TAP_HINT = "Tap a start button to play    Tap a value's left / right side to change it"
+
+
+def make_menu(start_does="quit", hint=PAD_HINT):
+    """The menu; the web page's START goes back to the splash instead of quitting, and on a
+    phone the hint speaks of taps (start_does None: no START in the hint)."""
     img = velvet_backdrop(11)
     d = ImageDraw.Draw(img)
     title(img, 160, 4, 34)
@@ -536,8 +541,7 @@ def make_menu(start_does="quit"):
              17, shrink=0.6)
     hint_band(img, 112, 13)
     d = ImageDraw.Draw(img)
-    centred_text(d, 160, 113, "Pad: choose    A / Y: change    B: start    START: " + start_does,
-                 font("FreeSans", 9), CREAM)
+    centred_text(d, 160, 113, hint + (start_does or ""), font("FreeSans", 9), CREAM)
 
     # the two start buttons, the same size as the selector frame
     bw, bh = SELECTOR_SIZE
@@ -722,6 +726,7 @@ def main():
     make_results().save(out("results_velvet_table.png"), optimize=True)
     make_menu().save(out("menu.png"), optimize=True)
     make_menu("splash").save(os.path.join(WEB, "menu.png"), optimize=True)
+    make_menu(None, TAP_HINT).save(os.path.join(WEB, "menu-touch.png"), optimize=True)
     make_selector().save(out("selector.png"), optimize=True)
     make_splash().save(out("splash_by_Quarny.jpg"), quality=88)
     save_gif(make_won(), out("won.gif"))

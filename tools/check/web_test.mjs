@@ -6,7 +6,11 @@
 // splash. Checks the game's log in the browser's console (the splash line, "New Round", the
 // human's turn and its answers, the music) and that the canvas shows a picture, and saves a
 // screenshot of each step. With --whole-game it then plays an elimination game at three seats
-// and the fastest speed to its end, raising at every turn. Exits 0 when every check passed.
+// and the fastest speed to its end, raising at every turn. Then, on an emulated phone, it plays
+// by taps on the picture; and on phones of 360x640, 390x844 and 844x390 by the thumb buttons
+// alone, measuring each button (at least 48x48 CSS pixels, within the viewport) and reading the
+// live region (the human's cards named at a turn) and the wake lock; with --whole-game the last
+// two play an elimination game to its end that way. Exits 0 when every check passed.
 //
 // Usage (node 20 needs the flag for its built-in WebSocket; tools/check/web_test.sh passes it):
 //   node --experimental-websocket tools/check/web_test.mjs [--whole-game] [build-web] [shots/web]
@@ -420,6 +424,212 @@ async function phone(session) {
   await screenshot(session, 'phone-7-offline-splash');
 }
 
+// --- the thumb buttons on phones ----------------------------------------------------------------
+
+const PHONES = {
+  portrait: { width: 390, height: 844, deviceScaleFactor: 3, mobile: true },
+  small: { width: 360, height: 640, deviceScaleFactor: 2, mobile: true },
+  landscape: { width: 844, height: 390, deviceScaleFactor: 3, mobile: true },
+};
+const SMALLEST_BUTTON = 48;  // CSS pixels each way, as phone guidelines ask
+
+// The screen the game shows (as it told the page), the wake lock, the live region's words, the
+// canvas, the page's size, and every thumb and pad button's box.
+const PAGE_STATE = `(() => {
+  const stage = document.getElementById('stage');
+  const box = (element) => {
+    const r = element.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+             height: r.height };
+  };
+  return {
+    screen: stage.dataset.screen, wake: stage.dataset.wake,
+    said: document.getElementById('said').textContent,
+    canvas: box(document.getElementById('canvas')),
+    viewport: { width: innerWidth, height: innerHeight },
+    page: { width: document.documentElement.scrollWidth,
+            height: document.documentElement.scrollHeight },
+    buttons: [...document.querySelectorAll('#thumbs button, #pad button')].map((button) => ({
+      role: button.parentElement.id === 'pad' ? 'pad' : button.className,
+      words: button.getAttribute('aria-label') || button.textContent, ...box(button) })),
+  };
+})()`;
+
+const pageState = (session) => evaluate(session, PAGE_STATE);
+
+const screenShows = (session, name) =>
+  until(`the "${name}" screen`, async () => (await pageState(session)).screen === name);
+
+// Checks, once per phone and screen, that every button is at least 48 CSS pixels each way and
+// lies within the viewport, which does not scroll; a button that ever fails fails the test.
+// Prints the buttons' sizes.
+const layoutsSeen = new Set();
+async function checkButtons(session, phone, shot) {
+  const state = await pageState(session);
+  const { viewport, page } = state;
+  const bad = state.buttons.filter((b) => b.width < SMALLEST_BUTTON || b.height < SMALLEST_BUTTON ||
+    b.left < 0 || b.top < 0 || b.right > viewport.width || b.bottom > viewport.height);
+  const key = `${phone} ${state.screen}`;
+  if (layoutsSeen.has(key) && bad.length === 0) return state;
+  layoutsSeen.add(key);
+  const thumbs = state.buttons.filter((b) => b.role !== 'pad');
+  console.log(`     ${key}: canvas ${state.canvas.width.toFixed(0)}x${state.canvas.height.toFixed(0)}; ` +
+              thumbs.map((b) => `${b.words} ${b.width.toFixed(0)}x${b.height.toFixed(0)}`).join(', '));
+  check(thumbs.length > 0 && bad.length === 0 && page.width <= viewport.width &&
+        page.height <= viewport.height,
+        `${key}: all ${state.buttons.length} buttons >= ${SMALLEST_BUTTON}x${SMALLEST_BUTTON} within ` +
+        `the ${viewport.width}x${viewport.height} viewport, no scrolling` +
+        (bad.length ? ` (not: ${bad.map((b) => b.words).join(', ')})` : ''));
+  if (shot) await screenshot(session, `thumbs-${phone}-${state.screen}`);
+  return state;
+}
+
+// Taps the thumb button `selector` finds, once the game offers it.
+async function tapThumb(session, selector) {
+  const found = `#thumbs ${selector}`;
+  await until(found, () => evaluate(session, `!!document.querySelector(${JSON.stringify(found)})`));
+  await tapOn(session, found);
+}
+
+// Taps a menu row's thumb button until its words say `value` (each tap waits for the game to
+// offer the row anew).
+async function stepRow(session, name, direction, value) {
+  const selector = (words) => `button.${direction}[aria-label^="${name}: ${words}"]`;
+  for (let taps = 0; taps < 8; ++taps) {
+    if (await evaluate(session, `!!document.querySelector('#thumbs ${selector(value)}')`))
+      return true;
+    const before = await evaluate(session,
+      `document.querySelector('#thumbs button.${direction}[aria-label^="${name}:"]').getAttribute('aria-label')`);
+    await tapThumb(session, `button.${direction}[aria-label^="${name}:"]`);
+    await until(`${name} changed`, () => evaluate(session,
+      `document.querySelector('#thumbs button.${direction}[aria-label^="${name}:"]').getAttribute('aria-label') !== ${JSON.stringify(before)}`))
+        .catch(() => {});
+  }
+  return false;
+}
+
+// The page hidden and shown again, as a phone does when another app comes to the front: hidden,
+// it lets the wake lock go; back, it asks again, and the music the browser paused plays on.
+async function hideAndShow(session, phone) {
+  const show = (hidden) => evaluate(session, `(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return document.getElementById('stage').dataset.wake;
+  })()`);
+  await until('the music', () => evaluate(session, `!!SDL.music.audio && !SDL.music.audio.paused`))
+      .catch(() => {});
+  const hidden = await show(true);
+  const paused = await evaluate(session, `(() => {
+    const music = SDL.music.audio;
+    if (music) music.pause();
+    return !!music;
+  })()`);
+  await show(false);
+  await sleep(500);
+  const back = await evaluate(session, `(() => {
+    delete document.hidden;  // the document's own again
+    return { wake: document.getElementById('stage').dataset.wake,
+             playing: !!SDL.music.audio && !SDL.music.audio.paused };
+  })()`);
+  check(hidden === 'hidden' && (back.wake === 'asked' || back.wake === 'held'),
+        `${phone}: hidden, the page lets the wake lock go (${hidden}); back, it asks again (${back.wake})`);
+  check(paused && back.playing, `${phone}: back, the paused music plays on`);
+}
+
+// At the human's turn: Call (or Check) and Raise side by side, Fold below them, set apart.
+function foldSetApart(state) {
+  const role = (name) => state.buttons.find((b) => b.role === name);
+  const [call, raise, fold] = [role('call'), role('raise'), role('fold')];
+  return call && raise && fold && fold.top >= Math.max(call.bottom, raise.bottom) + 12;
+}
+
+// A phone in `metrics`, with touch: the splash and the menu by thumb buttons, an elimination game
+// at three seats and "Lightning" chosen by them; with `whole` played to its end by Raise and Go
+// on alone (and the final win's Back to the menu), otherwise left after the first turn.
+async function thumbsOnPhone(phone, metrics, whole) {
+  const session = await pageSession(STEP_TIMEOUT_MS);
+  await listen(session);
+  await session.send('Emulation.setDeviceMetricsOverride', metrics);
+  await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  const server = await serve(SITE);
+  await session.send('Page.navigate', { url: `http://127.0.0.1:${server.address().port}/${PAGE}` });
+  await until('the start prompt', () =>
+    evaluate(session, `document.getElementById('start').textContent.includes('start')`));
+  const from = log.length;
+  await tapOn(session, '#start');
+  await expectLine('Splash screen showed!', from, `${phone}: a tap starts the game`);
+  await screenShows(session, 'splash');
+  await checkButtons(session, phone, true);
+  await tapThumb(session, 'button.go');
+  await screenShows(session, 'menu');
+  await sleep(300);
+  const menu = await checkButtons(session, phone, true);
+  check(menu.buttons.filter((b) => b.role === 'back' || b.role === 'forward').length === 8 &&
+        menu.buttons.some((b) => b.words === 'Plain game') &&
+        menu.buttons.some((b) => b.words === 'Elimination') &&
+        menu.buttons.some((b) => b.words === 'Speed: Fast, back'),
+        `${phone}: the menu offers "Plain game", "Elimination" and each row's back and forward with its value`);
+  check(menu.wake === 'off', `${phone}: no wake lock in the menu`);
+  const chosen = await stepRow(session, 'Seats', 'back', '3') &&
+                 await stepRow(session, 'Speed', 'back', 'Lightning');
+  check(chosen, `${phone}: the rows' thumb buttons step the seats to 3 and the speed to Lightning`);
+  const game = log.length;
+  await tapThumb(session, 'button.elimination');
+  await expectLine('New Round', game, `${phone}: "Elimination" starts a game`);
+
+  const started = Date.now();
+  let seen = game;
+  let turns = 0;
+  let cardsNamed = false;
+  let wakeAtTable = '';
+  for (let left = false; ;) {
+    if (Date.now() - started > WHOLE_GAME_TIMEOUT_MS) throw new Error(`${phone}: the game never ended`);
+    for (; seen < log.length; ++seen) {
+      if (log[seen] === 'Waits on GP2X action button...') {
+        const state = await checkButtons(session, phone, turns === 0);
+        if (turns === 0) {
+          console.log(`     ${phone}: the live region says "${state.said.slice(-160)}"`);
+          check(foldSetApart(state), `${phone}: Fold stands apart below Call and Raise`);
+          wakeAtTable = state.wake;
+          if (phone === 'portrait') await hideAndShow(session, phone);
+        }
+        cardsNamed ||= /You hold \w+ of \w+, \w+ of \w+\. Board: /.test(state.said);
+        if (!whole && turns > 0) break;
+        await tapThumb(session, 'button.raise');
+        ++turns;
+      } else if (log[seen] === 'Before Delay') {
+        await screenShows(session, 'result');
+        await checkButtons(session, phone, true);
+        await tapThumb(session, 'button.go');
+      }
+    }
+    if (!whole && turns > 0 && seen < log.length) break;
+    const state = await pageState(session);
+    left ||= state.screen !== 'menu';
+    if (state.screen === 'won') {
+      await checkButtons(session, phone, true);
+      check(state.wake === 'off', `${phone}: the wake lock is let go at the final win`);
+      await tapThumb(session, 'button.go');
+      await screenShows(session, 'menu');
+    }
+    if (left && (await pageState(session)).screen === 'menu') break;
+    await sleep(50);
+  }
+  check(cardsNamed, `${phone}: the live region named the human's cards at a turn`);
+  check(wakeAtTable === 'asked' || wakeAtTable === 'held',
+        `${phone}: the screen is kept awake at the table (${wakeAtTable})`);
+  if (whole) {
+    const hands = log.slice(game).filter((line) => line === '----------FINISHED-----------').length;
+    console.log(`     ${phone}: the game by thumb buttons took ` +
+                `${((Date.now() - started) / 1000).toFixed(0)} s: ${hands} hands, ${turns} turns`);
+    const menuAgain = await pageState(session);
+    check(hands > 0 && menuAgain.screen === 'menu' && menuAgain.wake === 'off',
+          `${phone}: the elimination game was played to its end by the thumb buttons alone, ` +
+          'back in the menu without the wake lock');
+  }
+  await runCleanups();
+}
+
 async function main() {
   if (!check(existsSync(join(SITE, PAGE)), `${join(SITE, PAGE)} exists (tools/build/web_build.sh)`))
     return 1;
@@ -432,6 +642,10 @@ async function main() {
     const session = await pageSession(STEP_TIMEOUT_MS);
     await play(session);
     await phone(await pageSession(STEP_TIMEOUT_MS));
+    await runCleanups();
+    await thumbsOnPhone('small', PHONES.small, false);
+    await thumbsOnPhone('portrait', PHONES.portrait, WHOLE_GAME);
+    await thumbsOnPhone('landscape', PHONES.landscape, WHOLE_GAME);
   } catch (error) {
     check(false, error.message);
   }

@@ -237,6 +237,15 @@ void draw_final_win() {
   showdown(table);
 }
 
+// The four-colour card set on the velvet table at the river, every suit on show: hearts red,
+// diamonds blue, clubs green, spades black.
+const char EVERY_SUIT[] = "Ah Kd  Qc Js  Ts 9h 8d 7c 2s";
+const char VELVET_TABLE[] = "data/back_velvet_table.png";
+void draw_four_colours() {
+  deal_known_cards(EVERY_SUIT);
+  draw_table_with<VELVET_TABLE, FOUR_COLOUR_CARDS>();
+}
+
 void draw_splash() {
   show_splash();  // without a joystick it does not wait
 }
@@ -301,6 +310,8 @@ const Scene SCENES[] = {
      "?KCRC.F.", 9, draw_table_with<GREEN_BAIZE, FOUR_COLOUR_CARDS>},
     {"midnight3", "the midnight blue table, 3 seats on the river", 3, 3, 2, false, "?CC", 40,
      draw_table_with<MIDNIGHT_BLUE, DEFAULT_CARDS>},
+    {"four-colour", "the four-colour cards on the velvet table: every suit on the river", 3, 3, 1,
+     true, "?CK", 4, draw_four_colours},
     {"result-won", "the result panel: the human's trips beat seat 1's", 3, 3, 1, true, "?CF", 4,
      draw_result<HUMAN_WINS>},
     {"result-lost", "the result panel: seat 1's trips beat the human's two pairs", 3, 3, 1, true,

@@ -37,12 +37,3 @@ int button_for_key(SDLKey key) {
     if (entry.key == key) return entry.button;
   return NO_BUTTON;
 }
-
-SDL_Event button_press(int button) {
-  SDL_Event press{};
-  press.type = SDL_JOYBUTTONDOWN;
-  press.jbutton.which = 0;
-  press.jbutton.button = static_cast<Uint8>(button);
-  press.jbutton.state = SDL_PRESSED;
-  return press;
-}

@@ -3,6 +3,8 @@
 
 #include <SDL/SDL.h>
 
+#include "platform/buttons.h"
+
 // What button_for_key answers for a key that stands for no button.
 constexpr int NO_BUTTON = -1;
 
@@ -11,5 +13,4 @@ constexpr int NO_BUTTON = -1;
 // console's labels); Enter is START; Tab is SELECT; + and - (main row and keypad) the volume.
 int button_for_key(SDLKey key);
 
-// A press of game button `button` on joystick 0, as the console's pad delivers it.
-SDL_Event button_press(int button);
+// A press of a game button as the pad delivers it: button_press (platform/buttons.h).

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws every picture of Velvet Limit into data/, the desktop icons into packaging/, and the web
-page's own menu picture (START goes back to the splash there) into web/.
+page's own menu picture (START goes back to the splash there) into web/. The menu comes twice in
+data/: the pad's (menu.png) and the desktop keyboard's (menu_desktop.png), whose hint names keys.
 
 Run from anywhere: python3 tools/make_art.py. Needs Python 3 with PIL (Debian: python3-pil) and
 the FreeFont faces (Debian: fonts-freefont-ttf). The output is deterministic, so running it again
@@ -522,8 +523,13 @@ def hint_band(img, y, h):
     img.alpha_composite(band)
 
 
-def make_menu(start_does="quit"):
-    """The menu; the web page's START goes back to the splash instead of quitting."""
+PAD_HINT = "Pad: choose    A / Y: change    B: start    START: "
+KEYS_HINT = "Arrows: choose    F / C: change    Enter: start    Esc: quit"
+
+
+def make_menu(start_does="quit", hint=None):
+    """The menu; the web page's START goes back to the splash instead of quitting. `hint` replaces
+    the pad's hint line (the desktop's names keys)."""
     img = velvet_backdrop(11)
     d = ImageDraw.Draw(img)
     title(img, 160, 4, 34)
@@ -536,8 +542,7 @@ def make_menu(start_does="quit"):
              17, shrink=0.6)
     hint_band(img, 112, 13)
     d = ImageDraw.Draw(img)
-    centred_text(d, 160, 113, "Pad: choose    A / Y: change    B: start    START: " + start_does,
-                 font("FreeSans", 9), CREAM)
+    centred_text(d, 160, 113, hint or PAD_HINT + start_does, font("FreeSans", 9), CREAM)
 
     # the two start buttons, the same size as the selector frame
     bw, bh = SELECTOR_SIZE
@@ -721,6 +726,7 @@ def main():
     make_dealer().save(out("dealer.png"), optimize=True)
     make_results().save(out("results_velvet_table.png"), optimize=True)
     make_menu().save(out("menu.png"), optimize=True)
+    make_menu(hint=KEYS_HINT).save(out("menu_desktop.png"), optimize=True)
     make_menu("splash").save(os.path.join(WEB, "menu.png"), optimize=True)
     make_selector().save(out("selector.png"), optimize=True)
     make_splash().save(out("splash_by_Quarny.jpg"), quality=88)

@@ -9,9 +9,10 @@
 #include "platform/buttons.h"
 #include "platform/volume.h"
 
-// Waits for a deciding button; the volume buttons and SELECT act while it waits.
+// Waits for a deciding button made from now on; the volume buttons and SELECT act while it waits.
 DeviceChoice choice_from_buttons() {
   log_line("Waits on GP2X action button...");
+  drop_earlier_presses();
   bool decided = false;
   DeviceChoice choice{' ', false};
   const auto handle = [&](const SDL_Event& event) {

@@ -11,8 +11,8 @@
 
 // Waits for a deciding button made from now on; the volume buttons and SELECT act while it waits.
 DeviceChoice choice_from_buttons() {
+  drop_earlier_presses();  // before the log line, which tells tools the wait is ready
   log_line("Waits on GP2X action button...");
-  drop_earlier_presses();
   bool decided = false;
   DeviceChoice choice{' ', false};
   const auto handle = [&](const SDL_Event& event) {

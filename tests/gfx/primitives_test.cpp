@@ -341,9 +341,10 @@ TEST_F(TextCache, AFittedTextKeepsWholeLettersAndEndsInAMark) {
     EXPECT_EQ(fitted.back(), '.') << fitted;
     EXPECT_EQ(text.compare(0, start.size(), start), 0) << fitted;
     EXPECT_NE(start.back(), ' ') << "no space before the mark: " << fitted;
-    if (text[start.size()] != ' ')  // spaces before the mark are dropped
+    if (text[start.size()] != ' ') {  // spaces before the mark are dropped
       EXPECT_GT(text_width(text.substr(0, start.size() + 1) + ".", font), c.width)
           << "a longer start fits too: " << fitted;
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N].
+// The command line: velvet-limit [--seed N] [--table].
 #pragma once
 
 struct Table;
@@ -6,6 +6,7 @@ struct Table;
 struct Options {
   bool seeded = false;  // --seed given
   unsigned seed = 0;    // 0..4294967295
+  bool table = false;   // --table: the terminal shows the player's view, the log goes to a file
 };
 
 // Reads the arguments after the program's name into `options`. Returns false, with the usage on

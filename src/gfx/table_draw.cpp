@@ -122,12 +122,13 @@ void draw_enemy_stats(const Table& table, TTF_Font* font) {
     const Point name = opponent_name_pos[i - 1];
     const Point money = opponent_money_pos[i - 1];
     const Point bet = opponent_bet_pos[i - 1];
+    const std::string shown_name = fitted_text(seat.name, font, opponent_name_width[i - 1]);
     if (!table.rules.elimination_mode || seat.money > 0) {
-      draw_text(seat.name, name.x, name.y, font);
+      draw_text(shown_name, name.x, name.y, font);
       draw_text("$" + amount_text(seat.money), money.x, money.y, font);
       draw_text("$" + amount_text(seat.bet), bet.x, bet.y, font);
     } else if (!seat.in_hand) {
-      draw_text(seat.name, name.x, name.y, font);
+      draw_text(shown_name, name.x, name.y, font);
       draw_text("Out!", money.x, money.y, font);
     }
     // Broke but still in the hand (its last money is in the pot): nothing.

@@ -28,6 +28,9 @@ constexpr int HEADLINE_X = 135, HEADLINE_Y = 25;
 constexpr int LEFT_X = 90, RIGHT_X = 175;
 constexpr int NAME_Y = 41, HAND_NAME_Y = 53, CARDS_Y = 70;
 constexpr int SECOND_CARD_DX = 30;
+// How wide a column's texts may be: the left one up to the panel's divider, the right one up to
+// its inner rim (tools/make_art.py: make_results).
+constexpr int LEFT_TEXT_WIDTH = 74, RIGHT_TEXT_WIDTH = 73;
 
 // How long the result stays without a joystick.
 constexpr Uint32 RESULT_PAUSE_MS = 5000;
@@ -99,7 +102,9 @@ DeviceChoice human_asked(void*, const Table& table) {
     tell(turn_words(table));
   }
   draw_action_icons(table);
-  return joystick_present ? choice_from_buttons() : DeviceChoice{};
+  if (joystick_present) return choice_from_buttons();
+  drop_typed_ahead();
+  return DeviceChoice{};
 }
 
 void letter_read(void*, const Table&) {
@@ -114,8 +119,9 @@ void draw_hole_cards(const Player& seat, int x) {
 }
 
 void draw_column(const Player& seat, int x, const std::string& hand) {
-  draw_text(seat.name, x, NAME_Y, font_oblique);
-  draw_text(hand, x, HAND_NAME_Y, font_oblique);
+  const int width = x == LEFT_X ? LEFT_TEXT_WIDTH : RIGHT_TEXT_WIDTH;
+  draw_text(fitted_text(seat.name, font_oblique, width), x, NAME_Y, font_oblique);
+  draw_text(fitted_text(hand, font_oblique, width), x, HAND_NAME_Y, font_oblique);
   log_line("Art of hand blitted.");
   draw_hole_cards(seat, x);
   log_line("Cards blitted.");
@@ -153,6 +159,7 @@ void final_win(void*, const Table&) {
     tell("You won the whole table: every opponent is out.");
   }
   if (joystick_present) {
+    drop_earlier_presses();
     bool start = false;
     while (!start) {
       wait_pass(WaitSite::FinalWin, [&](const SDL_Event& event) {

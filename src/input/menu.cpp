@@ -25,9 +25,15 @@
 namespace {
 
 const char* const MENU_PICTURE_PATH = "data/menu.png";
+// The desktop's menu picture: its hint names keys instead of the pad's buttons.
+const char* const DESKTOP_MENU_PICTURE_PATH = "data/menu_desktop.png";
 const char* const SELECTOR_PATH = "data/selector.png";
 // The four values are written a point smaller than the table's texts.
 constexpr int MENU_FONT_SIZE = 10;
+// Where the question before Esc quits stands: over the picture's hint band, on a light ground.
+const char* const QUIT_QUESTION = "Esc again to quit";
+constexpr SDL_Rect HINT_BAND = {0, 112, 320, 13};
+constexpr Uint8 QUESTION_GROUND[3] = {246, 238, 214};
 // The menu offers file names inside this folder.
 const char* const DATA_FOLDER = "data/";
 
@@ -86,7 +92,8 @@ struct MenuVisit {
   int seats = 5;  // "8"
   bool ended = false;
   bool elimination = false;
-  bool start = false;  // START: the visit ends at once
+  bool start = false;       // START: the visit ends at once
+  bool quit_asked = false;  // the desktop's Esc: asked once, the next Esc quits
 };
 
 // Opened at the start of each visit, released at its end (or by the quit path).
@@ -136,6 +143,16 @@ void offer_menu(const std::array<std::string, 4>& values) {
   offer_buttons("menu", buttons);
 }
 
+// "Esc again to quit", centred on a light band over the hint.
+void draw_quit_question() {
+  SDL_Rect band = HINT_BAND;
+  SDL_FillRect(
+      screen, &band,
+      SDL_MapRGB(screen->format, QUESTION_GROUND[0], QUESTION_GROUND[1], QUESTION_GROUND[2]));
+  const std::string question = fitted_text(QUIT_QUESTION, menu_font, band.w);
+  draw_text(question, band.x + (band.w - text_width(question, menu_font)) / 2, band.y, menu_font);
+}
+
 // The whole menu drawn anew: picture, the four values, the selector at the cursor's row.
 // The first frame shows the cursor where it really is (row 0).
 void draw_menu(const MenuVisit& menu, const MenuOffers& offers) {
@@ -147,6 +164,7 @@ void draw_menu(const MenuVisit& menu, const MenuOffers& offers) {
     draw_text(values[i], menu_value_pos[i].x, menu_value_pos[i].y, menu_font);
   const Point& selector = menu_selector_pos[menu.row];
   blit_at(selector.x, selector.y, selector_picture, screen);
+  if (menu.quit_asked) draw_quit_question();
   flip_screen();
   if (page_listens()) offer_menu(values);
 }
@@ -190,6 +208,10 @@ void change_value(MenuVisit& menu, const MenuOffers& offers, bool forward) {
 
 void press(MenuVisit& menu, const MenuOffers& offers, int button) {
   log_button(button);
+  // On the desktop START is Esc, which a player presses by reflex to back out: it quits on the
+  // second press in a row only.
+  const bool quit_asked = menu.quit_asked;
+  menu.quit_asked = false;
   switch (button) {
     case BUTTON_UP:
       menu.row = ROW_AFTER_UP[menu.row];
@@ -204,7 +226,10 @@ void press(MenuVisit& menu, const MenuOffers& offers, int button) {
       menu.row = ROW_AFTER_RIGHT[menu.row];
       break;
     case BUTTON_START:
-      menu.start = true;
+      if (desktop_keys() && !quit_asked)
+        menu.quit_asked = true;
+      else
+        menu.start = true;
       break;
     case BUTTON_A:
       change_value(menu, offers, true);
@@ -234,10 +259,11 @@ void press(MenuVisit& menu, const MenuOffers& offers, int button) {
 
 MenuChoice run_menu(const MenuOffers& offers) {
   MenuVisit menu;
-  menu_picture = load_picture(MENU_PICTURE_PATH);
+  menu_picture = load_picture(desktop_keys() ? DESKTOP_MENU_PICTURE_PATH : MENU_PICTURE_PATH);
   selector_picture = load_picture(SELECTOR_PATH);
   menu_font = open_font(FONT_OBLIQUE_PATH, MENU_FONT_SIZE);
   draw_menu(menu, offers);
+  drop_earlier_presses();
 
   while (!menu.ended && !menu.start) {
     wait_pass(WaitSite::Menu, [&](const SDL_Event& event) {

@@ -31,12 +31,23 @@ void hand_over_tap(WaitSite site, const SDL_MouseButtonEvent& click, const Event
   handle(button_press(tap.button));
 }
 
+// The button a key press stands for at `site`: its own (platform/keys.h); "go on" (Enter, Space)
+// is any button where any button goes on and B in the menu (the selected start button), nothing
+// at the table or the final win; where any button goes on, so does any other key but a modifier.
+int button_of_key(WaitSite site, SDLKey key) {
+  const bool any_goes_on = site == WaitSite::Splash || site == WaitSite::Result;
+  const int button = button_for_key(key);
+  if (button == GO_ON) return any_goes_on || site == WaitSite::Menu ? BUTTON_B : NO_BUTTON;
+  if (button == NO_BUTTON && any_goes_on && !is_modifier_key(key)) return BUTTON_B;
+  return button;
+}
+
 // Hands one event on. Mouse presses go on as taps. While the keyboard plays the pad, a key press
 // goes on as the button press it stands for, and a key that stands for none is dropped.
 void hand_over(WaitSite site, const SDL_Event& event, const EventHandler& handle) {
   if (event.type == SDL_MOUSEBUTTONDOWN) return hand_over_tap(site, event.button, handle);
   if (!keys_act_as_pad || event.type != SDL_KEYDOWN) return handle(event);
-  const int button = button_for_key(event.key.keysym.sym);
+  const int button = button_of_key(site, event.key.keysym.sym);
   if (button == NO_BUTTON) return;
   handle(button_press(button));
 }
@@ -68,7 +79,18 @@ void wait_pass(WaitSite site, const EventHandler& handle) {
   } while (SDL_PollEvent(&event));
 }
 
+void drop_earlier_presses() {
+  // Nothing else queued is ever acted on outside a pass (key and button releases, motion, the
+  // window's own events), so the queue is emptied; a quit found in it ends the program.
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (event.type == SDL_QUIT) quit_on_request();
+  if (quit_signalled()) quit_on_request();
+}
+
 void wait_for_any_button(WaitSite site) {
+  drop_earlier_presses();
   bool pressed = false;
   while (!pressed) {
     wait_pass(site, [&](const SDL_Event& event) {

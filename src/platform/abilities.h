@@ -19,3 +19,8 @@ bool screen_cuts_clips();
 // Whether the screen's pixels lie in memory the game may read back and copy cheaply: not on the
 // web page's canvas.
 bool screen_pixels_cheap();
+
+// Whether the desktop's keyboard plays the pad (a desktop window without a joystick): Esc is START
+// there, Enter and Space go on (platform/keys.h), the menu's picture names keys, and Esc in the
+// menu asks once on the screen before it quits.
+bool desktop_keys();

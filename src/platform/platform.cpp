@@ -5,6 +5,8 @@
 #include <emscripten.h>
 #else
 #include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 #endif
 
 #include <signal.h>
@@ -128,6 +130,10 @@ bool can_quit() {
   return !web_page;
 }
 
+bool desktop_keys() {
+  return keys_act_as_pad && !web_page && !handheld;
+}
+
 bool has_threads() {
   return !web_page;
 }
@@ -230,6 +236,12 @@ void catch_quit_signals() {
     action.sa_flags &= ~SA_RESTART;
     sigaction(QUIT_SIGNALS[i], &action, nullptr);
   }
+}
+
+void drop_typed_ahead() {
+#ifndef __EMSCRIPTEN__
+  if (isatty(STDIN_FILENO)) tcflush(STDIN_FILENO, TCIFLUSH);
+#endif
 }
 
 bool quit_signalled() {

@@ -78,6 +78,12 @@ void let_keys_play();
 // input (no SA_RESTART), so a typed-letter wait sees the quit at once.
 void catch_quit_signals();
 
+// Drops the letters typed into the terminal and not read yet, when standard input is a terminal
+// (a pipe or a file keeps everything): called before the human is asked for a typed letter, so
+// only a letter typed at the question answers it, as with the buttons (input/wait.h). Nothing
+// in the web page.
+void drop_typed_ahead();
+
 // Whether SIGINT or SIGTERM came since catch_quit_signals. The waits and pauses end the
 // program on it as on an SDL_QUIT.
 bool quit_signalled();

@@ -20,7 +20,8 @@ struct ActionTaken {
   int bet_before = 0;  // the seat's bet in this hand before it
 };
 
-// A hand's end, after the payout: each seat's category (-1: not in the hand) and what it took.
+// A hand's end, after the payout: each seat's category (-1: not in the hand), named from the cards
+// it was dealt (table/showdown.h: dealt_category), and what it took.
 struct HandResult {
   int pot = 0;  // the pot that was paid out
   std::array<int, MAX_SEATS> category{};

@@ -222,6 +222,32 @@ TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
 
 // START ends the visit at once and the menu says what it asks for: to quit where the program
 // can, the splash in the web page. Presses queued behind it are dropped.
+// The hint band's ground where the question "Esc again to quit" stands, near the question's
+// light colour or not.
+bool question_shown() {
+  const Rgb ground = pixel_at(screen, 2, 114);
+  return ground.r >= 238 && ground.g >= 230 && ground.b >= 206;
+}
+
+// On the desktop Esc is START, a key pressed by reflex: the menu asks once on the screen, any
+// other press takes the question back, and only Esc twice in a row quits.
+TEST_F(Menu, OnTheDesktopEscAsksOnceAndQuitsOnTheSecondEscInARow) {
+  keys_act_as_pad = true;
+  const std::vector<SDLKey> keys = {SDLK_ESCAPE, SDLK_DOWN, SDLK_ESCAPE, SDLK_ESCAPE};
+  std::vector<bool> asked;  // before each wait
+  before_wait = [&](WaitSite) {
+    asked.push_back(question_shown());
+    ASSERT_LT(asked.size(), keys.size() + 1) << "the menu waited again";
+    push_key(keys[asked.size() - 1]);
+  };
+  LogCapture log;
+  const MenuChoice choice = run_menu({{"back_a.png", ""}, {"cards_a.gif", ""}});
+  before_wait = nullptr;
+  EXPECT_EQ(choice.action, MenuAction::Quit);
+  EXPECT_EQ(asked, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Down Pressed", "Font closed"}));
+}
+
 struct StartCase {
   const char* name;
   bool web_page;
@@ -329,15 +355,16 @@ TEST_F(Launcher, OnTheDesktopStartShutsDownInOrderAndEndsWithStatusZero) {
 // How the answers below are pressed: as the console's buttons, or as the desktop's keys.
 void (*press)(int button) = push_button;
 
-// The desktop's keys for the buttons the whole round presses.
+// The desktop's keys for the buttons the whole round presses: Enter starts the selected game,
+// Esc is START, Space passes the splash and the result panel.
 void press_as_key(int button) {
   switch (button) {
     case B:
-      return push_key(SDLK_b);
-    case START:
       return push_key(SDLK_RETURN);
+    case START:
+      return push_key(SDLK_ESCAPE);
     default:
-      return push_key(SDLK_f);  // A
+      return push_key(SDLK_SPACE);  // any button
   }
 }
 
@@ -395,8 +422,9 @@ TEST_F(Launcher, OnTheDesktopTheKeysPlayMenuThenAGameThenTheMenuAgainThenTheEnd)
         main_loop(table);
       },
       ::testing::ExitedWithCode(0),
+      // Esc in the menu asks first: the second Esc quits.
       "\\(menu visit 1\\)\nB Pressed\n.*\\(START in the hand\\).*\\(menu visit 2\\)\n"
-      "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
+      "\\(menu visit 3\\)\nFont closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ void answer_by_mouse(WaitSite site) {
       ++menu_taps;
       if (turns > 0) {
         std::cout << "(menu again)" << std::endl;
-        return push_key(SDLK_RETURN);  // START: the program ends
+        return push_key(SDLK_ESCAPE);  // START: twice, the program ends
       }
       // Five steps back on the seats row (8 to 3), one on the speed row (Fast to Lightning),
       // then the elimination game's button.
@@ -231,7 +231,7 @@ void answer_by_mouse(WaitSite site) {
       }
       if (result_seen) {
         std::cout << "(START by key)" << std::endl;
-        return push_key(SDLK_RETURN);
+        return push_key(SDLK_ESCAPE);
       }
       return click_at(button_label_pos[0]);  // Y: call
     case WaitSite::Result:
@@ -263,7 +263,7 @@ TEST_F(MouseVisit, SplashMenuFoldResultAndBackToTheMenu) {
       "B Pressed\n"       // the elimination game
       ".*\\(3 seats, 10 ms, elimination 1\\)\nA Pressed\nFold!!\n"
       ".*\\(result\\)\n"
-      ".*\\(START by key\\)\n.*\\(menu again\\)\n"
+      ".*\\(START by key\\)\n.*\\(menu again\\)\n\\(menu again\\)\n"
       "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
 }
 

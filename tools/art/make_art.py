@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Draws every picture of Velvet Limit into data/, the desktop icons into packaging/, and the web
 page's own menu pictures (START goes back to the splash there; a phone's speaks of taps) into web/.
+The menu comes twice in data/: the pad's (menu.png) and the desktop keyboard's (menu_desktop.png),
+whose hint names keys.
 
 Run from anywhere: python3 tools/art/make_art.py. Needs Python 3 with PIL (Debian: python3-pil) and
 the FreeFont faces (Debian: fonts-freefont-ttf). The output is deterministic, so running it again
@@ -524,11 +526,12 @@ def hint_band(img, y, h):
 
 PAD_HINT = "Pad: choose    A / Y: change    B: start    START: "
 TAP_HINT = "Tap a start button to play    Tap a value's left / right side to change it"
+KEYS_HINT = "Arrows: choose    F / C: change    Enter: start    Esc: quit"
 
 
 def make_menu(start_does="quit", hint=PAD_HINT):
-    """The menu; the web page's START goes back to the splash instead of quitting, and on a
-    phone the hint speaks of taps (start_does None: no START in the hint)."""
+    """The menu; the web page's START goes back to the splash instead of quitting, on a phone the
+    hint speaks of taps and on the desktop it names keys (start_does None: no START in the hint)."""
     img = velvet_backdrop(11)
     d = ImageDraw.Draw(img)
     title(img, 160, 4, 34)
@@ -725,6 +728,7 @@ def main():
     make_dealer().save(out("dealer.png"), optimize=True)
     make_results().save(out("results_velvet_table.png"), optimize=True)
     make_menu().save(out("menu.png"), optimize=True)
+    make_menu(None, KEYS_HINT).save(out("menu_desktop.png"), optimize=True)
     make_menu("splash").save(os.path.join(WEB, "menu.png"), optimize=True)
     make_menu(None, TAP_HINT).save(os.path.join(WEB, "menu-touch.png"), optimize=True)
     make_selector().save(out("selector.png"), optimize=True)

@@ -60,11 +60,13 @@ X_KEY_NAMES = {
     "KP_PLUS": "KP_Add", "MINUS": "minus", "KP_MINUS": "KP_Subtract", "SPACE": "space",
     "ESCAPE": "Escape", "BACKSPACE": "BackSpace",
 }
-# Keys the game does not know (some are letters of terminal play or the console's labels).
-OTHER_KEYS = ["x", "k", "q", "z", "B", "F", "1", "5", "space", "Escape", "BackSpace", "Delete",
+# Keys the game does not know (some are letters of terminal play or the console's labels); at the
+# splash and the result panel any of them but a modifier goes on all the same.
+OTHER_KEYS = ["x", "k", "q", "z", "B", "F", "1", "5", "BackSpace", "Delete",
               "Home", "Page_Down", "F1", "F12", "Shift_L", "Control_L", "ctrl+c", "alt+F4",
               "comma", "period", "KP_5", "Insert"]
-START_KEYS = {"Return", "KP_Enter"}
+# START in the window: Esc (twice in a row in the menu quits). Enter and Space go on instead.
+START_KEYS = {"Escape"}
 RANKS = ["Zwei", "Drei", "Vier", "Fuenf", "Sechs", "Sieben", "Acht", "Neun", "Zehn", "Bube",
          "Dame", "Koenig", "Ass"]
 ARROWS = ["Up", "Down", "Left", "Right"]
@@ -75,9 +77,10 @@ class Failure(Exception):
 
 
 def known_keys():
-    """The X names of the keys in the game's key table, as the table is today."""
+    """The X names of the keys in the game's key tables (the desktop's and the page's), as the
+    tables are today."""
     with open(KEYS_SOURCE) as source:
-        sdl_keys = re.findall(r"\{SDLK_(\w+), BUTTON_\w+\}", source.read())
+        sdl_keys = sorted(set(re.findall(r"\{SDLK_(\w+), (?:BUTTON_\w+|GO_ON)\}", source.read())))
     if not sdl_keys:
         raise SystemExit("no keys found in " + KEYS_SOURCE)
     names = []
@@ -365,7 +368,7 @@ class WindowRun:
                 return [["key", self.rng.choice(ARROWS)], ["sleep", "0.2"]], \
                     "steered: an arrow after the final win"
             self.last_start_key = time.monotonic()
-            return [["key", "Return"], ["sleep", "0.3"]], "steered: START at the final win"
+            return [["key", "Escape"], ["sleep", "0.3"]], "steered: START at the final win"
         if self.rng.random() < 0.2:
             return [["windowfocus", self.root], ["sleep", "0.1"], ["windowfocus", self.window]], \
                 "steered: focus away and back"
@@ -384,16 +387,15 @@ class WindowRun:
     def key_weights(self):
         weights = {key: 1.0 for key in self.keys}
         if self.state == "table":
-            weights.update({"b": 14, "c": 5, "y": 3, "f": 2, "a": 1, "Return": 0.08,
-                            "KP_Enter": 0.04})
+            weights.update({"b": 14, "c": 5, "y": 3, "f": 2, "a": 1, "Escape": 0.12})
         elif self.state == "menu":
             weights.update({key: 4 for key in ARROWS})
-            weights.update({"b": 3, "a": 2, "y": 2, "Return": 0.3, "KP_Enter": 0.2})
+            weights.update({"b": 3, "a": 2, "y": 2, "Escape": 0.5})
         elif self.state == "final_win":
-            weights.update({"Return": 3, "KP_Enter": 1})
+            weights.update({"Escape": 4})
         else:
             weights.update({key: 2 for key in ARROWS})
-            weights.update({"Return": 0.3, "KP_Enter": 0.1})
+            weights.update({"Escape": 0.4})
         return weights
 
     def menu_plan(self):

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The game in a real window, played with the keyboard: a virtual X display (Xvfb) of 1920x1080,
-# the window at 4x, the splash left with a key, a plain game started from the menu with b, the
-# table left with Enter at the human's turn, and Enter in the menu ending the program with
-# status 0 after the shutdown lines. Skipped (status 77) where Xvfb or xdotool is missing.
+# The game in a real window, played with the keyboard as a desktop player would: a virtual X
+# display (Xvfb) of 1920x1080, the window at 4x, the splash left with Space, a plain game started
+# from the menu with Enter, Enter at the human's turn doing nothing, the table left with Esc, the
+# result panel passed with Space, and in the menu Esc asking once and Esc again ending the program
+# with status 0 after the shutdown lines. Skipped (status 77) where Xvfb or xdotool is missing.
 #
 # Usage, from the repository root: tools/check/window_test.sh [--clicks] build/velvet-limit [shots-folder]
 # With a shots folder, the window is saved there at each step as window-<step>.png (with xwd and
@@ -104,28 +105,47 @@ if [ -n "$clicks" ]; then
   exit 0
 fi
 
-press f  # any button leaves the splash
+press space  # any key leaves the splash
 sleep 1
 shot menu
-press b  # the cursor stands on the plain game's button
+press Return  # the cursor stands on the plain game's button: Enter starts it
 await "B Pressed"
 await "Waits on GP2X action button..."
 sleep 0.5
 shot table
-press Return  # START at the table: back to the menu, maybe through the result panel
-
-# The result panel waits for any key when the human was still in the hand; Enter serves it as
-# well as the menu, where it ends the program.
-for _ in $(seq 10); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  press Return
-  sleep 1
+waits=$(grep -c "Waits on GP2X action button..." "$work/log")
+press Return  # Enter and Space do nothing at the table
+press space
+sleep 0.5
+[ "$(grep -c "Waits on GP2X action button..." "$work/log")" -eq "$waits" ] ||
+  fail "Enter or Space at the table was taken as a choice"
+grep -qE "^(Bet|Call|Fold)!!$" "$work/log" && fail "Enter or Space at the table chose a move"
+press Escape  # START at the table: the hand ends, the human still in it: the result panel
+await "Before Delay"
+sleep 0.5
+shot result
+press space  # any key leaves the result panel, then the menu comes
+# Only the menu names the arrows in the log.
+for _ in $(seq 20); do
+  grep -q "Up Pressed" "$work/log" && break
+  press Up
 done
-kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after Enter in the menu"
+await "Up Pressed"
+shot menu-again
+press Escape  # asks once on the screen
+sleep 0.5
+kill -0 "$game_pid" 2>/dev/null || fail "the first Esc in the menu ended the game"
+shot menu-asks
+press Escape
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after Esc twice in the menu"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 tail -5 "$work/log" | tr '\n' '|' | grep -qx "Font closed|Music freed|Audio closed|TTF quit|SDL quit|" ||
   fail "the log does not end with the shutdown lines"
-echo "window test passed: ${size} window, menu, game and menu again by keys, exit status 0"
+echo "window test passed: ${size} window, splash, menu, game, result and menu again by keys, exit status 0"

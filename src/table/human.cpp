@@ -1,6 +1,7 @@
 // The human's choice at the table: one letter, typed or chosen with the buttons.
 #include "table/human.h"
 
+#include "table/hint.h"
 #include "table/table.h"
 #include "table/view.h"
 
@@ -21,6 +22,7 @@ constexpr Choice CHOICES[] = {
 
 std::string human_action(Table& table) {
   const Log& log = table.log;
+  show_hint(table);
   const DeviceChoice device = view_human_asked(table);
   if (device.to_menu) table.state.back_to_menu = true;
   char choice = device.letter;

@@ -7,6 +7,7 @@
 #include <istream>
 
 #include "log/log.h"
+#include "table/hint.h"
 #include "table/random.h"
 #include "table/state.h"
 
@@ -31,4 +32,6 @@ struct Table {
   Log log;                            // standard output; Log::muted() writes and formats nothing
   std::istream* letters = &std::cin;  // the human's typed letters
   const TableView* view = nullptr;    // null: the table plays silently
+  HintSettings hints;                 // the chance to win at the human's turn: off by default
+  Hint hint;                          // the last one shown, for the view to draw
 };

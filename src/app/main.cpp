@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   seed_decks(table, options);
   const int status = start_up();
   if (status != 0) return status;
+  set_hints(table, options);
   const int end = main_loop(table);
   shut_down();
   return end;

@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N].
+// The command line: velvet-limit [--seed N] [--hints].
 #include "app/options.h"
 
 #include <cerrno>
@@ -6,7 +6,9 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/config.h"
 #include "app/game.h"
+#include "platform/abilities.h"
 #include "table/table.h"
 
 namespace {
@@ -30,7 +32,12 @@ bool read_options(int argc, const char* const* argv, Options& options) {
       ++i;
       continue;
     }
-    std::cerr << "usage: velvet-limit [--seed N]   (N: 0..4294967295, the first deck's seed)\n";
+    if (std::strcmp(argv[i], "--hints") == 0) {
+      options.hints = true;
+      continue;
+    }
+    std::cerr << "usage: velvet-limit [--seed N] [--hints]   (N: 0..4294967295, the first deck's "
+                 "seed; --hints: your chance to win at every turn)\n";
     return false;
   }
   return true;
@@ -41,4 +48,10 @@ void seed_decks(Table& table, const Options& options) {
     table.deck_seeds = {options.seed, 1};
   else
     seed_decks_from_clock(table);
+}
+
+void set_hints(Table& table, const Options& options) {
+  table.hints.on = options.hints || config.hints_on;
+  // 10,000 deals give the chance within one point; 2,000 within about two, shown beside it.
+  table.hints.samples = processor_slow() ? HANDHELD_HINT_SAMPLES : HINT_SAMPLES;
 }

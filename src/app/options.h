@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N].
+// The command line: velvet-limit [--seed N] [--hints].
 #pragma once
 
 struct Table;
@@ -6,6 +6,7 @@ struct Table;
 struct Options {
   bool seeded = false;  // --seed given
   unsigned seed = 0;    // 0..4294967295
+  bool hints = false;   // --hints: the chance to win at the human's turn
 };
 
 // Reads the arguments after the program's name into `options`. Returns false, with the usage on
@@ -16,3 +17,7 @@ bool read_options(int argc, const char* const* argv, Options& options);
 // deck from one more (N, N+1, N+2, ...), so a run with the same seed and the same letters deals
 // the same cards everywhere; without it each deck from the clock at that moment.
 void seed_decks(Table& table, const Options& options);
+
+// Switches the hints on when the command line or the configuration file asks for them, with
+// fewer samples where the processor is slow. Call after the configuration file was read.
+void set_hints(Table& table, const Options& options);

@@ -19,3 +19,7 @@ bool screen_cuts_clips();
 // Whether the screen's pixels lie in memory the game may read back and copy cheaply: not on the
 // web page's canvas.
 bool screen_pixels_cheap();
+
+// Whether the processor is slow enough that a long computation at a turn would be felt: the
+// handheld's 200 MHz ARM.
+bool processor_slow();

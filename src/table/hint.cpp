@@ -127,13 +127,29 @@ Hint hint_for(const Table& table, int samples) {
   return hint;
 }
 
+namespace {
+
+// The chance and its margin in whole percentage points.
+long percent_of(const Hint& hint) {
+  return std::lround(hint.chance.share * 100);
+}
+long margin_of(const Hint& hint) {
+  return std::lround(hint.chance.margin * 100);
+}
+
+}  // namespace
+
 std::string hint_line(const Hint& hint) {
-  const long percent = std::lround(hint.chance.share * 100);
-  const long margin = std::lround(hint.chance.margin * 100);
-  std::string line =
-      "Hint: " + category_name(hint.category) + ", " + std::to_string(percent) + "% to win";
-  if (margin > 1) line += " (+-" + std::to_string(margin) + ")";
+  std::string line = "Hint: " + category_name(hint.category) + ", " +
+                     std::to_string(percent_of(hint)) + "% to win";
+  if (margin_of(hint) > 1) line += " (+-" + std::to_string(margin_of(hint)) + ")";
   return line;
+}
+
+std::string hint_chance_text(const Hint& hint) {
+  if (margin_of(hint) > 1)
+    return std::to_string(percent_of(hint)) + "% \xB1" + std::to_string(margin_of(hint));
+  return std::to_string(percent_of(hint)) + "% to win";
 }
 
 void show_hint(Table& table) {

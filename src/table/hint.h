@@ -73,6 +73,10 @@ Hint hint_for(const Table& table, int samples);
 // it when it is more than one point ("Hint: Trips, 72% to win (+-2)").
 std::string hint_line(const Hint& hint);
 
+// The chance as the screen shows it: "63% to win", or with the margin in points where it is
+// wider than one ("63% \xB12": the plus-minus sign in the screen's Latin-1 text).
+std::string hint_chance_text(const Hint& hint);
+
 // Computes the hint when the settings have it on, keeps it in the table for the view and writes
 // its line to the log; does nothing when it is off.
 void show_hint(Table& table);

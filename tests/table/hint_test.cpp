@@ -206,8 +206,10 @@ TEST(HintLine, NamesTheHandAndTheChanceAndTheMarginWhenItIsWide) {
   hint.chance.share = 0.6349;
   hint.chance.margin = 0.0095;
   EXPECT_EQ(hint_line(hint), "Hint: Two Pairs, 63% to win");
+  EXPECT_EQ(hint_chance_text(hint), "63% to win");
   hint.chance.margin = 0.021;
   EXPECT_EQ(hint_line(hint), "Hint: Two Pairs, 63% to win (+-2)");
+  EXPECT_EQ(hint_chance_text(hint), "63% \xB1" "2");
 }
 
 TEST(HintSettings, AreOffUnlessSwitchedOn) {

@@ -50,8 +50,19 @@ void seed_decks(Table& table, const Options& options) {
     seed_decks_from_clock(table);
 }
 
+namespace {
+
+Table* hinted_table = nullptr;  // the table velvet_set_hints switches
+
+}  // namespace
+
 void set_hints(Table& table, const Options& options) {
+  hinted_table = &table;
   table.hints.on = options.hints || config.hints_on;
   // 10,000 deals give the chance within one point; 2,000 within about two, shown beside it.
   table.hints.samples = processor_slow() ? HANDHELD_HINT_SAMPLES : HINT_SAMPLES;
+}
+
+extern "C" void velvet_set_hints(int on) {
+  if (hinted_table) hinted_table->hints.on = on != 0;
 }

@@ -19,5 +19,10 @@ bool read_options(int argc, const char* const* argv, Options& options);
 void seed_decks(Table& table, const Options& options);
 
 // Switches the hints on when the command line or the configuration file asks for them, with
-// fewer samples where the processor is slow. Call after the configuration file was read.
+// fewer samples where the processor is slow, and lets velvet_set_hints switch them for this
+// table from then on. Call after the configuration file was read.
 void set_hints(Table& table, const Options& options);
+
+// For the web page's box: switches the hints of the table set_hints was given on (1) or off (0);
+// they show from the human's next turn. Does nothing before set_hints.
+extern "C" void velvet_set_hints(int on);

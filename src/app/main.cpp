@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   const int status = start_up();
   if (status != 0) return status;
   terminal.set_typed(!joystick_present);
+  set_hints(table, options);
   const int end = main_loop(table);
   shut_down();
   return end;

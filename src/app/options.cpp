@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N] [--table].
+// The command line: velvet-limit [--seed N] [--table] [--hints].
 #include "app/options.h"
 
 #include <cerrno>
@@ -6,7 +6,9 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/config.h"
 #include "app/game.h"
+#include "platform/abilities.h"
 #include "table/table.h"
 
 namespace {
@@ -34,8 +36,13 @@ bool read_options(int argc, const char* const* argv, Options& options) {
       options.table = true;
       continue;
     }
-    std::cerr << "usage: velvet-limit [--seed N] [--table]   (N: 0..4294967295, the first deck's "
-                 "seed; --table: a player's view in the terminal, the log in a file)\n";
+    if (std::strcmp(argv[i], "--hints") == 0) {
+      options.hints = true;
+      continue;
+    }
+    std::cerr << "usage: velvet-limit [--seed N] [--table] [--hints]   (N: 0..4294967295, the "
+                 "first deck's seed; --table: a player's view in the terminal, the log in a file; "
+                 "--hints: your chance to win at every turn)\n";
     return false;
   }
   return true;
@@ -46,4 +53,21 @@ void seed_decks(Table& table, const Options& options) {
     table.deck_seeds = {options.seed, 1};
   else
     seed_decks_from_clock(table);
+}
+
+namespace {
+
+Table* hinted_table = nullptr;  // the table velvet_set_hints switches
+
+}  // namespace
+
+void set_hints(Table& table, const Options& options) {
+  hinted_table = &table;
+  table.hints.on = options.hints || config.hints_on;
+  // 10,000 deals give the chance within one point; 2,000 within about two, shown beside it.
+  table.hints.samples = processor_slow() ? HANDHELD_HINT_SAMPLES : HINT_SAMPLES;
+}
+
+extern "C" void velvet_set_hints(int on) {
+  if (hinted_table) hinted_table->hints.on = on != 0;
 }

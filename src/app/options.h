@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N] [--table].
+// The command line: velvet-limit [--seed N] [--table] [--hints].
 #pragma once
 
 struct Table;
@@ -7,6 +7,7 @@ struct Options {
   bool seeded = false;  // --seed given
   unsigned seed = 0;    // 0..4294967295
   bool table = false;   // --table: the terminal shows the player's view, the log goes to a file
+  bool hints = false;   // --hints: the chance to win at the human's turn
 };
 
 // Reads the arguments after the program's name into `options`. Returns false, with the usage on
@@ -17,3 +18,12 @@ bool read_options(int argc, const char* const* argv, Options& options);
 // deck from one more (N, N+1, N+2, ...), so a run with the same seed and the same letters deals
 // the same cards everywhere; without it each deck from the clock at that moment.
 void seed_decks(Table& table, const Options& options);
+
+// Switches the hints on when the command line or the configuration file asks for them, with
+// fewer samples where the processor is slow, and lets velvet_set_hints switch them for this
+// table from then on. Call after the configuration file was read.
+void set_hints(Table& table, const Options& options);
+
+// For the web page's box: switches the hints of the table set_hints was given on (1) or off (0);
+// they show from the human's next turn. Does nothing before set_hints.
+extern "C" void velvet_set_hints(int on);

@@ -40,6 +40,11 @@ inline constexpr std::array<Point, 3> player_stats_pos = {{{144, 189}, {144, 204
 inline constexpr std::array<Point, 3> button_label_pos = {{{46, 195}, {31, 217}, {80, 217}}};
 inline constexpr Point pot_text_pos = {24, 142};  // "Pot:  $"; "Hands: " a line below
 
+// The hint at the human's turn (two lines: the hand's name, the chance to win): on the felt right
+// of the board, below the last seat's action icon and above the chips, where the table draws
+// nothing.
+inline constexpr Area hint_area = {243, 100, 77, 32};
+
 // The light plates the table backgrounds keep under the pot's text, the human's stats and the
 // Buttons panel (tools/art/make_art.py paints them there).
 inline constexpr Area pot_plate = {13, 139, 72, 31};

@@ -3,8 +3,9 @@
 // Four moments redraw the whole table and differ on purpose, so keep each as it is:
 // - hand_opened draws no cards at all (none are dealt yet) and writes its three progress lines;
 // - round_dealt and turn_done draw the round's cards before the panels;
-// - human_asked draws the panels first, then the computer seats' cards, then the round's cards;
-//   the action icons' flip shows it (a second flip would only show the same picture again).
+// - human_asked draws the panels first, then the computer seats' cards, then the round's cards
+//   (and the hint when it is on); the action icons' flip shows it (a second flip would only show
+//   the same picture again).
 #include "gfx/table_view.h"
 
 #include "gfx/display.h"
@@ -18,6 +19,8 @@
 #include "platform/buttons.h"
 #include "platform/page.h"
 #include "platform/platform.h"
+#include "table/hint.h"
+#include "table/showdown.h"
 #include "table/table.h"
 
 namespace {
@@ -92,11 +95,20 @@ void round_dealt(void*, const Table& table, int) {
   draw_turn(table);
 }
 
+// The hint, when it is on: the hand's name, and the chance to win (with its margin where that is
+// wider than a point).
+void draw_hint(const Table& table) {
+  if (!table.hints.on || !table.hint.shown) return;
+  draw_text(category_name(table.hint.category), hint_area.x, hint_area.y, font_oblique);
+  draw_text(hint_chance_text(table.hint), hint_area.x, hint_area.y + hint_area.h / 2, font_oblique);
+}
+
 DeviceChoice human_asked(void*, const Table& table) {
   draw_region(table, "Background");
   draw_panels(table);
   draw_region(table, "Enemy Cards");
   draw_round_cards(table);
+  draw_hint(table);
   if (page_listens()) {
     offer_turn(table);
     tell(turn_words(table));

@@ -24,3 +24,7 @@ bool screen_pixels_cheap();
 // there, Enter and Space go on (platform/keys.h), the menu's picture names keys, and Esc in the
 // menu asks once on the screen before it quits.
 bool desktop_keys();
+
+// Whether the processor is slow enough that a long computation at a turn would be felt: the
+// handheld's 200 MHz ARM.
+bool processor_slow();

@@ -150,6 +150,10 @@ bool screen_pixels_cheap() {
   return !web_page;
 }
 
+bool processor_slow() {
+  return handheld;
+}
+
 int scale_to_fit(int desktop_width, int desktop_height) {
   const int factor = std::min(desktop_width / SCREEN_WIDTH, desktop_height / SCREEN_HEIGHT);
   return factor > 1 ? factor : 1;

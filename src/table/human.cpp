@@ -2,6 +2,7 @@
 #include "table/human.h"
 
 #include "table/events.h"
+#include "table/hint.h"
 #include "table/table.h"
 #include "table/view.h"
 
@@ -22,6 +23,7 @@ constexpr Choice CHOICES[] = {
 
 std::string human_action(Table& table) {
   const Log& log = table.log;
+  show_hint(table);
   const DeviceChoice device = view_human_asked(table);
   if (device.to_menu) table.state.back_to_menu = true;
   char choice = device.letter;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "log/log.h"
+#include "table/hint.h"
 #include "table/random.h"
 #include "table/state.h"
 
@@ -34,4 +35,6 @@ struct Table {
   std::istream* letters = &std::cin;    // the human's typed letters
   const TableView* view = nullptr;      // null: the table plays silently
   std::vector<TableEvents*> listeners;  // told what happens (table/events.h); not owned
+  HintSettings hints;                   // the chance to win at the human's turn: off by default
+  Hint hint;                            // the last one shown, for the view to draw
 };

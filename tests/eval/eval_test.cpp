@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core_support.h"
+#include "eval/fast_eval.h"
 
 namespace {
 
@@ -70,6 +71,18 @@ TEST_P(KnownHand, BothValuesFromOneEvaluationWithTheTraceOfTwoCalls) {
   EXPECT_EQ(value.category, GetParam().category);
   EXPECT_EQ(value.points, GetParam().points);
   EXPECT_EQ(log.text(), two_calls);
+}
+
+TEST_P(KnownHand, TheFastEvaluatorGivesTheSameCategoryAndPoints) {
+  // In the order written (the fast evaluator needs no sorting), and written backwards.
+  const std::vector<Card> hand = cards_of(GetParam().cards);
+  std::vector<CardCode> codes;
+  for (const Card& card : hand) codes.push_back(card_code(card));
+  const HandValue expected{GetParam().category, GetParam().points};
+  const int n = static_cast<int>(codes.size());
+  EXPECT_EQ(FastEval::tables().value(codes.data(), n), expected);
+  std::reverse(codes.begin(), codes.end());
+  EXPECT_EQ(FastEval::tables().value(codes.data(), n), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

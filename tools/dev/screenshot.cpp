@@ -41,6 +41,7 @@
 #include "platform/keys.h"
 #include "table/cards.h"
 #include "table/deal.h"
+#include "table/hint.h"
 #include "table/showdown.h"
 #include "table/table.h"
 
@@ -246,6 +247,16 @@ void draw_four_colours() {
   draw_table_with<VELVET_TABLE, FOUR_COLOUR_CARDS>();
 }
 
+// The human's turn with the hint on: with the desktop's samples, or the handheld's fewer (their
+// margin beside the chance).
+template <int SAMPLES>
+void draw_hint_turn() {
+  for (int r = 0; r <= table.state.betting_round; ++r) deal_round(table, table.state.deck, r);
+  table.hints = {true, SAMPLES};
+  show_hint(table);
+  SDL_TABLE_VIEW.human_asked(nullptr, table);
+}
+
 void draw_splash() {
   show_splash();  // without a joystick it does not wait
 }
@@ -320,6 +331,12 @@ const Scene SCENES[] = {
      4, draw_result<SPLIT_POT>},
     {"final-win", "the last opponent goes broke: the final-win picture", 3, 3, 1, true, "?CO", 60,
      draw_final_win},
+    {"hint-river8", "the human's turn on the river with the hint on, 8 seats", 8, 3, 3, true,
+     "?.FRCF.O", 14, draw_hint_turn<HINT_SAMPLES>},
+    {"hint-flop3", "the human's turn on the flop with the hint on, 3 seats", 3, 1, 2, true, "?KC",
+     3, draw_hint_turn<HINT_SAMPLES>},
+    {"hint-handheld", "the hint with the handheld's samples and their margin, 8 seats, pre-flop", 8,
+     0, 0, true, "?..R.C.F", 1, draw_hint_turn<HANDHELD_HINT_SAMPLES>},
     {"splash", "the splash picture at start-up", 8, 0, 0, true, "?", 0, draw_splash},
     {"menu-plain", "the menu as it opens: the plain game's button", 8, 0, 0, true, "?", 0,
      draw_menu_after<>},

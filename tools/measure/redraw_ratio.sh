@@ -4,16 +4,9 @@
 #
 # Usage, from anywhere:  tools/measure/redraw_ratio.sh [build directory, default build]
 # Needs valgrind (apt-get install valgrind). The goal is a ratio of at most 2.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$root/build}
-bench=$build/velvet_bench
-[ -x "$bench" ] || { echo "no $bench: build the benchmarks first" >&2; exit 1; }
-command -v valgrind >/dev/null || { echo "valgrind is missing" >&2; exit 1; }
+source "$(dirname "$0")/callgrind_common.sh"
 
 runs=200  # calls of each measured function: RUNS in bench/redraw_bench.cpp
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
 
 cd "$root"  # the pictures and fonts are read from data/
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind \
@@ -26,9 +19,6 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind \
 
 # Inclusive instruction counts of the two functions, divided by their number of calls.
 callgrind_annotate --inclusive=yes "$out/callgrind.out" >"$out/annotate.txt"
-count_of() {
-  grep -E "[[:space:]]\S*$1\(" "$out/annotate.txt" | head -n1 | awk '{gsub(",", "", $1); print $1}'
-}
 redraw=$(count_of redraw_once)
 human=$(count_of human_turn_once)
 blit=$(count_of opaque_blit_once)

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   seed_decks(table, options);
   const int status = start_up();
   if (status != 0) return status;
-  const int end = main_loop(table);
+  const int end = main_loop(table, options);
   shut_down();
   return end;
 }

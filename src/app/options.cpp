@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N].
+// The command line: velvet-limit [--seed N] [--continue | --replay FILE].
 #include "app/options.h"
 
 #include <cerrno>
@@ -30,7 +30,18 @@ bool read_options(int argc, const char* const* argv, Options& options) {
       ++i;
       continue;
     }
-    std::cerr << "usage: velvet-limit [--seed N]   (N: 0..4294967295, the first deck's seed)\n";
+    if (std::strcmp(argv[i], "--continue") == 0 && options.replay_path.empty()) {
+      options.go_on = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--replay") == 0 && i + 1 < argc && !options.go_on &&
+        options.replay_path.empty() && argv[i + 1][0]) {
+      options.replay_path = argv[++i];
+      continue;
+    }
+    std::cerr << "usage: velvet-limit [--seed N]   (N: 0..4294967295, the first deck's seed)\n"
+                 "       velvet-limit --continue     (goes on with the last unfinished game)\n"
+                 "       velvet-limit --replay FILE  (plays a game's journal back)\n";
     return false;
   }
   return true;

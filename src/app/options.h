@@ -1,11 +1,15 @@
-// The command line: velvet-limit [--seed N].
+// The command line: velvet-limit [--seed N] [--continue | --replay FILE].
 #pragma once
+
+#include <string>
 
 struct Table;
 
 struct Options {
-  bool seeded = false;  // --seed given
-  unsigned seed = 0;    // 0..4294967295
+  bool seeded = false;      // --seed given
+  unsigned seed = 0;        // 0..4294967295
+  bool go_on = false;       // --continue: the last unfinished game goes on, without asking
+  std::string replay_path;  // --replay FILE: the journal played back with the view
 };
 
 // Reads the arguments after the program's name into `options`. Returns false, with the usage on

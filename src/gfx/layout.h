@@ -76,6 +76,17 @@ inline constexpr std::array<Area, 6> menu_row_tap_areas = {{
 // middle of the selector, so each part holds half of the value's place.
 inline constexpr int menu_value_split_x = 244;
 
+// The offer to go on with the last game (input/offer.cpp): the result panel's picture on the
+// splash, its headline and a line about the game, then two rows, each with the menu's selector
+// around it when chosen: 0 go on, 1 a new game. A tap or click counts on a row's whole band.
+inline constexpr Point offer_panel_pos = {68, 60};
+inline constexpr Point offer_headline_pos = {95, 66};
+inline constexpr Point offer_about_pos = {95, 82};
+inline constexpr std::array<Point, 2> offer_selector_pos = {{{100, 104}, {100, 130}}};
+inline constexpr std::array<Point, 2> offer_text_pos = {{{122, 109}, {122, 135}}};
+inline constexpr std::array<Area, 2> offer_row_tap_areas = {
+    {{68, 100, 183, 28}, {68, 128, 183, 34}}};
+
 // Picture rectangles of the table drawing.
 extern const SDL_Rect card_back_clip;
 extern const SDL_Rect icon_out_clip;

@@ -1,6 +1,9 @@
 // Where the player's games are kept.
 #include "platform/saves.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,4 +80,14 @@ std::string game_file(const std::string& folder, int number, const char* suffix)
   char name[32];
   std::snprintf(name, sizeof name, "game-%06d", number);
   return folder + "/" + name + suffix;
+}
+
+void keep_written(int file) {
+  fsync(file);
+#ifdef __EMSCRIPTEN__
+  // The page's script copies /saves into the browser's storage (web/post.js).
+  EM_ASM({
+    if (Module.keepSaves) Module.keepSaves();
+  });
+#endif
 }

@@ -25,6 +25,8 @@ if [ -n "$shots" ] && ! command -v xwd >/dev/null; then
 fi
 
 work=$(mktemp -d /tmp/velvet-window-XXXXXX)
+# The game keeps its journals here, not in the home folder.
+export XDG_DATA_HOME="$work/data"
 xvfb_pid="" game_pid=""
 # SDL turns SIGTERM into a quit event the game may not act on: a game left running is killed.
 finish() {

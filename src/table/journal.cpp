@@ -195,8 +195,6 @@ JournalRead read_journal(std::istream& in) {
   };
   while (std::getline(in, line)) {
     ++number;
-    if (in.eof())
-      return fault(numbered(number, "is cut short (the game stopped while writing it)"));
     std::string text;
     uint32_t check = 0;
     const bool signed_line = split_check(line, text, check);
@@ -214,6 +212,8 @@ JournalRead read_journal(std::istream& in) {
         return fault("is a journal of version " + std::to_string(version) +
                      ", this game reads version " + std::to_string(JOURNAL_VERSION));
     }
+    if (in.eof())
+      return fault(numbered(number, "is cut short (the game stopped while writing it)"));
     if (!signed_line || check_of(before, text) != check)
       return fault(numbered(number, "does not match its check (changed by hand, or damaged)"));
     if (read.end != JournalEnd::Open) return fault(numbered(number, "comes after the game's end"));

@@ -62,7 +62,7 @@ bool read_header_line(int index, const std::string& text, JournalHeader& header)
   const std::vector<std::string> words = words_of(text);
   const auto value_after = [&text](const char* key, std::string& value) {
     const size_t length = std::strlen(key);
-    if (text.compare(0, length, key) != 0 || text.size() <= length + 1 || text[length] != ' ')
+    if (text.compare(0, length, key) != 0 || text.size() < length + 1 || text[length] != ' ')
       return false;
     value = text.substr(length + 1);
     return true;

@@ -80,10 +80,11 @@ inline constexpr int menu_value_split_x = 244;
 // splash, its headline and a line about the game, then two rows, each with the menu's selector
 // around it when chosen: 0 go on, 1 a new game. A tap or click counts on a row's whole band.
 inline constexpr Point offer_panel_pos = {68, 60};
-inline constexpr Point offer_headline_pos = {95, 66};
-inline constexpr Point offer_about_pos = {95, 82};
-inline constexpr std::array<Point, 2> offer_selector_pos = {{{100, 104}, {100, 130}}};
-inline constexpr std::array<Point, 2> offer_text_pos = {{{122, 109}, {122, 135}}};
+inline constexpr int offer_middle_x = 160;  // every text is centred on the panel's middle
+inline constexpr int offer_headline_y = 65;
+inline constexpr int offer_about_y = 82;
+inline constexpr std::array<Point, 2> offer_selector_pos = {{{101, 104}, {101, 130}}};
+inline constexpr std::array<int, 2> offer_text_y = {{109, 135}};
 inline constexpr std::array<Area, 2> offer_row_tap_areas = {
     {{68, 100, 183, 28}, {68, 128, 183, 34}}};
 

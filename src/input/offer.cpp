@@ -30,14 +30,20 @@ struct OfferPictures {
   }
 };
 
+// A text written with its middle at column `middle`.
+void draw_centred(const std::string& text, int middle, int y, TTF_Font* font) {
+  const SDL_Surface* picture = text_picture(text, font);
+  draw_text(text, middle - (picture ? picture->w / 2 : 0), y, font);
+}
+
 void draw_offer(const OfferPictures& pictures, const std::string& about, int row) {
   blit_at(0, 0, pictures.splash, screen);
   blit_at(offer_panel_pos.x, offer_panel_pos.y, pictures.panel, screen);
-  draw_text("Your last game did not end", offer_headline_pos.x, offer_headline_pos.y, font_bold);
-  draw_text(about, offer_about_pos.x, offer_about_pos.y, font_oblique);
+  draw_centred("Unfinished game", offer_middle_x, offer_headline_y, font_bold);
+  draw_centred(about, offer_middle_x, offer_about_y, font_oblique);
   blit_at(offer_selector_pos[row].x, offer_selector_pos[row].y, pictures.selector, screen);
   for (size_t r = 0; r < ROW_TEXTS.size(); ++r)
-    draw_text(ROW_TEXTS[r], offer_text_pos[r].x, offer_text_pos[r].y, font_bold);
+    draw_centred(ROW_TEXTS[r], offer_middle_x, offer_text_y[r], font_bold);
   flip_screen();
 }
 

@@ -296,6 +296,13 @@ void play_journal(Table& table, GameJournal& journal, const LastGame& last, Repl
   open_game(table);
   log_music_status();
   play_hands(table);
+  // A game that ended inside its journal (killed before its end was written) is finished.
+  if (mode == ReplayMode::Resume && !replay->live()) {
+    if (last.read.fault.empty())
+      mark_journal(last.path, last.read, FINISHED_TEXT);
+    else
+      journal_goes_on(journal, last, *replay);
+  }
   if (mode == ReplayMode::Show && !replay->disagreement().empty())
     std::cerr << "velvet-limit: " << last.path << " " << replay->disagreement()
               << ": the replay ends there\n";

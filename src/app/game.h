@@ -1,7 +1,6 @@
 // Start-up in its fixed order, the splash screen and the main loop.
 #pragma once
 
-struct Options;
 struct Rules;
 struct Table;
 
@@ -28,11 +27,8 @@ void choose_next_game(Rules& rules);
 // rules), a fresh game, then hands until back_to_menu; forever with a joystick.
 // Without one there is no menu to return to: the first game that ends ends the program, and
 // this returns the exit status (0).
-//
-// Every game is journaled in the saves folder (app/saved_games.h). The first game may instead go
-// on with the last one that did not end (--continue, or, with a screen, when the player takes
-// the offer), or play back a journal (--replay FILE), by options.
-int main_loop(Table& table, const Options& options);
+// Every game is journaled in the saves folder (app/saved_games.h); main_loop with options
+// (app/options.h) may go on with the last game or play one back first.
 int main_loop(Table& table);
 
 // Each new deck of the table seeded from the clock (SDL's milliseconds since start-up).

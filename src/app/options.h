@@ -16,6 +16,11 @@ struct Options {
 // standard error, for anything else.
 bool read_options(int argc, const char* const* argv, Options& options);
 
+// main_loop (app/game.h) as the command line asks: the first game may go on with the last one
+// that did not end (--continue, or, with a screen, when the player takes the offer to), or play
+// back a journal with the view (--replay FILE).
+int main_loop(Table& table, const Options& options);
+
 // How the table's decks are seeded for the run: with --seed N the first deck from N, each next
 // deck from one more (N, N+1, N+2, ...), so a run with the same seed and the same letters deals
 // the same cards everywhere; without it each deck from the clock at that moment.

@@ -28,9 +28,12 @@ const CANVAS_PIXELS = `(() => {
   return canvas.width + 'x' + canvas.height + ' ' + sum + ' ' + sum2;
 })()`;
 
+const logs = [];  // every session's log
+
 // A session whose console lines are gathered in `log`.
 async function watched(session) {
   const log = [];
+  logs.push(log);
   session.on('Runtime.consoleAPICalled', ({ args }) => {
     log.push(args.map((arg) => arg.value ?? arg.description ?? '').join(' '));
   });
@@ -69,6 +72,8 @@ async function main() {
   const firstLog = await watched(first);
   await first.send('Page.navigate', { url });
   await startPage(first, firstLog);
+  await screenshot(first, 'resume-0-menu');
+
   await press(first, 'b');  // the plain game, the menu's first row
   await waitLines(firstLog, 'Waits on GP2X action button...', 1);
   await press(first, 'c');
@@ -102,6 +107,7 @@ main().then(
   },
   async (error) => {
     console.log(`FAIL ${error.message}`);
+    if (process.env.VELVET_WEB_LOG) console.log(logs.map((log) => log.join('\n')).join('\n----\n'));
     await runCleanups();
     process.exit(1);
   });

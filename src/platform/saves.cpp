@@ -83,11 +83,14 @@ std::string game_file(const std::string& folder, int number, const char* suffix)
 }
 
 void keep_written(int file) {
-  fsync(file);
 #ifdef __EMSCRIPTEN__
-  // The page's script copies /saves into the browser's storage (web/post.js).
+  // The page's fsync waits for the browser's storage, which a wait inside the journal's writer
+  // cannot do; the page's script copies /saves there instead (web/post.js).
+  (void)file;
   EM_ASM({
     if (Module.keepSaves) Module.keepSaves();
   });
+#else
+  fsync(file);
 #endif
 }

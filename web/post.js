@@ -23,3 +23,59 @@
     }
   };
 })();
+
+// The player's games (journals, hand histories) live in /saves, kept in the browser's storage
+// (IndexedDB): read in before the game starts (Module.savesReady), written back after each line
+// the game makes last (Module.keepSaves, called by the game) and when the page is hidden or left.
+(function () {
+  FS.mkdir('/saves');
+  FS.mount(IDBFS, {}, '/saves');
+  Module.savesReady = new Promise(function (ready) {
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('Saved games not read: ' + error);
+      ready();
+    });
+  });
+  var syncing = false, again = false;
+  Module.keepSaves = function () {
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      if (error) console.warn('Saved games not kept: ' + error);
+      syncing = false;
+      if (again) {
+        again = false;
+        Module.keepSaves();
+      }
+    });
+  };
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.keepSaves();
+  });
+  addEventListener('pagehide', function () { Module.keepSaves(); });
+
+  // A journal chosen as a file is played back: it is kept as /saves/replay.journal and the page
+  // starts again with ?replay, which starts the game with --replay on it.
+  Module.replayArguments = function () {
+    return new URLSearchParams(location.search).has('replay')
+      ? ['--replay', '/saves/replay.journal'] : null;
+  };
+  var chooser = document.createElement('p');
+  chooser.className = 'note';
+  chooser.innerHTML = '<label>Play back a game\'s journal: <input type="file" id="replay-file" ' +
+    'accept=".journal,text/plain"></label>';
+  (document.querySelector('main') || document.body).appendChild(chooser);
+  document.getElementById('replay-file').addEventListener('change', function (event) {
+    var file = event.target.files[0];
+    if (!file) return;
+    file.arrayBuffer().then(function (bytes) {
+      return Module.savesReady.then(function () {
+        FS.writeFile('/saves/replay.journal', new Uint8Array(bytes));
+        FS.syncfs(false, function () { location.search = '?replay'; });
+      });
+    });
+  });
+})();

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   if (status != 0) return status;
   terminal.set_typed(!joystick_present);
   set_hints(table, options);
-  const int end = main_loop(table);
+  const int end = main_loop(table, options);
   shut_down();
   return end;
 }

@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N] [--table] [--hints].
+// The command line: velvet-limit [--seed N] [--table] [--hints] [--continue | --replay FILE].
 #include "app/options.h"
 
 #include <cerrno>
@@ -40,9 +40,20 @@ bool read_options(int argc, const char* const* argv, Options& options) {
       options.hints = true;
       continue;
     }
-    std::cerr << "usage: velvet-limit [--seed N] [--table] [--hints]   (N: 0..4294967295, the "
-                 "first deck's seed; --table: a player's view in the terminal, the log in a file; "
-                 "--hints: your chance to win at every turn)\n";
+    if (std::strcmp(argv[i], "--continue") == 0 && options.replay_path.empty()) {
+      options.go_on = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--replay") == 0 && i + 1 < argc && !options.go_on &&
+        options.replay_path.empty() && argv[i + 1][0]) {
+      options.replay_path = argv[++i];
+      continue;
+    }
+    std::cerr << "usage: velvet-limit [--seed N] [--table] [--hints]\n"
+                 "         N: 0..4294967295, the first deck's seed; --table: a player's view in\n"
+                 "         the terminal, the log in a file; --hints: your chance to win\n"
+                 "       velvet-limit --continue     (goes on with the last unfinished game)\n"
+                 "       velvet-limit --replay FILE  (plays a game's journal back)\n";
     return false;
   }
   return true;

@@ -32,7 +32,7 @@ constexpr int LEFT_X = 90, RIGHT_X = 175;
 constexpr int NAME_Y = 41, HAND_NAME_Y = 53, CARDS_Y = 70;
 constexpr int SECOND_CARD_DX = 30;
 // How wide a column's texts may be: the left one up to the panel's divider, the right one up to
-// its inner rim (tools/make_art.py: make_results).
+// its inner rim (tools/art/make_art.py: make_results).
 constexpr int LEFT_TEXT_WIDTH = 74, RIGHT_TEXT_WIDTH = 73;
 
 // How long the result stays without a joystick.

@@ -6,7 +6,7 @@
 #include <functional>
 
 // The places that wait for the player.
-enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu };
+enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu, Offer };
 
 using EventHandler = std::function<void(const SDL_Event&)>;
 

@@ -1,6 +1,9 @@
 // Where the player's games are kept.
 #include "platform/saves.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,4 +80,17 @@ std::string game_file(const std::string& folder, int number, const char* suffix)
   char name[32];
   std::snprintf(name, sizeof name, "game-%06d", number);
   return folder + "/" + name + suffix;
+}
+
+void keep_written(int file) {
+#ifdef __EMSCRIPTEN__
+  // The page's fsync waits for the browser's storage, which a wait inside the journal's writer
+  // cannot do; the page's script copies /saves there instead (web/post.js).
+  (void)file;
+  EM_ASM({
+    if (Module.keepSaves) Module.keepSaves();
+  });
+#else
+  fsync(file);
+#endif
 }

@@ -17,3 +17,7 @@ int next_game_number(const std::string& folder);
 
 // "<folder>/game-<N><suffix>", N written with at least six digits ("game-000042.journal").
 std::string game_file(const std::string& folder, int number, const char* suffix);
+
+// Makes what was written to the open `file` last: synced to the disk on the desktop and the
+// handheld; in the page, the folder is copied into the browser's storage as well.
+void keep_written(int file);

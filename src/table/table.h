@@ -3,6 +3,7 @@
 // or test holds as many tables as it needs.
 #pragma once
 
+#include <functional>
 #include <iostream>
 #include <istream>
 #include <vector>
@@ -20,7 +21,7 @@ struct TableView;
 struct DeckSeeds {
   unsigned next = 1;
   unsigned step = 0;
-  unsigned (*clock)() = nullptr;
+  std::function<unsigned()> clock = nullptr;
 
   // The seed of the next deck.
   unsigned take();

@@ -79,6 +79,11 @@ const std::vector<TapCase> TAP_CASES = {
     {"seats back at its top", MENU, 146, 214, BUTTON_Y, 4},
     {"seats on at the screen's corner", MENU, 319, 239, BUTTON_A, 4},
     {"nothing below the screen", MENU, 319, 240, NO_BUTTON, NO_ROW},
+    // The offer to go on: each row's band chooses it.
+    {"go on at its selector", WaitSite::Offer, 110, 110, BUTTON_B, 0},
+    {"new game at its selector", WaitSite::Offer, 110, 140, BUTTON_B, 1},
+    {"nothing on the offer's headline", WaitSite::Offer, 160, 70, NO_BUTTON, NO_ROW},
+    {"nothing on the splash around the offer", WaitSite::Offer, 20, 120, NO_BUTTON, NO_ROW},
     // The screens that wait for a button: anywhere.
     {"splash at its top left corner", WaitSite::Splash, 0, 0, BUTTON_B, NO_ROW},
     {"splash at its bottom right corner", WaitSite::Splash, 319, 239, BUTTON_B, NO_ROW},
@@ -240,6 +245,9 @@ void answer_by_mouse(WaitSite site) {
       return click_at({0, 0});
     case WaitSite::FinalWin:
       return click_at(middle({0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}));
+    case WaitSite::Offer:  // a fresh saves folder has no game to go on with
+      std::cout << "(offer)" << std::endl;
+      return click_at(middle(offer_row_tap_areas[1]));
   }
 }
 

@@ -106,6 +106,8 @@ class Game:
     def __init__(self, game, env, stdin, work, run):
         self.log_path = os.path.join(work, "log-%d" % run)
         self.errors_path = os.path.join(work, "errors-%d" % run)
+        # Each run keeps its journals in a folder of its own, never the home folder.
+        env = dict(env, XDG_DATA_HOME=os.path.join(work, "data-%d" % run))
         with open(self.log_path, "wb") as log, open(self.errors_path, "wb") as errors:
             self.process = subprocess.Popen([game], cwd=ROOT, env=env, stdin=stdin, stdout=log,
                                             stderr=errors)

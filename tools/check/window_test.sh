@@ -32,6 +32,8 @@ if [ -n "$shots" ] && { ! command -v xwd >/dev/null || [ ! -x "$to_png" ]; }; th
 fi
 
 work=$(mktemp -d /tmp/velvet-window-XXXXXX)
+# The game keeps its journals here, not in the home folder.
+export XDG_DATA_HOME="$work/data"
 game_pid=""
 # SDL turns SIGTERM into a quit event the game may not act on: a game left running is killed.
 finish() {

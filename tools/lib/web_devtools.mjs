@@ -117,13 +117,26 @@ function connect(url) {
   });
 }
 
+// The DevTools port of the browser the last pageSession started.
+let devToolsPort = null;
+
 // A fresh browser and a session on its one page.
 export async function pageSession(timeoutMs) {
   const port = new URL(await startBrowser()).port;
+  devToolsPort = port;
   const target = await until('the blank page', async () => {
     const list = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
     return list.find((candidate) => candidate.type === 'page');
   }, timeoutMs);
+  return connect(target.webSocketDebuggerUrl);
+}
+
+// Another page in the browser of the last pageSession (its profile, so its storage too), opened
+// on `url`, and a session on it.
+export async function newPageSession(url) {
+  const response = await fetch(`http://127.0.0.1:${devToolsPort}/json/new?${url}`,
+                               { method: 'PUT' });
+  const target = await response.json();
   return connect(target.webSocketDebuggerUrl);
 }
 

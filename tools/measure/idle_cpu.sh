@@ -27,6 +27,8 @@ done
 export SDL_AUDIODRIVER=dummy
 ticks_per_second=$(getconf CLK_TCK)
 work=$(mktemp -d)
+# The game keeps its journals here, not in the home folder.
+export XDG_DATA_HOME="$work/data"
 game=""
 cleanup() {
   exec 3>&- 2>/dev/null || true

@@ -18,6 +18,8 @@ tool=$build/start_time
 [ -x "$tool" ] || { echo "no $tool: build the tools first" >&2; exit 1; }
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_BIND_NOW=1
 out=$(mktemp -d)
+# The game keeps its journals here, not in the home folder.
+export XDG_DATA_HOME="$out/data"
 trap 'rm -rf "$out"' EXIT
 cd "$root"  # the game reads data/ from here
 

@@ -211,7 +211,8 @@ void start_journal(GameJournal& journal, const Table& table) {
     journal.recorder.recording = false;
     return;
   }
-  saved_game.number = next_game_number(folder);
+  saved_game.number = reserved_game_number ? reserved_game_number : next_game_number(folder);
+  reserved_game_number = 0;
   journal.file.open(game_file(folder, saved_game.number, ".journal"), false);
   for (const std::string& text : journal_header_texts(header_of(table)))
     journal.recorder.write_text(text);

@@ -18,6 +18,7 @@
 #include "platform/saves.h"
 
 SavedGame saved_game;
+int reserved_game_number = 0;
 
 namespace {
 

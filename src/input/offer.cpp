@@ -54,6 +54,7 @@ bool offer_to_go_on(const std::string& about) {
   int row = GO_ON_ROW;
   bool chosen = false;
   draw_offer(pictures, about, row);
+  drop_earlier_presses();
   while (!chosen) {
     wait_pass(WaitSite::Offer, [&](const SDL_Event& event) {
       if (chosen) return;

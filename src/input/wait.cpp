@@ -32,12 +32,14 @@ void hand_over_tap(WaitSite site, const SDL_MouseButtonEvent& click, const Event
 }
 
 // The button a key press stands for at `site`: its own (platform/keys.h); "go on" (Enter, Space)
-// is any button where any button goes on and B in the menu (the selected start button), nothing
+// is any button where any button goes on and B in the menu and the offer to go on (the selected
+// row), nothing
 // at the table or the final win; where any button goes on, so does any other key but a modifier.
 int button_of_key(WaitSite site, SDLKey key) {
   const bool any_goes_on = site == WaitSite::Splash || site == WaitSite::Result;
   const int button = button_for_key(key);
-  if (button == GO_ON) return any_goes_on || site == WaitSite::Menu ? BUTTON_B : NO_BUTTON;
+  const bool chooses = site == WaitSite::Menu || site == WaitSite::Offer;
+  if (button == GO_ON) return any_goes_on || chooses ? BUTTON_B : NO_BUTTON;
   if (button == NO_BUTTON && any_goes_on && !is_modifier_key(key)) return BUTTON_B;
   return button;
 }

@@ -15,10 +15,11 @@ using EventHandler = std::function<void(const SDL_Event&)>;
 // An SDL_QUIT (window closed, Ctrl-C, SIGTERM) is never handed on: it ends the program
 // (quit_on_request, platform/shutdown.h). While keys_act_as_pad (platform/platform.h), every key
 // press is handed on as the joystick button it stands for (platform/keys.h); Enter and Space on
-// the desktop (GO_ON) as B at the splash, the result panel and the menu; at the splash and the
-// result panel any other key but a modifier as B too; keys that stand for none are dropped. A left
-// mouse press (a click, or a tap on a touchscreen) is handed on as the button its place stands for
-// on the screen that waits (input/taps.h), a menu row's choice first; elsewhere it is dropped.
+// the desktop (GO_ON) as B at the splash, the result panel, the menu and the offer to go on; at the
+// splash and the result panel any other key but a modifier as B too; keys that stand for none are
+// dropped. A left mouse press (a click, or a tap on a touchscreen) is handed on as the button its
+// place stands for on the screen that waits (input/taps.h), a menu row's choice first; elsewhere it
+// is dropped.
 void wait_pass(WaitSite site, const EventHandler& handle);
 
 // Drops the presses (joystick buttons, keys, mouse buttons: clicks and taps) that came before

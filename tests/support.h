@@ -34,6 +34,10 @@ std::string program_command();
 // running test (of this build or another) has. The caller removes it.
 std::string unique_temp_file(const std::string& stem, const std::string& suffix);
 
+// Writes a short 16-bit stereo WAV at 22050 Hz (the game's mixer rate): a quiet square wave of
+// `ms` milliseconds, a track the mixer plays under the dummy audio driver.
+void write_wav(const std::string& path, int ms);
+
 // Puts a joystick-0 button press on the SDL event queue (as the game's buttons arrive).
 void push_button(int number);
 

@@ -8,6 +8,9 @@
 #endif
 
 #include <signal.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -230,6 +233,24 @@ void catch_quit_signals() {
     action.sa_flags &= ~SA_RESTART;
     sigaction(QUIT_SIGNALS[i], &action, nullptr);
   }
+}
+
+std::thread start_thread(const char* name, std::function<void()> run) {
+  // The new thread takes the mask of the one that starts it: blocked here for that moment.
+  sigset_t quit_signals, before;
+  sigemptyset(&quit_signals);
+  for (int number : QUIT_SIGNALS) sigaddset(&quit_signals, number);
+  pthread_sigmask(SIG_BLOCK, &quit_signals, &before);
+  std::thread started([name, run = std::move(run)] {
+#if defined(__linux__) && defined(PR_SET_NAME)
+    prctl(PR_SET_NAME, name, 0, 0, 0);
+#else
+    (void)name;
+#endif
+    run();
+  });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return started;
 }
 
 bool quit_signalled() {

@@ -83,6 +83,7 @@ void play_next(int next, Mix_Music* loaded) {
 // The music thread: one track change for every track end, the next track loaded with nothing
 // locked. A load that ends after stop_music gave up on it is thrown away untouched by the rest.
 void serve_track_changes(const std::shared_ptr<TrackChanges>& own) {
+  Mix_Music* unplayed = nullptr;  // a track loaded when the quit had come
   std::unique_lock<std::mutex> lock(own->mutex);
   for (;;) {
     own->wanted.wait(lock, [&] { return own->stopping || own->finished_tracks > 0; });
@@ -97,7 +98,7 @@ void serve_track_changes(const std::shared_ptr<TrackChanges>& own) {
     lock.lock();
     own->loading = false;
     if (own->stopping) {
-      if (loaded) Mix_FreeMusic(loaded);
+      unplayed = loaded;
       break;
     }
     lock.unlock();
@@ -106,6 +107,8 @@ void serve_track_changes(const std::shared_ptr<TrackChanges>& own) {
   }
   own->ended = true;
   own->moved.notify_all();
+  lock.unlock();
+  if (unplayed) Mix_FreeMusic(unplayed);
 }
 
 void change_track() {

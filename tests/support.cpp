@@ -23,6 +23,9 @@
 #include "platform/volume.h"
 
 void reset_everything() {
+  // What a test drew with goes, before the settings that named it: the table pictures, and with
+  // them the pieces cut from pictures freed since (free_table_pictures lets those go too).
+  free_table_pictures();
   reset_view_settings();
   reset_config();
   reset_music_state();

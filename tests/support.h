@@ -11,10 +11,10 @@
 
 #include "core_support.h"
 
-// Puts every process-wide variable of the SDL side back to its start value: the screen's view
-// settings, config, music, the volume, the shutdown steps (registered as start-up does), the SDL
-// seams, the platform with its buttons and the event queue. (The core has none: a test declares
-// the tables it needs.)
+// Puts every process-wide variable of the SDL side back to its start value: frees the table
+// pictures and the pieces cut from freed pictures, then the screen's view settings, config, music,
+// the volume, the shutdown steps (registered as start-up does), the SDL seams, the platform with
+// its buttons and the event queue. (The core has none: a test declares the tables it needs.)
 void reset_everything();
 
 // The screen's pixel at (x, y) as 8-bit red, green, blue.

@@ -241,7 +241,11 @@ TEST_F(Music, StoppingGivesUpOnATrackThatNeverFinishesLoading) {
 
   auto stopped = std::async(std::launch::async, stop_music);
   const bool returned = stopped.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-  close(writer);  // the load ends now, on its own, and is thrown away
+  // The load ends now, on its own, and is thrown away. Bytes that are no track end it (SDL_mixer
+  // loses the file's handle on an empty one).
+  const std::string no_track(64, 'x');
+  EXPECT_EQ(write(writer, no_track.data(), no_track.size()), 64);
+  close(writer);
   stopped.wait();
   EXPECT_TRUE(returned) << "stop_music waited for the load";
   EXPECT_EQ(current_music, nullptr);

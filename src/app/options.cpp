@@ -1,8 +1,7 @@
 // The command line: velvet-limit [--seed N] [--table] [--hints] [--continue | --replay FILE].
 #include "app/options.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 
@@ -13,13 +12,18 @@
 
 namespace {
 
+// Digits alone, 0 to 4294967295, read here digit by digit: the C library's readers skip leading
+// blanks and take a sign, and what they accept depends on the width of long.
 bool to_seed(const char* text, unsigned& seed) {
-  if (!*text || *text == '-' || *text == '+' || *text == ' ') return false;
-  char* end = nullptr;
-  errno = 0;
-  const unsigned long value = std::strtoul(text, &end, 10);
-  if (*end || errno == ERANGE || value > 4294967295UL) return false;
-  seed = static_cast<unsigned>(value);
+  if (!*text) return false;
+  std::uint32_t value = 0;
+  for (const char* at = text; *at; ++at) {
+    if (*at < '0' || *at > '9') return false;
+    const std::uint32_t digit = static_cast<std::uint32_t>(*at - '0');
+    if (value > (UINT32_MAX - digit) / 10) return false;  // one more digit would pass the top
+    value = value * 10 + digit;
+  }
+  seed = value;
   return true;
 }
 

@@ -10,6 +10,9 @@
 #endif
 
 #include <signal.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -246,6 +249,24 @@ void drop_typed_ahead() {
 #ifndef __EMSCRIPTEN__
   if (isatty(STDIN_FILENO)) tcflush(STDIN_FILENO, TCIFLUSH);
 #endif
+}
+
+std::thread start_thread(const char* name, std::function<void()> run) {
+  // The new thread takes the mask of the one that starts it: blocked here for that moment.
+  sigset_t quit_signals, before;
+  sigemptyset(&quit_signals);
+  for (int number : QUIT_SIGNALS) sigaddset(&quit_signals, number);
+  pthread_sigmask(SIG_BLOCK, &quit_signals, &before);
+  std::thread started([name, run = std::move(run)] {
+#if defined(__linux__) && defined(PR_SET_NAME)
+    prctl(PR_SET_NAME, name, 0, 0, 0);
+#else
+    (void)name;
+#endif
+    run();
+  });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return started;
 }
 
 bool quit_signalled() {

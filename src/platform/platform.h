@@ -6,6 +6,7 @@
 #include <SDL/SDL.h>
 
 #include <functional>
+#include <thread>
 
 // The game's screen size and depth, on every platform.
 constexpr int SCREEN_WIDTH = 320;
@@ -83,6 +84,12 @@ void catch_quit_signals();
 // only a letter typed at the question answers it, as with the buttons (input/wait.h). Nothing
 // in the web page.
 void drop_typed_ahead();
+
+// Starts a thread of the game's own (only where has_threads()) with SIGINT and SIGTERM blocked
+// from its first instruction, as SDL's threads have them: a quit signal sent to the process is
+// then always taken by the game thread, whose waits and reads it has to break off. `name` (at
+// most 15 letters) is what the system shows for the thread, where it can.
+std::thread start_thread(const char* name, std::function<void()> run);
 
 // Whether SIGINT or SIGTERM came since catch_quit_signals. The waits and pauses end the
 // program on it as on an SDL_QUIT.

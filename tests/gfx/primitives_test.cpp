@@ -45,6 +45,7 @@ class Primitives : public ::testing::Test {
     reset_everything();
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
   }
+  void TearDown() override { reset_everything(); }  // the pieces cut from the test's sheets
   const Rgb white{255, 255, 255};
 };
 

@@ -3,8 +3,11 @@
 # missing; Xvfb, xdotool and the X utilities serve the window test), then configures and builds
 # everything in build/. Used by test.sh.
 #
-#   tools/build/setup.sh --play   only what playing needs: the compiler, SDL and the fonts, and only the
-#                           game itself is built (play.sh; a first game waits for nothing else)
+#   tools/build/setup.sh --play      only what playing needs: the compiler, SDL and the fonts, and
+#                                    only the game itself is built (play.sh; a first game waits for
+#                                    nothing else)
+#   tools/build/setup.sh --packages  installs everything the tests need and builds nothing
+#                                    (tools/check/sanitize_test.sh builds in a folder of its own)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 play_only=false
@@ -17,6 +20,7 @@ $play_only || packages+=(libgtest-dev libgmock-dev libbenchmark-dev
           dpkg-dev groff-base   # the .deb's computed dependencies, the man page's check
           xvfb xdotool x11-utils x11-apps)  # the window test: virtual display, keys, window dumps
 "$root/tools/build/install_missing.sh" "${packages[@]}"
+[ "${1:-}" = "--packages" ] && exit 0
 
 if $play_only; then
   # The options are given either way, so a later full set-up turns the rest back on.

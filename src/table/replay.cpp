@@ -78,8 +78,8 @@ void JournalReplay::hand_opened(void* self, const Table& table) {
 void JournalReplay::round_dealt(void* self, const Table& table, int round) {
   VELVET_FORWARD(round_dealt, table, round);
 }
-void JournalReplay::turn_done(void* self, const Table& table) {
-  VELVET_FORWARD(turn_done, table);
+void JournalReplay::turn_done(void* self, const Table& table, int seat) {
+  VELVET_FORWARD(turn_done, table, seat);
 }
 void JournalReplay::letter_read(void* self, const Table& table) {
   VELVET_FORWARD(letter_read, table);

@@ -65,7 +65,7 @@ class JournalReplay {
   static void game_opened(void* self, const Table& table);
   static void hand_opened(void* self, const Table& table);
   static void round_dealt(void* self, const Table& table, int round);
-  static void turn_done(void* self, const Table& table);
+  static void turn_done(void* self, const Table& table, int seat);
   static DeviceChoice human_asked(void* self, const Table& table);
   static void letter_read(void* self, const Table& table);
   static void result_shown(void* self, const Table& table, const ResultPanel& panel);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -45,10 +46,28 @@ void start_copies_through_the_emulator() {
   ::testing::internal::SetInjectableArgvs(argvs);
 }
 
+// The games a test plays keep their files (platform/saves.h) in a folder of this test program's
+// run, never in the player's: CTest runs every test in a process of its own, so no two running
+// tests share it. The real program started by a test inherits it. Removed at the end.
+std::string saves_home;
+
+void keep_saves_apart() {
+  const char* temp = std::getenv("TMPDIR");
+  std::string pattern = std::string(temp && *temp ? temp : "/tmp") + "/velvet-saves-XXXXXX";
+  if (!mkdtemp(pattern.data())) return;
+  saves_home = pattern;
+  setenv("XDG_DATA_HOME", saves_home.c_str(), 1);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(saves_home, ignored);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  keep_saves_apart();
   start_copies_through_the_emulator();
   ::testing::AddGlobalTestEnvironment(new HeadlessScreen);
   return RUN_ALL_TESTS();

@@ -10,6 +10,7 @@
 
 #include "app/config.h"
 #include "app/music.h"
+#include "app/records.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
@@ -18,6 +19,7 @@
 #include "input/wait.h"
 #include "log/log.h"
 #include "platform/platform.h"
+#include "platform/saves.h"
 #include "platform/shutdown.h"
 #include "table/cards.h"
 #include "table/hand.h"
@@ -158,6 +160,8 @@ int main_loop(Table& table) {
     set_coordinates();
     open_game(table);
     log_music_status();
+    const std::string folder = saves_folder();
+    const KeptHands hand_history(table, folder, next_game_number(folder));
     play_hands(table);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");

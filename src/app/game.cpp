@@ -94,7 +94,8 @@ void log_music_status() {
 // What the menu offers: the configuration's lists.
 MenuOffers menu_offers() {
   return {{background_files.begin(), background_files.end()},
-          {card_set_files.begin(), card_set_files.end()}};
+          {card_set_files.begin(), card_set_files.end()},
+          show_kept_numbers};
 }
 
 void free_pictures_and_fonts() {
@@ -161,8 +162,12 @@ int main_loop(Table& table) {
     open_game(table);
     log_music_status();
     const std::string folder = saves_folder();
-    const KeptHands hand_history(table, folder, next_game_number(folder));
-    play_hands(table);
+    const int game_number = next_game_number(folder);
+    {
+      const KeptHands hand_history(table, folder, game_number);
+      play_hands(table);
+    }
+    numbers_after_game(folder, game_number);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

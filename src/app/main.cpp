@@ -1,6 +1,7 @@
 // Velvet Limit: fixed-limit Texas Hold'em against up to seven computer opponents.
 #include "app/game.h"
 #include "app/options.h"
+#include "app/records.h"
 #include "platform/shutdown.h"
 #include "table/table.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   if (!read_options(argc, argv, options)) return 64;  // a wrong command line
   Table table;                                        // the one game's table, from game to game
   seed_decks(table, options);
+  numbers_at_game_end = options.stats;
   const int status = start_up();
   if (status != 0) return status;
   const int end = main_loop(table);

@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N].
+// The command line: velvet-limit [--seed N] [--stats].
 #include "app/options.h"
 
 #include <cerrno>
@@ -30,7 +30,12 @@ bool read_options(int argc, const char* const* argv, Options& options) {
       ++i;
       continue;
     }
-    std::cerr << "usage: velvet-limit [--seed N]   (N: 0..4294967295, the first deck's seed)\n";
+    if (std::strcmp(argv[i], "--stats") == 0) {
+      options.stats = true;
+      continue;
+    }
+    std::cerr << "usage: velvet-limit [--seed N] [--stats]   (N: 0..4294967295, the first deck's "
+                 "seed; --stats: your numbers at the end of each game)\n";
     return false;
   }
   return true;

@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N].
+// The command line: velvet-limit [--seed N] [--stats].
 #pragma once
 
 struct Table;
@@ -6,6 +6,7 @@ struct Table;
 struct Options {
   bool seeded = false;  // --seed given
   unsigned seed = 0;    // 0..4294967295
+  bool stats = false;   // --stats: the player's numbers at the end of each game
 };
 
 // Reads the arguments after the program's name into `options`. Returns false, with the usage on

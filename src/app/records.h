@@ -1,12 +1,15 @@
 // What a game leaves in the player's saves folder (platform/saves.h) besides its journal: the
-// hand history game-N.hands.txt, written hand by hand while the game is played.
+// hand history game-N.hands.txt, written hand by hand while the game is played, and the player's
+// numbers counted from every kept hand history, stats.json.
 #pragma once
 
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "table/history.h"
+#include "table/numbers.h"
 
 struct Table;
 
@@ -24,3 +27,17 @@ class KeptHands {
   std::ofstream file_;
   std::unique_ptr<HandHistory> history_;
 };
+
+// --stats: the numbers are shown at the end of each game (a picture where the screen has
+// buttons, else a few lines on standard output).
+extern bool numbers_at_game_end;
+
+// The numbers of every hand history kept in `folder`, by game number; written to stats.json
+// there (nothing when the folder is "").
+std::vector<GameNumbers> keep_numbers(const std::string& folder);
+
+// After a game: stats.json anew, and with --stats the numbers of game `game_number` and all games.
+void numbers_after_game(const std::string& folder, int game_number);
+
+// The numbers picture of the last kept game and all games, until a button (the menu's R).
+void show_kept_numbers();

@@ -18,6 +18,7 @@ constexpr KeyButton KEY_BUTTONS[] = {
     {SDLK_RETURN, BUTTON_START},
     {SDLK_KP_ENTER, BUTTON_START},
     {SDLK_TAB, BUTTON_SELECT},
+    {SDLK_n, BUTTON_R},
     {SDLK_f, BUTTON_A},
     {SDLK_a, BUTTON_A},
     {SDLK_b, BUTTON_B},

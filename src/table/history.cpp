@@ -6,6 +6,8 @@
 #include <ctime>
 
 #include "table/deal.h"
+#include "table/hand.h"
+#include "table/setup.h"
 #include "table/table.h"
 #include "table/turn.h"
 
@@ -265,4 +267,19 @@ void HandHistory::write_summary(const Table& table, const HandResult& result, bo
       hand_ << " folded before Flop" << (seat.bet == 0 ? " (didn't bet)" : "") << "\n";
     }
   }
+}
+
+std::string play_recorded_game(Table& table, const std::string& letters, long long game_number,
+                               HandClock clock) {
+  std::istringstream typed(letters);
+  std::istream* const letters_before = table.letters;
+  table.letters = &typed;
+  std::ostringstream file;
+  HandHistory history(file, game_number, clock);
+  table.listeners.push_back(&history);
+  open_game(table);
+  play_hands(table);
+  table.listeners.pop_back();
+  table.letters = letters_before;
+  return file.str();
 }

@@ -63,3 +63,9 @@ class HandHistory : public TableEvents {
   void write_summary(const Table& table, const HandResult& result, bool showdown,
                      int shown_opponent);
 };
+
+// Plays a whole game at `table` as the main loop does (open_game, then hands until it ends), the
+// human's letters read from `letters`, with a hand history listening; returns the file's text.
+// For tests and tools that need a game's history without a screen.
+std::string play_recorded_game(Table& table, const std::string& letters, long long game_number,
+                               HandClock clock);

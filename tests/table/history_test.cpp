@@ -11,8 +11,6 @@
 
 #include "core_support.h"
 #include "history_reader.h"
-#include "table/hand.h"
-#include "table/setup.h"
 #include "table/table.h"
 
 namespace {
@@ -44,14 +42,7 @@ std::string play_with_history(Table& table, const HistoryCase& c, long long game
   table.rules.start_money = c.start_money;
   table.deck_seeds = {c.seed, 1};
   table.log = Log::muted();
-  std::istringstream typed(c.letters);
-  table.letters = &typed;
-  std::ostringstream file;
-  HandHistory history(file, game_number, fixed_time);
-  table.listeners.push_back(&history);
-  open_game(table);
-  play_hands(table);
-  return file.str();
+  return play_recorded_game(table, c.letters, game_number, fixed_time);
 }
 
 class WholeGameHistory : public ::testing::TestWithParam<HistoryCase> {};

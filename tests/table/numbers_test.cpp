@@ -8,9 +8,7 @@
 #include <string>
 
 #include "history_reader.h"
-#include "table/hand.h"
 #include "table/history.h"
-#include "table/setup.h"
 #include "table/table.h"
 
 namespace {
@@ -24,14 +22,7 @@ std::string play(int seats, unsigned seed, const std::string& letters) {
   table.rules.seat_count = seats;
   table.deck_seeds = {seed, 1};
   table.log = Log::muted();
-  std::istringstream typed(letters);
-  table.letters = &typed;
-  std::ostringstream file;
-  HandHistory history(file, 1, fixed_time);
-  table.listeners.push_back(&history);
-  open_game(table);
-  play_hands(table);
-  return file.str();
+  return play_recorded_game(table, letters, 1, fixed_time);
 }
 
 void expect_numbers(const PlayerNumbers& got, const PlayerNumbers& expected, const char* who) {

@@ -15,9 +15,13 @@
 
 KeptHands::KeptHands(Table& table, const std::string& folder, int game_number) : table_(table) {
   if (folder.empty()) return;
-  file_.open(game_file(folder, game_number, ".hands.txt"), std::ios::app);
+  const std::string path = game_file(folder, game_number, ".hands.txt");
+  std::ifstream kept(path);
+  const long long written = last_hand_number(kept);
+  file_.open(path, std::ios::app);
   if (!file_) return;
   history_ = std::make_unique<HandHistory>(file_, game_number, local_time_now);
+  history_->written_through(written);
   table_.listeners.push_back(history_.get());
 }
 

@@ -14,7 +14,8 @@
 struct Table;
 
 // Listens to `table` for one game from its construction to its end. Nothing is written when
-// the folder is "" (nowhere to keep games) or the file cannot be opened.
+// the folder is "" (nowhere to keep games) or the file cannot be opened. Hands the file already
+// holds are not written again, so a resumed game can be listened to from its silent replay on.
 class KeptHands {
  public:
   KeptHands(Table& table, const std::string& folder, int game_number);

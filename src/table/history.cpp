@@ -99,11 +99,11 @@ void HandHistory::hand_opened(const Table& table) {
   board_cards_ = 0;
 
   const HandTime time = clock_();
-  hand_ << "PokerStars Hand #" << game_number_ * HANDS_PER_GAME_NUMBER + state.hands_played + 1
-        << ": Hold'em Limit (" << state.small_bet << "/" << state.big_bet << ") - " << time.year
-        << "/" << two_digits(time.month) << "/" << two_digits(time.day) << " "
-        << two_digits(time.hour) << ":" << two_digits(time.minute) << ":" << two_digits(time.second)
-        << "\n";
+  number_ = game_number_ * HANDS_PER_GAME_NUMBER + state.hands_played + 1;
+  hand_ << "PokerStars Hand #" << number_ << ": Hold'em Limit (" << state.small_bet << "/"
+        << state.big_bet << ") - " << time.year << "/" << two_digits(time.month) << "/"
+        << two_digits(time.day) << " " << two_digits(time.hour) << ":" << two_digits(time.minute)
+        << ":" << two_digits(time.second) << "\n";
   hand_ << "Table 'Velvet Limit' " << table.rules.seat_count << "-max (Play Money) Seat #"
         << state.dealer_seat + 1 << " is the button\n";
   for (int s = 0; s < table.rules.seat_count; ++s)
@@ -230,8 +230,10 @@ void HandHistory::hand_ended(const Table& table, const HandResult& result) {
   if (board_cards_ > 0) hand_ << "Board " << board(0, board_cards_, table) << "\n";
   write_summary(table, result, showdown, shown_opponent);
 
-  out_ << hand_.str() << "\n";
-  out_.flush();
+  if (number_ > written_through_) {
+    out_ << hand_.str() << "\n";
+    out_.flush();
+  }
   hand_.str("");
 }
 
@@ -267,6 +269,14 @@ void HandHistory::write_summary(const Table& table, const HandResult& result, bo
       hand_ << " folded before Flop" << (seat.bet == 0 ? " (didn't bet)" : "") << "\n";
     }
   }
+}
+
+long long last_hand_number(std::istream& history) {
+  long long last = 0, number = 0;
+  std::string line;
+  while (std::getline(history, line))
+    if (std::sscanf(line.c_str(), "PokerStars Hand #%lld:", &number) == 1) last = number;
+  return last;
 }
 
 std::string play_recorded_game(Table& table, const std::string& letters, long long game_number,

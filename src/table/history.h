@@ -39,6 +39,10 @@ class HandHistory : public TableEvents {
  public:
   HandHistory(std::ostream& out, long long game_number, HandClock clock);
 
+  // Hands numbered up to `hand_number` are not written again: a resumed game replays its hands
+  // from the first, and the file already has those that ended before it stopped.
+  void written_through(long long hand_number) { written_through_ = hand_number; }
+
   void deck_seeded(const Table& table, unsigned seed) override;
   void hand_opened(const Table& table) override;
   void round_dealt(const Table& table, int round) override;
@@ -58,11 +62,16 @@ class HandHistory : public TableEvents {
   int board_cards_ = 0;                     // community cards dealt so far
   int returned_to_ = -1;                    // the seat an uncalled bet went back to
   int returned_ = 0;                        // and how much
+  long long number_ = 0;                    // the hand being written
+  long long written_through_ = 0;
 
   std::string board(int from, int to, const Table& table) const;
   void write_summary(const Table& table, const HandResult& result, bool showdown,
                      int shown_opponent);
 };
+
+// The number of the last hand in a hand history's text (0 when it has none).
+long long last_hand_number(std::istream& history);
 
 // Plays a whole game at `table` as the main loop does (open_game, then hands until it ends), the
 // human's letters read from `letters`, with a hand history listening; returns the file's text.

@@ -11,6 +11,8 @@
 
 #include "core_support.h"
 #include "history_reader.h"
+#include "table/hand.h"
+#include "table/setup.h"
 #include "table/table.h"
 
 namespace {
@@ -113,6 +115,31 @@ TEST(HandHistoryBlindOut, ABlindThatTakesTheLastMoneyLeavesTheSeatFolded) {
   EXPECT_EQ(human_lines, 1) << "only the post";
   EXPECT_NE(text.find("Seat 1: You (big blind) folded before Flop\n"), std::string::npos);
   EXPECT_LT(table.state.seats[0].money, 0);
+}
+
+// A resumed game replays from its first hand: the hands the file already has are left out, the
+// rest come exactly as the uninterrupted game wrote them.
+TEST(HandHistoryResume, HandsAlreadyWrittenAreNotWrittenAgain) {
+  Table whole_game;
+  whole_game.log = Log::muted();
+  const std::string letters = std::string(40, 'c') + "q";
+  const std::string whole = play_recorded_game(whole_game, letters, 5, fixed_time);
+  const size_t fourth = whole.find("PokerStars Hand #5000004:");
+  ASSERT_NE(fourth, std::string::npos);
+  std::istringstream first_three(whole.substr(0, fourth));
+  ASSERT_EQ(last_hand_number(first_three), 5000003);
+
+  Table replayed;
+  replayed.log = Log::muted();
+  std::istringstream typed(letters);
+  replayed.letters = &typed;
+  std::ostringstream rest;
+  HandHistory history(rest, 5, fixed_time);
+  history.written_through(5000003);
+  replayed.listeners.push_back(&history);
+  open_game(replayed);
+  play_hands(replayed);
+  EXPECT_EQ(whole.substr(0, fourth) + rest.str(), whole);
 }
 
 TEST(HandHistoryNames, ASecondSeatOfTheSameNameGetsItsSeatNumber) {

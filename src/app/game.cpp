@@ -15,6 +15,7 @@
 #include "app/music.h"
 #include "app/options.h"
 #include "app/saved_games.h"
+#include "app/records.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
@@ -103,7 +104,8 @@ void log_music_status() {
 // What the menu offers: the configuration's lists.
 MenuOffers menu_offers() {
   return {{background_files.begin(), background_files.end()},
-          {card_set_files.begin(), card_set_files.end()}};
+          {card_set_files.begin(), card_set_files.end()},
+          show_kept_numbers};
 }
 
 void free_pictures_and_fonts() {
@@ -326,6 +328,12 @@ bool read_replay(const std::string& path, LastGame& last) {
   return last.read.has_header;
 }
 
+// The game's hand history, beside its journal with the same number; none when it is not kept.
+std::unique_ptr<KeptHands> keep_hands(Table& table) {
+  if (saved_game.number <= 0) return nullptr;
+  return std::make_unique<KeptHands>(table, saved_game.folder, saved_game.number);
+}
+
 }  // namespace
 
 int main_loop(Table& table) {
@@ -340,24 +348,30 @@ int main_loop(Table& table, const Options& options) {
     table.view = &SDL_TABLE_VIEW;
     GameJournal journal;
     table.listeners.push_back(&journal.recorder);
+    std::unique_ptr<KeptHands> hands;
     if (first == FirstGame::New) {
       if (joystick_present) {
         choose_next_game(table.rules);
         table.state.back_to_menu = false;
       }
       start_journal(journal, table);
+      hands = keep_hands(table);
       show_table();
       open_game(table);
       log_music_status();
       play_hands(table);
     } else {
       saved_game = {saves_folder(), first == FirstGame::GoOn ? last.number : 0};
+      if (first == FirstGame::GoOn) hands = keep_hands(table);  // from the silent replay on
       table.state.back_to_menu = false;
       play_journal(table, journal, last,
                    first == FirstGame::GoOn ? ReplayMode::Resume : ReplayMode::Show);
     }
     if (first != FirstGame::Replay) journal.recorder.write_text(FINISHED_TEXT);
+    hands.reset();
     table.listeners.pop_back();
+    if (first != FirstGame::Replay && saved_game.number > 0)
+      numbers_after_game(saved_game.folder, saved_game.number);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

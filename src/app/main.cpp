@@ -1,6 +1,7 @@
 // Velvet Limit: fixed-limit Texas Hold'em against up to seven computer opponents.
 #include "app/game.h"
 #include "app/options.h"
+#include "app/records.h"
 #include "app/terminal_table.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   seed_decks(table, options);
   TerminalTable terminal;
   if (options.table) terminal.open(table);
+  numbers_at_game_end = options.stats;
   const int status = start_up();
   if (status != 0) return status;
   terminal.set_typed(!joystick_present);

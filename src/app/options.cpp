@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N] [--table] [--hints] [--continue | --replay FILE].
+// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay FILE].
 #include "app/options.h"
 
 #include <cstdint>
@@ -53,9 +53,14 @@ bool read_options(int argc, const char* const* argv, Options& options) {
       options.replay_path = argv[++i];
       continue;
     }
-    std::cerr << "usage: velvet-limit [--seed N] [--table] [--hints]\n"
+    if (std::strcmp(argv[i], "--stats") == 0) {
+      options.stats = true;
+      continue;
+    }
+    std::cerr << "usage: velvet-limit [--seed N] [--table] [--hints] [--stats]\n"
                  "         N: 0..4294967295, the first deck's seed; --table: a player's view in\n"
-                 "         the terminal, the log in a file; --hints: your chance to win\n"
+                 "         the terminal, the log in a file; --hints: your chance to win;\n"
+                 "         --stats: your numbers at the end of each game\n"
                  "       velvet-limit --continue     (goes on with the last unfinished game)\n"
                  "       velvet-limit --replay FILE  (plays a game's journal back)\n";
     return false;

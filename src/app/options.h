@@ -1,4 +1,4 @@
-// The command line: velvet-limit [--seed N] [--table] [--hints] [--continue | --replay FILE].
+// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay FILE].
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@ struct Options {
   std::string replay_path;  // --replay FILE: the journal played back with the view
   bool table = false;       // --table: the terminal shows the player's view, the log goes to a file
   bool hints = false;       // --hints: the chance to win at the human's turn
+  bool stats = false;       // --stats: the player's numbers at the end of each game
 };
 
 // Reads the arguments after the program's name into `options`. Returns false, with the usage on

@@ -250,6 +250,9 @@ void press(MenuVisit& menu, const MenuOffers& offers, int button) {
     case BUTTON_VOLUME_DOWN:
       volume_down();
       break;
+    case BUTTON_R:
+      if (offers.show_numbers) offers.show_numbers();
+      break;
     default:
       break;
   }

@@ -9,6 +9,7 @@
 struct MenuOffers {
   std::vector<std::string> backgrounds;
   std::vector<std::string> card_sets;
+  void (*show_numbers)() = nullptr;  // R: shows the player's numbers until a button, if set
 };
 
 // What the player chose: a game with these settings, or START, which quits where the program can

@@ -10,6 +10,7 @@ enum Button {
   BUTTON_RIGHT = 6,
   BUTTON_START = 8,
   BUTTON_SELECT = 9,
+  BUTTON_R = 11,  // the right shoulder: the player's numbers, from the menu
   BUTTON_A = 12,
   BUTTON_B = 13,
   BUTTON_Y = 14,  // the table and the menu call it Y

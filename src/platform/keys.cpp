@@ -19,6 +19,7 @@ constexpr KeyButton KEY_BUTTONS[] = {
     {SDLK_DOWN, BUTTON_DOWN},
     {SDLK_RIGHT, BUTTON_RIGHT},
     {SDLK_TAB, BUTTON_SELECT},
+    {SDLK_n, BUTTON_R},
     {SDLK_f, BUTTON_A},
     {SDLK_a, BUTTON_A},
     {SDLK_b, BUTTON_B},

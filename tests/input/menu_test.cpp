@@ -39,6 +39,7 @@ enum : int {
   Y = 14,
   VOL_UP = 16,
   VOL_DOWN = 17,
+  R = 11,
 };
 
 using Pass = std::vector<int>;  // the presses one wait finds queued
@@ -169,6 +170,33 @@ TEST_F(Menu, EveryVisitStartsFromTheDefaultsAgain) {
   EXPECT_EQ(view_settings.background_path, "data/back_a.png");
   EXPECT_EQ(view_settings.card_set_path, "data/cards_a.gif");
   EXPECT_EQ(music_volume, 60);  // the volume is the one thing kept
+}
+
+// R shows the player's numbers until a button; the menu then goes on where it was, with the
+// values chosen before.
+TEST_F(Menu, RShowsTheNumbersAndTheMenuGoesOnAsItWas) {
+  std::vector<WaitSite> sites;
+  Rgb numbers_paper{};
+  before_wait = [&](WaitSite site) {
+    sites.push_back(site);
+    if (sites.size() == 1) {
+      for (int button : {RIGHT, A, R}) push_button(button);
+    } else if (site == WaitSite::Result) {
+      numbers_paper = pixel_at(screen, 300, 235);
+      push_button(A);  // any button leaves the numbers
+    } else {
+      push_button(LEFT);
+      push_button(B);
+    }
+  };
+  choose_next_game(rules);
+  before_wait = nullptr;
+  EXPECT_EQ(sites, (std::vector<WaitSite>{WaitSite::Menu, WaitSite::Result, WaitSite::Menu}));
+  // The numbers' paper colour, as the screen's pixel format keeps it.
+  Uint8 r, g, b;
+  SDL_GetRGB(SDL_MapRGB(screen->format, 236, 228, 206), screen->format, &r, &g, &b);
+  EXPECT_EQ(numbers_paper, (Rgb{r, g, b}));
+  EXPECT_EQ(view_settings.background_path, "data/back_b.png") << "the A before R still counts";
 }
 
 TEST_F(Menu, EmptyListsStartTheGameWithTheBareFolder) {

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/numbers_view.h"
 #include "gfx/table_draw.h"
 #include "gfx/table_view.h"
 #include "input/menu.h"
@@ -42,6 +44,8 @@
 #include "table/cards.h"
 #include "table/deal.h"
 #include "table/hint.h"
+#include "table/history.h"
+#include "table/numbers.h"
 #include "table/showdown.h"
 #include "table/table.h"
 
@@ -261,6 +265,27 @@ void draw_splash() {
   show_splash();  // without a joystick it does not wait
 }
 
+// The numbers screen of two seeded games played through the core with their hand histories:
+// the second one shown beside both together.
+HandTime numbers_time() {
+  return {2026, 12, 16, 20, 30, 0};
+}
+
+GameNumbers numbers_of_game(int number, unsigned seed, const std::string& letters) {
+  Table game;
+  game.rules.seat_count = 6;
+  game.deck_seeds = {seed, 1};
+  game.log = Log::muted();
+  std::istringstream file(play_recorded_game(game, letters, number, numbers_time));
+  return count_game(file, number);
+}
+
+void draw_numbers_screen() {
+  const GameNumbers first = numbers_of_game(1, 500, std::string(60, 'f') + "cbcc");
+  const GameNumbers second = numbers_of_game(2, 900, "ccbfffkcfcffbcfffffcccfffcfffckfbfffffc");
+  draw_numbers(second, all_games({first, second}));
+}
+
 // The menu, driven by button presses pushed from the wait's test seam: the presses of the scene
 // move the cursor and change values; the screen is kept as it stands after them, then Left and
 // B close the menu. The paths the menu sets on closing are put back.
@@ -337,6 +362,8 @@ const Scene SCENES[] = {
      3, draw_hint_turn<HINT_SAMPLES>},
     {"hint-handheld", "the hint with the handheld's samples and their margin, 8 seats, pre-flop", 8,
      0, 0, true, "?..R.C.F", 1, draw_hint_turn<HANDHELD_HINT_SAMPLES>},
+    {"numbers", "the player's numbers: two seeded games, the second shown", 8, 0, 0, true, "?", 0,
+     draw_numbers_screen},
     {"splash", "the splash picture at start-up", 8, 0, 0, true, "?", 0, draw_splash},
     {"menu-plain", "the menu as it opens: the plain game's button", 8, 0, 0, true, "?", 0,
      draw_menu_after<>},

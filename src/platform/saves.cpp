@@ -40,9 +40,14 @@ std::string program_folder() {
   return path;
 }
 
-std::string desktop_folder() {
+// $XDG_DATA_HOME when it is set to an absolute path (a relative one counts as unset).
+const char* xdg_data_home() {
   const char* data_home = std::getenv("XDG_DATA_HOME");
-  if (data_home && data_home[0] == '/') return std::string(data_home) + "/velvet-limit";
+  return data_home && data_home[0] == '/' ? data_home : nullptr;
+}
+
+std::string desktop_folder() {
+  if (const char* data_home = xdg_data_home()) return std::string(data_home) + "/velvet-limit";
   const char* home = std::getenv("HOME");
   if (!home || !*home) return "";
   return std::string(home) + "/.local/share/velvet-limit";
@@ -54,7 +59,7 @@ std::string saves_folder() {
   std::string folder;
   if (web_page)
     folder = "/saves";
-  else if (handheld)
+  else if (handheld && !xdg_data_home())
     folder = program_folder() + "/saves";
   else
     folder = desktop_folder();

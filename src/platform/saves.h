@@ -5,7 +5,8 @@
 #include <string>
 
 // The folder, without a trailing slash: $XDG_DATA_HOME/velvet-limit (by default
-// ~/.local/share/velvet-limit) on the desktop, saves/ beside the program on the handheld, /saves
+// ~/.local/share/velvet-limit) on the desktop, saves/ beside the program on the handheld (where
+// no XDG_DATA_HOME is set; a port's launcher or a test may set one), /saves
 // in the web page (the page keeps it in the browser's storage). Made with its parents when
 // missing. Empty when it cannot be made (nowhere to keep games: the caller says so once and plays
 // on).

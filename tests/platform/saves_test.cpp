@@ -46,6 +46,12 @@ TEST_F(SavesFolder, FallsBackToTheHomeFolderWithoutXdgDataHome) {
   EXPECT_EQ(saves_folder(), root_ + "/.local/share/velvet-limit");
 }
 
+TEST_F(SavesFolder, OnTheHandheldAnXdgDataHomeGivenByALauncherOrATestHolds) {
+  handheld = true;
+  setenv("XDG_DATA_HOME", root_.c_str(), 1);
+  EXPECT_EQ(saves_folder(), root_ + "/velvet-limit");
+}
+
 TEST_F(SavesFolder, IsEmptyWhereNoFolderCanBeMade) {
   touch(root_ + "/a-file");
   setenv("XDG_DATA_HOME", (root_ + "/a-file").c_str(), 1);

@@ -13,13 +13,39 @@
 #include "platform/saves.h"
 #include "table/table.h"
 
-KeptHands::KeptHands(Table& table, const std::string& folder, int game_number) : table_(table) {
+FileOnFirstWrite::~FileOnFirstWrite() {
+  if (file_) std::fclose(file_);
+}
+
+bool FileOnFirstWrite::open() {
+  if (!file_ && !path_.empty()) {
+    file_ = std::fopen(path_.c_str(), "a");
+    if (!file_) path_.clear();  // tried once: nothing more is written
+  }
+  return file_ != nullptr;
+}
+
+FileOnFirstWrite::int_type FileOnFirstWrite::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  if (!open() || std::fputc(c, file_) == EOF) return traits_type::eof();
+  return c;
+}
+
+std::streamsize FileOnFirstWrite::xsputn(const char* text, std::streamsize n) {
+  if (!open()) return 0;
+  return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<size_t>(n), file_));
+}
+
+int FileOnFirstWrite::sync() {
+  return file_ && std::fflush(file_) != 0 ? -1 : 0;
+}
+
+KeptHands::KeptHands(Table& table, const std::string& folder, int game_number)
+    : table_(table),
+      file_buffer_(folder.empty() ? "" : game_file(folder, game_number, ".hands.txt")) {
   if (folder.empty()) return;
-  const std::string path = game_file(folder, game_number, ".hands.txt");
-  std::ifstream kept(path);
+  std::ifstream kept(game_file(folder, game_number, ".hands.txt"));
   const long long written = last_hand_number(kept);
-  file_.open(path, std::ios::app);
-  if (!file_) return;
   history_ = std::make_unique<HandHistory>(file_, game_number, local_time_now);
   history_->written_through(written);
   table_.listeners.push_back(history_.get());

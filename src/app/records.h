@@ -3,8 +3,10 @@
 // numbers counted from every kept hand history, stats.json.
 #pragma once
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,26 @@ struct Table;
 // Listens to `table` for one game from its construction to its end. Nothing is written when
 // the folder is "" (nowhere to keep games) or the file cannot be opened. Hands the file already
 // holds are not written again, so a resumed game can be listened to from its silent replay on.
+// A file made and opened at its first write, so a game that never finished a hand leaves no
+// empty file (the page's storage cannot read an empty one back).
+class FileOnFirstWrite : public std::streambuf {
+ public:
+  explicit FileOnFirstWrite(std::string path) : path_(std::move(path)) {}
+  ~FileOnFirstWrite() override;
+  FileOnFirstWrite(const FileOnFirstWrite&) = delete;
+  FileOnFirstWrite& operator=(const FileOnFirstWrite&) = delete;
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* text, std::streamsize n) override;
+  int sync() override;
+
+ private:
+  bool open();
+  std::string path_;
+  std::FILE* file_ = nullptr;
+};
+
 class KeptHands {
  public:
   KeptHands(Table& table, const std::string& folder, int game_number);
@@ -25,7 +47,8 @@ class KeptHands {
 
  private:
   Table& table_;
-  std::ofstream file_;
+  FileOnFirstWrite file_buffer_;
+  std::ostream file_{&file_buffer_};
   std::unique_ptr<HandHistory> history_;
 };
 

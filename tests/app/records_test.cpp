@@ -2,13 +2,17 @@
 // games before it.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app/records.h"
 #include "platform/saves.h"
 #include "support.h"
+#include "table/table.h"
 
 namespace {
 
@@ -48,6 +52,23 @@ TEST(KeptHands, EachGameWritesItsOwnFileAndHandNumbersGrow) {
   EXPECT_NE(first.find("Dealt to You [As Kd]\n"), std::string::npos) << "seed 1000's first hand";
   EXPECT_NE(first.find("You: stops the betting\n"), std::string::npos) << "the ended input";
   EXPECT_NE(first.find("*** SUMMARY ***\n"), std::string::npos);
+}
+
+// A hand history is made with its first hand: a game left before any hand ended leaves no empty
+// file (the web page's storage cannot read an empty file back, and then reads no game at all).
+TEST(KeptHands, NoFileBeforeTheFirstHandHasEnded) {
+  char pattern[] = "/tmp/velvet-hands-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  Table table;
+  {
+    const KeptHands hands(table, folder, 3);
+    EXPECT_EQ(table.listeners.size(), 1u);
+  }
+  EXPECT_TRUE(table.listeners.empty());
+  std::ifstream file(game_file(folder, 3, ".hands.txt"));
+  EXPECT_FALSE(file.is_open()) << "an empty hand history was left";
+  std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 }  // namespace

@@ -65,6 +65,7 @@
   };
   var chooser = document.createElement('p');
   chooser.className = 'note';
+  chooser.id = 'replay-chooser';
   chooser.innerHTML = '<label>Play back a game\'s journal: <input type="file" id="replay-file" ' +
     'accept=".journal,text/plain"></label>';
   (document.querySelector('main') || document.body).appendChild(chooser);

@@ -17,6 +17,7 @@
 #include "input/menu.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/abilities.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
 #include "table/cards.h"
@@ -49,7 +50,7 @@ int start_up() {
   const bool screen_open = open_screen();
   // Named now: the look for a joystick replaces SDL's reason with its own.
   if (!screen_open) report_failure("Can't set the video mode");
-  if (SDL_JoystickOpen(0)) {
+  if (pad_is_a_joystick() && SDL_JoystickOpen(0)) {
     SDL_ShowCursor(SDL_DISABLE);
     joystick_present = true;
   }

@@ -19,3 +19,8 @@ bool screen_cuts_clips();
 // Whether the screen's pixels lie in memory the game may read back and copy cheaply: not on the
 // web page's canvas.
 bool screen_pixels_cheap();
+
+// Whether the game reads the pad as SDL's joystick 0 (the GP2X's buttons, a desktop's joystick):
+// not on a handheld port (PORT_VARIABLE set by its launcher), where the port manager's mapper
+// turns the pad into key presses, so the keys play the pad.
+bool pad_is_a_joystick();

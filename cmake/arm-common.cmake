@@ -2,7 +2,7 @@
 # (the compiler's path and name up to "g++") and ARM_SYSROOT (the root holding the target's
 # headers, libraries and pkg-config files) first.
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR arm)
+set(CMAKE_SYSTEM_PROCESSOR arm)  # aarch64 toolchains set their own after this
 set(CMAKE_CXX_COMPILER ${ARM_PREFIX}g++)
 set(CMAKE_FIND_ROOT_PATH ${ARM_SYSROOT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

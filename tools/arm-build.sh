@@ -27,7 +27,7 @@ sudo=""
 apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 
 # The host's tools. The port's package lists are needed to find and fetch the sysroot's packages.
-packages=(g++-$triplet qemu-user cmake make pkg-config)
+packages=("g++-$triplet" qemu-user cmake make pkg-config)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

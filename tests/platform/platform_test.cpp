@@ -184,10 +184,18 @@ TEST_P(WholeScreen, FlipsDrawTheGameThereWithBlackAround) {
   EXPECT_EQ(pixel_at(window, left, top), (Rgb{0, 0, 255}));
   EXPECT_EQ(pixel_at(window, right, bottom), (Rgb{255, 0, 0}));
   EXPECT_EQ(pixel_at(window, right - f, bottom), (Rgb{0, 0, 255}));
-  if (left > 0) EXPECT_EQ(pixel_at(window, left - 1, top), (Rgb{0, 0, 0}));
-  if (top > 0) EXPECT_EQ(pixel_at(window, left, top - 1), (Rgb{0, 0, 0}));
-  if (right + 1 < s.width) EXPECT_EQ(pixel_at(window, right + 1, bottom), (Rgb{0, 0, 0}));
-  if (bottom + 1 < s.height) EXPECT_EQ(pixel_at(window, right, bottom + 1), (Rgb{0, 0, 0}));
+  if (left > 0) {
+    EXPECT_EQ(pixel_at(window, left - 1, top), (Rgb{0, 0, 0}));
+  }
+  if (top > 0) {
+    EXPECT_EQ(pixel_at(window, left, top - 1), (Rgb{0, 0, 0}));
+  }
+  if (right + 1 < s.width) {
+    EXPECT_EQ(pixel_at(window, right + 1, bottom), (Rgb{0, 0, 0}));
+  }
+  if (bottom + 1 < s.height) {
+    EXPECT_EQ(pixel_at(window, right, bottom + 1), (Rgb{0, 0, 0}));
+  }
 
   int x = -1, y = -1;
   ASSERT_TRUE(game_pixel_of(right, bottom, x, y));
@@ -196,8 +204,12 @@ TEST_P(WholeScreen, FlipsDrawTheGameThereWithBlackAround) {
   ASSERT_TRUE(game_pixel_of(left, top, x, y));
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
-  if (left > 0) EXPECT_FALSE(game_pixel_of(left - 1, top, x, y)) << "a press on the border";
-  if (top > 0) EXPECT_FALSE(game_pixel_of(left, top - 1, x, y)) << "a press on the border";
+  if (left > 0) {
+    EXPECT_FALSE(game_pixel_of(left - 1, top, x, y)) << "a press on the border";
+  }
+  if (top > 0) {
+    EXPECT_FALSE(game_pixel_of(left, top - 1, x, y)) << "a press on the border";
+  }
   EXPECT_FALSE(game_pixel_of(right + 1, bottom, x, y));
 }
 

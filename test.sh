@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs the whole test suite headless.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/tools/setup.sh"
+"$root/tools/build/setup.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$root/build"
 ctest --output-on-failure -j"$(nproc)"

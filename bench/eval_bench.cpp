@@ -1,5 +1,6 @@
 // What one hand evaluation costs: get_points over a fixed set of seven-card hands, with the
-// trace written to a null stream, and with a muted log (no trace built).
+// trace written to a null stream, and with a muted log (no trace built); and the fast evaluator
+// over the same hands (tools/measure/fast_eval_ratio.sh: the speed ratio and the instructions of each).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "eval/eval.h"
+#include "eval/fast_eval.h"
 #include "table/cards.h"
 
 namespace {
@@ -74,8 +76,61 @@ void BM_GetPointsSevenCardsMuted(benchmark::State& state) {
   evaluate_hands(state, false, Log::muted());
 }
 
+// The same hands as card codes, for the fast evaluator.
+const std::vector<std::array<CardCode, HAND_SLOTS>>& fixed_codes() {
+  static const std::vector<std::array<CardCode, HAND_SLOTS>> codes = [] {
+    std::vector<std::array<CardCode, HAND_SLOTS>> made;
+    for (const auto& hand : fixed_hands()) {
+      std::array<CardCode, HAND_SLOTS> hand_codes{};
+      for (int k = 0; k < HAND_SLOTS; ++k) hand_codes[k] = card_code(hand[k]);
+      made.push_back(hand_codes);
+    }
+    return made;
+  }();
+  return codes;
+}
+
+void BM_FastSevenCards(benchmark::State& state) {
+  const auto& codes = fixed_codes();
+  const FastEval& fast = FastEval::tables();
+  size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fast.value(codes[next].data(), HAND_SLOTS));
+    next = (next + 1) % codes.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Every fixed hand once, for callgrind (tools/measure/fast_eval_ratio.sh counts these two functions).
+__attribute__((noinline)) int fast_all_once(const FastEval& fast) {
+  int sum = 0;
+  for (const auto& hand : fixed_codes()) sum += fast.value(hand.data(), HAND_SLOTS).points;
+  return sum;
+}
+__attribute__((noinline)) int muted_all_once() {
+  int sum = 0;
+  for (const auto& hand : fixed_hands())
+    sum += get_points(Log::muted(), hand.data(), HAND_SLOTS, false);
+  return sum;
+}
+
+constexpr int COUNTED_RUNS = 20;  // iterations of each counted benchmark: RUNS in the script
+
+void BM_FastAllHandsCounted(benchmark::State& state) {
+  const FastEval& fast = FastEval::tables();
+  fixed_codes();
+  for (auto _ : state) benchmark::DoNotOptimize(fast_all_once(fast));
+}
+void BM_MutedAllHandsCounted(benchmark::State& state) {
+  fixed_hands();
+  for (auto _ : state) benchmark::DoNotOptimize(muted_all_once());
+}
+
 }  // namespace
 
+BENCHMARK(BM_FastSevenCards);
+BENCHMARK(BM_FastAllHandsCounted)->Iterations(COUNTED_RUNS);
+BENCHMARK(BM_MutedAllHandsCounted)->Iterations(COUNTED_RUNS);
 BENCHMARK(BM_GetPointsSevenCards);
 BENCHMARK(BM_GetCategorySevenCards);
 BENCHMARK(BM_GetPointsSevenCardsMuted);

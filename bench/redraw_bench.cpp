@@ -5,7 +5,8 @@
 // text of eight seats, the computer seats' cards and the action icons with the flip; the same
 // table is also measured as the human's turn draws it. The
 // reference is one 320x240 picture in the screen's own format copied onto the screen.
-// tools/redraw_ratio.sh counts the instructions of both under callgrind and prints the ratio.
+// tools/measure/redraw_ratio.sh counts the instructions of both under callgrind and prints the
+// ratio.
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -79,13 +80,14 @@ void tear_down() {
 }
 
 void draw_full_table() {
-  SDL_TABLE_VIEW.turn_done(nullptr, table);
+  SDL_TABLE_VIEW.turn_done(nullptr, table, 1);
 }
 
-// Calls of each measured function per run; tools/redraw_ratio.sh divides by the same number.
+// Calls of each measured function per run; tools/measure/redraw_ratio.sh divides by the same
+// number.
 constexpr int RUNS = 200;
 
-// The two measured calls; tools/redraw_ratio.sh collects instructions inside these only.
+// The two measured calls; tools/measure/redraw_ratio.sh collects instructions inside these only.
 __attribute__((noinline)) void redraw_once() {
   draw_full_table();
 }

@@ -1,7 +1,7 @@
 # Cross-compiling for one of Debian's ARM ports, with the tests run under qemu:
 # - armel (ARMv5TE, soft float), the nearest Debian port to the GP2X's ARM920T;
 # - armhf (ARMv7, hard float) and arm64 (aarch64), what today's Linux handhelds run.
-# tools/arm-build.sh makes the sysroot from Debian's packages of that port and passes:
+# tools/build/arm_build.sh makes the sysroot from Debian's packages of that port and passes:
 #   cmake -S . -B build-arm/build -DCMAKE_TOOLCHAIN_FILE=cmake/debian-arm-toolchain.cmake
 #         -DARM_TRIPLET=arm-linux-gnueabi -DARM_SYSROOT=$PWD/build-arm/sysroot
 set(ARM_TRIPLET "arm-linux-gnueabi" CACHE STRING "Debian's name of the target (arm-linux-gnueabi, arm-linux-gnueabihf, aarch64-linux-gnu)")

@@ -3,8 +3,8 @@
 # - the GP2X SDK: point GP2X_SDK at its root, which holds the arm-linux compiler in bin/ and SDL
 #   1.2 with its libraries and pkg-config files under lib/:
 #     cmake -S . -B build-gp2x -DCMAKE_TOOLCHAIN_FILE=cmake/gp2x-toolchain.cmake -DGP2X_SDK=/opt/gp2x
-# - Debian's armel cross compiler with the static libraries tools/gp2x-stack.sh builds
-#   (tools/gp2x-build.sh does this): ARM_PREFIX=arm-linux-gnueabi- and ARM_SYSROOT at their prefix.
+# - Debian's armel cross compiler with the static libraries tools/build/gp2x_stack.sh builds
+#   (tools/build/gp2x_build.sh does this): ARM_PREFIX=arm-linux-gnueabi- and ARM_SYSROOT at their prefix.
 set(GP2X_SDK "/opt/gp2x" CACHE PATH "root of the GP2X cross toolchain")
 set(ARM_PREFIX "${GP2X_SDK}/bin/arm-linux-" CACHE STRING "cross compiler prefix (path and name up to g++)")
 set(ARM_SYSROOT "${GP2X_SDK}" CACHE PATH "root of the handheld's headers, static libraries and pkg-config files")

@@ -34,7 +34,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS velvet-limit RUNTIME DESTINATION ${VELVET_INSTALL_GAMESDIR})
 
 # data/, with the fonts either copied or linked to the system's copies. data/ holds the fonts cut
-# down to the glyphs the game draws (tools/cut-fonts.sh); Debian's whole fonts draw every one of
+# down to the glyphs the game draws (tools/art/cut_fonts.sh); Debian's whole fonts draw every one of
 # them with the same pixels, so the links serve as well and spare the package its own copies.
 if(VELVET_SYSTEM_FONTS)
   install(DIRECTORY data/ DESTINATION ${VELVET_INSTALL_DATADIR}/data PATTERN "*.ttf" EXCLUDE)

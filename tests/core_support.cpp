@@ -41,3 +41,7 @@ Player seat_holding(const std::string& text) {
   for (const Card& card : cards_of(text)) add_card(seat, card);
   return seat;
 }
+
+std::ostream& operator<<(std::ostream& out, const HandValue& value) {
+  return out << value.category << "/" << value.points;
+}

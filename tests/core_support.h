@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "eval/fast_eval.h"
 #include "table/cards.h"
 
 // Swaps std::cout's buffer for a string while it lives.
@@ -32,3 +33,6 @@ std::string case_name(const std::string& what);
 std::vector<Card> cards_of(const std::string& text);
 // A fresh seat that was dealt these cards one by one through add_card (sorted hand, hole cards).
 Player seat_holding(const std::string& text);
+
+// A hand's value as "category/points", for test messages.
+std::ostream& operator<<(std::ostream& out, const HandValue& value);

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/config.h"
 #include "app/game.h"
@@ -15,12 +17,16 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "input/wait.h"
+#include "platform/keys.h"
 #include "platform/launcher.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
 #include "platform/volume.h"
 
 void reset_everything() {
+  // What a test drew with goes, before the settings that named it: the table pictures, and with
+  // them the pieces cut from pictures freed since (free_table_pictures lets those go too).
+  free_table_pictures();
   reset_view_settings();
   reset_config();
   reset_music_state();
@@ -52,11 +58,7 @@ std::string unique_temp_file(const std::string& stem, const std::string& suffix)
 }
 
 void push_button(int number) {
-  SDL_Event event{};
-  event.type = SDL_JOYBUTTONDOWN;
-  event.jbutton.which = 0;
-  event.jbutton.button = static_cast<Uint8>(number);
-  event.jbutton.state = SDL_PRESSED;
+  SDL_Event event = button_press(number);
   SDL_PushEvent(&event);
 }
 
@@ -122,6 +124,36 @@ SDL_Surface* make_surface(int w, int h, Rgb fill) {
                            screen->format->Gmask, screen->format->Bmask, 0);
   SDL_FillRect(made, nullptr, SDL_MapRGB(made->format, fill.r, fill.g, fill.b));
   return made;
+}
+
+void write_wav(const std::string& path, int ms) {
+  const std::uint32_t frames = 22050u * static_cast<std::uint32_t>(ms) / 1000u;
+  const std::uint32_t data_bytes = frames * 4;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i) & 0xff));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.put(static_cast<char>(v & 0xff));
+    out.put(static_cast<char>(v >> 8));
+  };
+  out << "RIFF";
+  u32(36 + data_bytes);
+  out << "WAVEfmt ";
+  u32(16);
+  u16(1);  // PCM
+  u16(2);
+  u32(22050);
+  u32(22050 * 4);
+  u16(4);
+  u16(16);
+  out << "data";
+  u32(data_bytes);
+  for (std::uint32_t i = 0; i < frames; ++i) {
+    const std::uint16_t sample = (i / 50) % 2 ? 0x0400 : 0xfc00;
+    u16(sample);
+    u16(sample);
+  }
 }
 
 CommandRun run_command(const std::string& command) {

@@ -11,10 +11,10 @@
 
 #include "core_support.h"
 
-// Puts every process-wide variable of the SDL side back to its start value: the screen's view
-// settings, config, music, the volume, the shutdown steps (registered as start-up does), the SDL
-// seams, the platform with its buttons and the event queue. (The core has none: a test declares
-// the tables it needs.)
+// Puts every process-wide variable of the SDL side back to its start value: frees the table
+// pictures and the pieces cut from freed pictures, then the screen's view settings, config, music,
+// the volume, the shutdown steps (registered as start-up does), the SDL seams, the platform with
+// its buttons and the event queue. (The core has none: a test declares the tables it needs.)
 void reset_everything();
 
 // The screen's pixel at (x, y) as 8-bit red, green, blue.
@@ -33,6 +33,10 @@ std::string program_command();
 // A new empty file in the temporary folder, "<stem>-XXXXXX<suffix>" with a part that no other
 // running test (of this build or another) has. The caller removes it.
 std::string unique_temp_file(const std::string& stem, const std::string& suffix);
+
+// Writes a short 16-bit stereo WAV at 22050 Hz (the game's mixer rate): a quiet square wave of
+// `ms` milliseconds, a track the mixer plays under the dummy audio driver.
+void write_wav(const std::string& path, int ms);
 
 // Puts a joystick-0 button press on the SDL event queue (as the game's buttons arrive).
 void push_button(int number);

@@ -3,7 +3,12 @@
 #include <SDL/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <ftw.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -45,11 +50,32 @@ void start_copies_through_the_emulator() {
   ::testing::internal::SetInjectableArgvs(argvs);
 }
 
+// Games played by a test (in this process or by the real program it starts) keep their journals
+// in a folder of this process's own, never in the player's home folder; it goes at the end.
+class OwnSavesFolder : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    folder_ = ::testing::TempDir() + "velvet-saves-XXXXXX";
+    ASSERT_NE(mkdtemp(&folder_[0]), nullptr);
+    setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+  }
+  void TearDown() override {
+    nftw(
+        folder_.c_str(),
+        [](const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); },
+        16, FTW_DEPTH | FTW_PHYS);
+  }
+
+ private:
+  std::string folder_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   start_copies_through_the_emulator();
+  ::testing::AddGlobalTestEnvironment(new OwnSavesFolder);
   ::testing::AddGlobalTestEnvironment(new HeadlessScreen);
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
-// Appended to the game's script in the web page: two mends to emscripten's SDL.
+// Appended to the game's script in the web page: two mends to emscripten's SDL, and the sound
+// brought back when the page comes back.
 (function () {
   // The page's text surfaces are as wide as the browser measures the text; an oblique font
   // leans past that width and would lose its last pixel column, so every text gets two more.
@@ -10,4 +11,71 @@
   // table does not know; they are SDL's '=' and '-', as Firefox's codes already are.
   SDL.keyCodes[187] = 61;
   SDL.keyCodes[189] = 45;
+  // A phone's browser suspends the page's sound while it is hidden: the page calls this when it
+  // shows again.
+  Module.resumeSound = function () {
+    if (SDL.audioContext && SDL.audioContext.state === 'suspended') SDL.audioContext.resume();
+    var music = SDL.music.audio;
+    if (music && music.paused) {
+      Promise.resolve(music.play()).catch(function (error) {
+        console.warn('Music not resumed: ' + error);
+      });
+    }
+  };
+})();
+
+// The player's games (journals, hand histories) live in /saves, kept in the browser's storage
+// (IndexedDB): read in before the game starts (Module.savesReady), written back after each line
+// the game makes last (Module.keepSaves, called by the game) and when the page is hidden or left.
+(function () {
+  FS.mkdir('/saves');
+  FS.mount(IDBFS, {}, '/saves');
+  Module.savesReady = new Promise(function (ready) {
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('Saved games not read: ' + error);
+      ready();
+    });
+  });
+  var syncing = false, again = false;
+  Module.keepSaves = function () {
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      if (error) console.warn('Saved games not kept: ' + error);
+      syncing = false;
+      if (again) {
+        again = false;
+        Module.keepSaves();
+      }
+    });
+  };
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.keepSaves();
+  });
+  addEventListener('pagehide', function () { Module.keepSaves(); });
+
+  // A journal chosen as a file is played back: it is kept as /saves/replay.journal and the page
+  // starts again with ?replay, which starts the game with --replay on it.
+  Module.replayArguments = function () {
+    return new URLSearchParams(location.search).has('replay')
+      ? ['--replay', '/saves/replay.journal'] : null;
+  };
+  var chooser = document.createElement('p');
+  chooser.className = 'note';
+  chooser.innerHTML = '<label>Play back a game\'s journal: <input type="file" id="replay-file" ' +
+    'accept=".journal,text/plain"></label>';
+  (document.querySelector('main') || document.body).appendChild(chooser);
+  document.getElementById('replay-file').addEventListener('change', function (event) {
+    var file = event.target.files[0];
+    if (!file) return;
+    file.arrayBuffer().then(function (bytes) {
+      return Module.savesReady.then(function () {
+        FS.writeFile('/saves/replay.journal', new Uint8Array(bytes));
+        FS.syncfs(false, function () { location.search = '?replay'; });
+      });
+    });
+  });
 })();

@@ -7,7 +7,7 @@ const CACHE = 'velvet-limit';
 const FILES = [
   'velvet-limit.html', 'velvet-limit.js', 'velvet-limit.wasm', 'velvet-limit.data',
   'velvet-music.js', 'velvet-music.data',
-  'velvet-limit.webmanifest', 'velvet-limit-48.png', 'velvet-limit-256.png',
+  'velvet-limit.webmanifest', 'velvet-limit-48.png', 'velvet-limit-256.png', 'menu-touch.png',
 ];
 
 self.addEventListener('install', (event) => {

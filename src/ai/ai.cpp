@@ -37,6 +37,28 @@ const std::array<RoundAnalysis, 4> ROUND_ANALYSES = {{
     {"analyze_river", analyze_river},
 }};
 
+// The starting chances (raise, call, fold) by handart, one column per betting round. On the
+// flop and the river high card and one pair are read from the cards (low_hand_chances: at the
+// river from the same slots 1 to 4 of its seven cards, which are not the highest ones, and
+// slots 5 and 6 are not looked at); their cells there are never used.
+constexpr int SUITED_STRAIGHT_ROW = 9;
+// clang-format off
+constexpr std::array<std::array<Chances, 3>, 10> STARTING_CHANCES = {{
+    //  flop          turn          river
+    {{{  0,  0,   0}, {  0,  0, 100}, {  0,  0,   0}}},  // 0 high card
+    {{{  0,  0,   0}, {  0, 55,  45}, {  0,  0,   0}}},  // 1 one pair
+    {{{ 70, 30,   0}, { 60, 40,   0}, { 60, 40,   0}}},  // 2 two pairs
+    {{{ 80, 20,   0}, { 70, 30,   0}, { 70, 30,   0}}},  // 3 trips
+    {{{ 30, 60,  10}, { 30, 60,  10}, { 30, 60,  10}}},  // 4 straight, hole cards of two suits
+    {{{100,  0,   0}, {100,  0,   0}, {100,  0,   0}}},  // 5 flush
+    {{{100,  0,   0}, {100,  0,   0}, {100,  0,   0}}},  // 6 full house
+    {{{100,  0,   0}, {100,  0,   0}, {100,  0,   0}}},  // 7 quads
+    {{{100,  0,   0}, {100,  0,   0}, {100,  0,   0}}},  // 8 straight flush
+    {{{ 90, 10,   0}, { 90, 10,   0}, {100,  0,   0}}},  // 4 straight, hole cards of one suit
+}};
+// clang-format on
+constexpr std::array<bool, 3> READS_CARDS = {true, false, true};
+
 }  // namespace
 
 std::string decide(const Table& table, Random& random, const AiProfile& profile, const Player& seat,
@@ -124,11 +146,11 @@ bool suited_hole(const Player& seat) {
   return seat.hole[0].suit == seat.hole[1].suit;
 }
 
-Chances starting_chances(const StartingChances& table, int handart, const Player& seat) {
-  if (table.reads_cards && (handart == HIGH_CARD || handart == ONE_PAIR))
+Chances starting_chances(ChanceColumn round, int handart, const Player& seat) {
+  if (READS_CARDS[round] && (handart == HIGH_CARD || handart == ONE_PAIR))
     return low_hand_chances(handart, seat);
-  if (handart == STRAIGHT && suited_hole(seat)) return table.suited_straight;
-  return table.by_handart[handart];
+  const int row = handart == STRAIGHT && suited_hole(seat) ? SUITED_STRAIGHT_ROW : handart;
+  return STARTING_CHANCES[row][round];
 }
 
 // High card and one pair read from hand slots 1 to 4.

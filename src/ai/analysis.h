@@ -36,13 +36,12 @@ void log_no_one_left(const Log& log);
 // The two hole cards share a suit (their suit names are compared).
 bool suited_hole(const Player& seat);
 
-// One betting round's starting chances by handart (the evaluator's category, 0..8).
-struct StartingChances {
-  std::array<Chances, 9> by_handart;  // for a straight: the row for hole cards of two suits
-  Chances suited_straight;            // a straight with both hole cards of one suit
-  bool reads_cards;                   // high card and one pair come from low_hand_chances
-};
-Chances starting_chances(const StartingChances& table, int handart, const Player& seat);
+// The betting rounds after the flop, each a column of the starting chances.
+enum ChanceColumn { FLOP_COLUMN, TURN_COLUMN, RIVER_COLUMN };
+
+// The round's starting chances for handart (the evaluator's category, 0..8); a straight with
+// both hole cards of one suit has a row of its own.
+Chances starting_chances(ChanceColumn round, int handart, const Player& seat);
 
 // The flop's starting chances for high card (handart 0) and one pair (handart 1), read from
 // hand slots 1 to 4; the river uses them on the same slots of its seven cards.

@@ -6,29 +6,6 @@
 #include "table/cards.h"
 #include "table/table.h"
 
-namespace {
-
-// clang-format off
-const StartingChances FLOP_CHANCES = {
-    {{
-        //  raise call fold
-        {  0,   0,   0},  // 0 high card: read from the cards
-        {  0,   0,   0},  // 1 one pair: read from the cards
-        { 70,  30,   0},  // 2 two pairs
-        { 80,  20,   0},  // 3 trips
-        { 30,  60,  10},  // 4 straight, hole cards of two suits
-        {100,   0,   0},  // 5 flush
-        {100,   0,   0},  // 6 full house
-        {100,   0,   0},  // 7 quads
-        {100,   0,   0},  // 8 straight flush
-    }},
-    { 90,  10,   0},      // 4 straight, hole cards of one suit
-    true,
-};
-// clang-format on
-
-}  // namespace
-
 Judgement judge_flop(const Table& table, Random& random, const AiProfile& profile,
                      const Player& seat, int einsatz, bool verbose) {
   const Log& log = table.log;
@@ -38,7 +15,7 @@ Judgement judge_flop(const Table& table, Random& random, const AiProfile& profil
   log.line("Initialyzed variables for c_c_temp and c_f_temp.");
   const int handart = get_points(log, seat.hand.data(), 5, true);
   log.text(".got points. Sort them to type..");
-  Chances c = starting_chances(FLOP_CHANCES, handart, seat);
+  Chances c = starting_chances(FLOP_COLUMN, handart, seat);
   if (verbose) {
     log.line("..finished  ", handart);
     log.line();

@@ -15,50 +15,12 @@ struct Street {
   const char* finished;    // the line after the starting chances
   bool lone_block_always;  // the lone-seat block is written even without verbose
   bool no_bet_in_line;     // "No Bet in" is written when nothing is to call
-  const StartingChances& starting;
+  ChanceColumn column;     // of the starting chances
 };
 
-// clang-format off
-const StartingChances TURN_CHANCES = {
-    {{
-        //  raise call fold
-        {  0,   0, 100},  // 0 high card
-        {  0,  55,  45},  // 1 one pair, wherever it lies
-        { 60,  40,   0},  // 2 two pairs
-        { 70,  30,   0},  // 3 trips
-        { 30,  60,  10},  // 4 straight, hole cards of two suits
-        {100,   0,   0},  // 5 flush
-        {100,   0,   0},  // 6 full house
-        {100,   0,   0},  // 7 quads
-        {100,   0,   0},  // 8 straight flush
-    }},
-    { 90,  10,   0},      // 4 straight, hole cards of one suit
-    false,
-};
-
-// High card and one pair read slots 1 to 4 as on the flop: at the river these are not the
-// highest cards, and slots 5 and 6 are not looked at.
-const StartingChances RIVER_CHANCES = {
-    {{
-        //  raise call fold
-        {  0,   0,   0},  // 0 high card: read from the cards
-        {  0,   0,   0},  // 1 one pair: read from the cards
-        { 60,  40,   0},  // 2 two pairs
-        { 70,  30,   0},  // 3 trips
-        { 30,  60,  10},  // 4 straight, hole cards of two suits
-        {100,   0,   0},  // 5 flush
-        {100,   0,   0},  // 6 full house
-        {100,   0,   0},  // 7 quads
-        {100,   0,   0},  // 8 straight flush
-    }},
-    {100,   0,   0},      // 4 straight, hole cards of one suit
-    true,
-};
-// clang-format on
-
-const Street TURN = {6, ".got points. Sort them to type..", "finished.", true, false, TURN_CHANCES};
-const Street RIVER = {
-    7, ".got points. Sort them to handart..", "finished", false, true, RIVER_CHANCES};
+const Street TURN = {6, ".got points. Sort them to type..", "finished.", true, false, TURN_COLUMN};
+const Street RIVER = {7,           ".got points. Sort them to handart..", "finished", false, true,
+                      RIVER_COLUMN};
 
 Judgement judge_late(const Street& street, const Table& table, const AiProfile& profile,
                      const Player& seat, int einsatz, bool verbose) {
@@ -66,7 +28,7 @@ Judgement judge_late(const Street& street, const Table& table, const AiProfile& 
   if (verbose) log.text("Getting points...");
   const int handart = get_points(log, seat.hand.data(), street.cards, true);
   if (verbose) log.text(street.got_points);
-  Chances c = starting_chances(street.starting, handart, seat);
+  Chances c = starting_chances(street.column, handart, seat);
   if (verbose) {
     log.line(street.finished);
     log.line();

@@ -2,6 +2,7 @@
 #include "app/config.h"
 
 #include <cstddef>
+#include <string>
 
 #include "log/log.h"
 
@@ -58,6 +59,19 @@ void read_entry(std::array<std::string, SLOTS>& list, int& count) {
   }
 }
 
+// After an 'h' that starts a line: the rest of a line that reads "hints on" switches the hints
+// on. Only characters that start no entry are taken (none of "ints on" is a b, c or m), and a
+// mismatch is left in the stream, so every file reads as it did before the setting existed.
+void read_hints_line() {
+  for (const char* rest = "ints on"; *rest; ++rest) {
+    if (config_stream.peek() != *rest) return;
+    config_stream.get();
+  }
+  if (config_stream.peek() == '\r') config_stream.get();
+  const int end = config_stream.peek();
+  if (end == '\n' || end == std::char_traits<char>::eof()) config.hints_on = true;
+}
+
 // Open, and reading it does not fail (a folder named config.txt opens but cannot be read).
 bool config_readable() {
   if (!config_stream.is_open()) return false;
@@ -78,19 +92,29 @@ void read_config() {
   }
   log_line("Config File loaded");
   config_stream.ignore(HEADER_LENGTH, ']');
+  bool line_start = false;  // the next character starts a line
   while (config_stream.good()) {
-    switch (config_stream.get()) {
+    const int character = config_stream.get();
+    const bool at_line_start = line_start;
+    line_start = character == '\n';
+    switch (character) {
       case 'b':
         log_line("Background found!");
         read_entry(background_files, background_count);
+        line_start = true;
         break;
       case 'c':
         log_line("Cardset found!");
         read_entry(card_set_files, card_set_count);
+        line_start = true;
         break;
       case 'm':
         log_line("Music found!");
         read_entry(playlist, track_count);
+        line_start = true;
+        break;
+      case 'h':
+        if (at_line_start) read_hints_line();
         break;
       default:
         break;

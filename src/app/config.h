@@ -1,4 +1,4 @@
-// The configuration file: table backgrounds, card sets and the music playlist.
+// The configuration file: table backgrounds, card sets, the music playlist and the hints.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@ struct ConfigLists {
   int card_set_count = 0;
   std::array<std::string, 20> playlist{};
   int track_count = 0;
+  bool hints_on = false;  // a line "hints on": the chance to win at the human's turn
 };
 extern ConfigLists config;
 

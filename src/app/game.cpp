@@ -7,21 +7,32 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
 
 #include "app/config.h"
 #include "app/music.h"
+#include "app/options.h"
+#include "app/records.h"
+#include "app/saved_games.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_view.h"
 #include "input/menu.h"
+#include "input/offer.h"
 #include "input/wait.h"
 #include "log/log.h"
 #include "platform/abilities.h"
+#include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/platform.h"
+#include "platform/saves.h"
 #include "platform/shutdown.h"
 #include "table/cards.h"
 #include "table/hand.h"
+#include "table/replay.h"
 #include "table/setup.h"
 #include "table/table.h"
 
@@ -78,6 +89,7 @@ void show_splash() {
   flip_screen();
   if (splash) SDL_FreeSurface(splash);
   log_line("Splash screen showed!");
+  if (page_listens()) offer_buttons("splash", {{"go", "Go on", BUTTON_B, -1}});
   if (joystick_present) wait_for_any_button(WaitSite::Splash);
 }
 
@@ -93,7 +105,8 @@ void log_music_status() {
 // What the menu offers: the configuration's lists.
 MenuOffers menu_offers() {
   return {{background_files.begin(), background_files.end()},
-          {card_set_files.begin(), card_set_files.end()}};
+          {card_set_files.begin(), card_set_files.end()},
+          show_kept_numbers};
 }
 
 void free_pictures_and_fonts() {
@@ -144,22 +157,222 @@ void choose_next_game(Rules& rules) {
   }
 }
 
-void seed_decks_from_clock(Table& table) {
-  table.deck_seeds.clock = [] { return static_cast<unsigned>(SDL_GetTicks()); };
+unsigned clock_seed() {
+  return static_cast<unsigned>(SDL_GetTicks());
 }
 
+void seed_decks_from_clock(Table& table) {
+  table.deck_seeds.clock = clock_seed;
+}
+
+namespace {
+
+// What a new game's journal says first: the table's rules and seeding, the screen's choices.
+JournalHeader header_of(const Table& table) {
+  JournalHeader header;
+  header.rules = table.rules;
+  header.game_speed = view_settings.game_speed;
+  header.background_path = view_settings.background_path;
+  header.card_set_path = view_settings.card_set_path;
+  header.clock_seeded = static_cast<bool>(table.deck_seeds.clock);
+  header.first_seed = table.deck_seeds.next;
+  header.seed_step = table.deck_seeds.step;
+  return header;
+}
+
+// The journal's game at the table and on the screen; returns how its decks go on being seeded
+// once its own seeds are used up.
+DeckSeeds take_header(Table& table, const JournalRead& read) {
+  const JournalHeader& header = read.header;
+  table.rules = header.rules;
+  view_settings.game_speed = header.game_speed;
+  view_settings.background_path = header.background_path;
+  view_settings.card_set_path = header.card_set_path;
+  DeckSeeds seeds{header.first_seed, header.seed_step};
+  if (header.clock_seeded) seeds.clock = clock_seed;
+  for (const JournalEntry& entry : read.entries)
+    if (entry.is_deck) seeds.next = entry.seed + header.seed_step;
+  return seeds;
+}
+
+// One game's journal: the file and the table's listener that writes it.
+struct GameJournal {
+  JournalFile file;
+  JournalRecorder::Writer writer() {
+    return [this](const std::string& line) { file.write(line); };
+  }
+  JournalRecorder recorder{writer(), {}};
+};
+
+// Starts the journal of a new game at the table, in the saves folder, and lets the oldest games
+// go; says once when the game cannot be kept.
+void start_journal(GameJournal& journal, const Table& table) {
+  const std::string folder = saves_folder();
+  saved_game = {folder, 0};
+  if (folder.empty()) {
+    say_not_kept("there is no folder to keep games in");
+    journal.recorder.recording = false;
+    return;
+  }
+  saved_game.number = reserved_game_number ? reserved_game_number : next_game_number(folder);
+  reserved_game_number = 0;
+  journal.file.open(game_file(folder, saved_game.number, ".journal"), false);
+  for (const std::string& text : journal_header_texts(header_of(table)))
+    journal.recorder.write_text(text);
+  let_old_games_go(folder);
+}
+
+// How the first game starts: as ever, going on with the last one, or played back from a file.
+enum class FirstGame { New, GoOn, Replay };
+
+std::string about_game(const LastGame& last) {
+  int hands = 0;
+  for (const JournalEntry& entry : last.read.entries)
+    if (!entry.is_deck) hands = entry.hand + 1;
+  return "Hand " + std::to_string(hands) + ", " +
+         std::to_string(last.read.header.rules.seat_count) + " seats, " +
+         (last.read.header.rules.elimination_mode ? "elimination" : "plain game");
+}
+
+// With a screen the player is asked whether to go on with the last game when it did not end;
+// --continue goes on without asking. A new game instead marks the last one abandoned.
+FirstGame first_game(const Options& options, LastGame& last) {
+  if (!options.replay_path.empty()) return FirstGame::Replay;
+  if (!options.go_on && !joystick_present) return FirstGame::New;
+  const std::string folder = saves_folder();
+  if (!folder.empty()) last = find_last_game(folder);
+  const bool unsound = last.number > 0 && !last.read.fault.empty();
+  if (!can_go_on(last)) {
+    if (unsound && last.read.end == JournalEnd::Open)
+      std::cerr << "velvet-limit: " << last.path << " " << last.read.fault
+                << ": a new game starts\n";
+    else if (options.go_on)
+      std::cerr << "velvet-limit: there is no unfinished game to go on with: a new game starts\n";
+    return FirstGame::New;
+  }
+  if (options.go_on || offer_to_go_on(about_game(last))) return FirstGame::GoOn;
+  if (!unsound) mark_journal(last.path, last.read, ABANDONED_TEXT);
+  return FirstGame::New;
+}
+
+// Once the replay of the last game goes live: its journal goes on where it stopped, or, when it
+// was not sound to its end, is set aside and written anew as far as it was sound.
+void journal_goes_on(GameJournal& journal, const LastGame& last, const JournalReplay& replay) {
+  std::string wrong = last.read.fault;
+  if (!replay.disagreement().empty()) wrong = replay.disagreement();
+  if (wrong.empty() && replay.used() == last.read.entries.size()) {
+    journal.file.open(last.path, true);
+    journal.recorder = JournalRecorder(journal.writer(), JournalSigner(last.read.last_check));
+    return;
+  }
+  if (wrong.empty()) wrong = "goes on after its game ended";
+  const std::string aside = set_aside(last.path);
+  std::cerr << "velvet-limit: " << last.path << " " << wrong
+            << ": the game goes on from as far as it was sound; "
+            << (aside.empty() ? std::string("it could not be set aside and stays as it is")
+                              : "as it was, it is kept as " + aside)
+            << "\n";
+  if (aside.empty()) {
+    say_not_kept(last.path + " cannot be set aside");
+    return;
+  }
+  journal.file.open(last.path, false);
+  journal.recorder = JournalRecorder(journal.writer(), {});
+  for (const std::string& text : journal_header_texts(last.read.header))
+    journal.recorder.write_text(text);
+  for (size_t i = 0; i < replay.used(); ++i)
+    journal.recorder.write_text(entry_text(last.read.entries[i]));
+}
+
+void show_table() {
+  load_table_pictures();
+  set_coordinates();
+}
+
+// Plays the game on from its journal: silently to where it stood, then live (Resume); or shown
+// as it was played (Show).
+void play_journal(Table& table, GameJournal& journal, const LastGame& last, ReplayMode mode) {
+  const DeckSeeds live_seeds = take_header(table, last.read);
+  show_table();
+  std::unique_ptr<JournalReplay> replay;
+  const auto on_live = [&] {
+    if (mode == ReplayMode::Resume) journal_goes_on(journal, last, *replay);
+  };
+  replay = std::make_unique<JournalReplay>(table, last.read.entries, live_seeds, on_live, mode);
+  journal.recorder.recording = false;
+  open_game(table);
+  log_music_status();
+  play_hands(table);
+  // A game that ended inside its journal (killed before its end was written) is finished.
+  if (mode == ReplayMode::Resume && !replay->live()) {
+    if (last.read.fault.empty())
+      mark_journal(last.path, last.read, FINISHED_TEXT);
+    else
+      journal_goes_on(journal, last, *replay);
+  }
+  if (mode == ReplayMode::Show && !replay->disagreement().empty())
+    std::cerr << "velvet-limit: " << last.path << " " << replay->disagreement()
+              << ": the replay ends there\n";
+}
+
+bool read_replay(const std::string& path, LastGame& last) {
+  last.path = path;
+  std::ifstream in(path, std::ios::binary);
+  if (in)
+    last.read = read_journal(in);
+  else
+    last.read.fault = "cannot be opened";
+  if (!last.read.fault.empty())
+    std::cerr << "velvet-limit: " << path << " " << last.read.fault
+              << (last.read.has_header ? ": it plays as far as it is sound\n"
+                                       : ": nothing to play back\n");
+  return last.read.has_header;
+}
+
+// The game's hand history, beside its journal with the same number; none when it is not kept.
+std::unique_ptr<KeptHands> keep_hands(Table& table) {
+  if (saved_game.number <= 0) return nullptr;
+  return std::make_unique<KeptHands>(table, saved_game.folder, saved_game.number);
+}
+
+}  // namespace
+
 int main_loop(Table& table) {
-  table.view = &SDL_TABLE_VIEW;
-  for (;;) {
-    if (joystick_present) {
-      choose_next_game(table.rules);
+  return main_loop(table, Options{});
+}
+
+int main_loop(Table& table, const Options& options) {
+  LastGame last;
+  FirstGame first = first_game(options, last);
+  if (first == FirstGame::Replay && !read_replay(options.replay_path, last)) return 1;
+  for (;; first = FirstGame::New) {
+    table.view = &SDL_TABLE_VIEW;
+    GameJournal journal;
+    table.listeners.push_back(&journal.recorder);
+    std::unique_ptr<KeptHands> hands;
+    if (first == FirstGame::New) {
+      if (joystick_present) {
+        choose_next_game(table.rules);
+        table.state.back_to_menu = false;
+      }
+      start_journal(journal, table);
+      hands = keep_hands(table);
+      show_table();
+      open_game(table);
+      log_music_status();
+      play_hands(table);
+    } else {
+      saved_game = {saves_folder(), first == FirstGame::GoOn ? last.number : 0};
+      if (first == FirstGame::GoOn) hands = keep_hands(table);  // from the silent replay on
       table.state.back_to_menu = false;
+      play_journal(table, journal, last,
+                   first == FirstGame::GoOn ? ReplayMode::Resume : ReplayMode::Show);
     }
-    load_table_pictures();
-    set_coordinates();
-    open_game(table);
-    log_music_status();
-    play_hands(table);
+    if (first != FirstGame::Replay) journal.recorder.write_text(FINISHED_TEXT);
+    hands.reset();
+    table.listeners.pop_back();
+    if (first != FirstGame::Replay && saved_game.number > 0)
+      numbers_after_game(saved_game.folder, saved_game.number);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

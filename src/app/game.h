@@ -27,6 +27,8 @@ void choose_next_game(Rules& rules);
 // rules), a fresh game, then hands until back_to_menu; forever with a joystick.
 // Without one there is no menu to return to: the first game that ends ends the program, and
 // this returns the exit status (0).
+// Every game is journaled in the saves folder (app/saved_games.h); main_loop with options
+// (app/options.h) may go on with the last game or play one back first.
 int main_loop(Table& table);
 
 // Each new deck of the table seeded from the clock (SDL's milliseconds since start-up).

@@ -1,6 +1,9 @@
 // Velvet Limit: fixed-limit Texas Hold'em against up to seven computer opponents.
 #include "app/game.h"
 #include "app/options.h"
+#include "app/records.h"
+#include "app/terminal_table.h"
+#include "platform/platform.h"
 #include "platform/shutdown.h"
 #include "table/table.h"
 
@@ -9,9 +12,14 @@ int main(int argc, char** argv) {
   if (!read_options(argc, argv, options)) return 64;  // a wrong command line
   Table table;                                        // the one game's table, from game to game
   seed_decks(table, options);
+  TerminalTable terminal;
+  if (options.table) terminal.open(table);
+  numbers_at_game_end = options.stats;
   const int status = start_up();
   if (status != 0) return status;
-  const int end = main_loop(table);
+  terminal.set_typed(!joystick_present);
+  set_hints(table, options);
+  const int end = main_loop(table, options);
   shut_down();
   return end;
 }

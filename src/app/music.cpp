@@ -3,8 +3,11 @@
 
 #include <SDL/SDL.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "app/config.h"
@@ -26,19 +29,36 @@ void reset_music_state() {
 
 namespace {
 
+// How long the quit waits for a track the music thread is loading. A load can take for ever (a
+// playlist entry that is a FIFO, a stalled network mount); past this the load is abandoned.
+constexpr auto LOAD_PATIENCE = std::chrono::milliseconds(500);
+
 // SDL_mixer calls the hook on its audio thread with its own lock held, where loading or
 // starting music can deadlock. So the hook only counts the finished track and wakes the music
-// thread, which does the track change with no mixer lock held. The mutex guards the two flags
+// thread, which does the track change with no mixer lock held. The mutex guards the flags
 // only; nothing holds it while calling SDL_mixer. Where there are no threads (the web page) the
 // browser calls the hook while the game sleeps in a wait, and game code run then would write
 // over the sleeping wait's stack, so the hook only counts the end and the page's wait changes
 // the track (serve_finished_tracks, the wait's chore: platform/platform.h).
-std::mutex change_mutex;
-std::condition_variable change_wanted;
-int finished_tracks = 0;  // track ends the music thread has not served yet
-bool stopping = false;    // stop_music asks the music thread to end
+// The music thread owns a share of the record: a thread the quit gave up on keeps it, and the
+// next start_music makes a new one.
+struct TrackChanges {
+  std::mutex mutex;
+  std::condition_variable wanted;  // the music thread waits here for work
+  std::condition_variable moved;   // stop_music waits here for the thread to end or load
+  int finished_tracks = 0;         // track ends the music thread has not served yet
+  bool stopping = false;           // stop_music asks the music thread to end
+  bool loading = false;  // the thread is in a load, which touches nothing but its own track
+  bool ended = false;    // the thread is done with everything but this record
+};
+std::shared_ptr<TrackChanges> changes = std::make_shared<TrackChanges>();
 std::thread music_thread;
 bool music_held_back = false;  // start_music came before the music files (music_on_its_way)
+
+// The playlist entry after the one playing, the first again after the last.
+int following_track() {
+  return track_index < track_count - 1 ? track_index + 1 : 0;
+}
 
 // Loads a track; one that cannot be opened is reported on standard error as well.
 Mix_Music* open_music(const std::string& file) {
@@ -47,29 +67,72 @@ Mix_Music* open_music(const std::string& file) {
   return music;
 }
 
-// One track change: the next playlist entry, the first again after the last, is loaded and
-// played once through. The finished track's handle is freed first (the start-up's own handle,
-// first_music, is kept until stop_music). A track that cannot be loaded leaves nothing playing,
-// so no more track ends come and the music stops for good.
-void change_track() {
+// Plays `loaded`, the track of playlist entry `next`, once through, in place of the finished
+// one, whose handle is freed (the start-up's own handle, first_music, is kept until
+// stop_music). A track that could not be loaded leaves nothing playing, so no more track ends
+// come and the music stops for good.
+void play_next(int next, Mix_Music* loaded) {
+  if (!loaded) report_unopened(playlist[next]);
   if (current_music) Mix_FreeMusic(current_music);
-  const int next = track_index < track_count - 1 ? track_index + 1 : 0;
   track_index = next;
-  current_music = open_music(playlist[next]);
+  current_music = loaded;
   log_line(playlist[next], " and music is ", static_cast<void*>(current_music), " ");
   Mix_PlayMusic(current_music, 1);
 }
 
-void serve_track_changes() {
-  std::unique_lock<std::mutex> lock(change_mutex);
+// The music thread: one track change for every track end, the next track loaded with nothing
+// locked. A load that ends after stop_music gave up on it is thrown away untouched by the rest.
+void serve_track_changes(const std::shared_ptr<TrackChanges>& own) {
+  Mix_Music* unplayed = nullptr;  // a track loaded when the quit had come
+  std::unique_lock<std::mutex> lock(own->mutex);
   for (;;) {
-    change_wanted.wait(lock, [] { return stopping || finished_tracks > 0; });
-    if (stopping) return;
-    --finished_tracks;
+    own->wanted.wait(lock, [&] { return own->stopping || own->finished_tracks > 0; });
+    if (own->stopping) break;
+    --own->finished_tracks;
+    const int next = following_track();
+    const std::string file = playlist[next];
+    own->loading = true;
+    own->moved.notify_all();
     lock.unlock();
-    change_track();
+    Mix_Music* loaded = Mix_LoadMUS(file.c_str());
+    lock.lock();
+    own->loading = false;
+    if (own->stopping) {
+      unplayed = loaded;
+      break;
+    }
+    lock.unlock();
+    play_next(next, loaded);
     lock.lock();
   }
+  own->ended = true;
+  own->moved.notify_all();
+  lock.unlock();
+  if (unplayed) Mix_FreeMusic(unplayed);
+}
+
+void change_track() {
+  const int next = following_track();
+  play_next(next, Mix_LoadMUS(playlist[next].c_str()));
+}
+
+// Ends the music thread: at once when it waits, after the track change it is making, or, when
+// it is still loading a track past LOAD_PATIENCE, by leaving it to finish on its own.
+void end_music_thread() {
+  if (!music_thread.joinable()) return;
+  const std::shared_ptr<TrackChanges> own = changes;
+  std::unique_lock<std::mutex> lock(own->mutex);
+  own->stopping = true;
+  own->wanted.notify_one();
+  own->moved.wait_for(lock, LOAD_PATIENCE, [&] { return own->ended; });
+  own->moved.wait(lock, [&] { return own->ended || own->loading; });
+  const bool ended = own->ended;
+  lock.unlock();
+  if (ended)
+    music_thread.join();
+  else
+    music_thread.detach();
+  changes = std::make_shared<TrackChanges>();
 }
 
 }  // namespace
@@ -90,23 +153,29 @@ void start_music() {
            SDL_GetError());
   Mix_VolumeMusic(music_volume);
   log_line("Volume changed to ", music_volume);
+  // The hook goes in before the first track starts: a track shorter than what follows its
+  // start would otherwise end unseen, and the playlist would stop there.
+  if (has_threads() && !music_thread.joinable()) {
+    const std::shared_ptr<TrackChanges> own = changes;
+    music_thread = start_thread("velvet-music", [own] { serve_track_changes(own); });
+  }
+  Mix_HookMusicFinished(HookMusik);
   if (Mix_PlayMusic(first_music, 1) == -1) log_line("Error playing music: ", SDL_GetError());
   log_line("Music started playing");
-  if (has_threads() && !music_thread.joinable()) music_thread = std::thread(serve_track_changes);
-  Mix_HookMusicFinished(HookMusik);
   log_line("HookMusik assigned.");
 }
 
 void HookMusik() {
+  TrackChanges& own = *changes;  // stop_music replaces it only once the hook is out
   if (!has_threads()) {
-    ++finished_tracks;  // no threads, no lock: the page's wait serves it
+    ++own.finished_tracks;  // no threads, no lock: the page's wait serves it
     return;
   }
   {
-    std::lock_guard<std::mutex> lock(change_mutex);
-    ++finished_tracks;
+    std::lock_guard<std::mutex> lock(own.mutex);
+    ++own.finished_tracks;
   }
-  change_wanted.notify_one();
+  own.wanted.notify_one();
 }
 
 void serve_finished_tracks() {
@@ -115,8 +184,8 @@ void serve_finished_tracks() {
     music_held_back = false;
     start_music();
   }
-  while (finished_tracks > 0) {
-    --finished_tracks;
+  while (changes->finished_tracks > 0) {
+    --changes->finished_tracks;
     change_track();
   }
 }
@@ -125,16 +194,8 @@ void stop_music() {
   // Unhooking takes the mixer's lock, so once it returns the hook is not running and never
   // runs again; only then may the music thread be stopped.
   Mix_HookMusicFinished(nullptr);
-  if (music_thread.joinable()) {
-    {
-      std::lock_guard<std::mutex> lock(change_mutex);
-      stopping = true;
-    }
-    change_wanted.notify_one();
-    music_thread.join();
-    stopping = false;
-  }
-  finished_tracks = 0;
+  end_music_thread();
+  changes->finished_tracks = 0;
   music_held_back = false;
   if (current_music) Mix_FreeMusic(current_music);
   if (first_music) Mix_FreeMusic(first_music);

@@ -22,8 +22,8 @@ inline std::atomic<int>& track_index = music.track_index;
 inline Mix_Music*& first_music = music.first_music;
 inline Mix_Music*& current_music = music.current_music;
 
-// Loads and plays the first playlist entry and installs HookMusik. While the music files are
-// still on their way (the web page, platform/platform.h) it does that later, from
+// Loads the first playlist entry, installs HookMusik and only then plays it. While the music files
+// are still on their way (the web page, platform/platform.h) it does that later, from
 // serve_finished_tracks, with the same log lines.
 void start_music();
 // Called by SDL_mixer when a track ends: moves on to the next track.
@@ -35,5 +35,6 @@ void HookMusik();
 // asleep; does nothing elsewhere.
 void serve_finished_tracks();
 // Stops the track changes and frees current_music and first_music (the quit path, before
-// Mix_CloseAudio).
+// Mix_CloseAudio). Never waits long: a next track still loading after half a second (a FIFO, a
+// stalled mount) is left to the music thread, which throws it away whenever the load ends.
 void stop_music();

@@ -1,23 +1,29 @@
-// The command line: velvet-limit [--seed N].
+// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay FILE].
 #include "app/options.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 
+#include "app/config.h"
 #include "app/game.h"
+#include "platform/abilities.h"
 #include "table/table.h"
 
 namespace {
 
+// Digits alone, 0 to 4294967295, read here digit by digit: the C library's readers skip leading
+// blanks and take a sign, and what they accept depends on the width of long.
 bool to_seed(const char* text, unsigned& seed) {
-  if (!*text || *text == '-' || *text == '+' || *text == ' ') return false;
-  char* end = nullptr;
-  errno = 0;
-  const unsigned long value = std::strtoul(text, &end, 10);
-  if (*end || errno == ERANGE || value > 4294967295UL) return false;
-  seed = static_cast<unsigned>(value);
+  if (!*text) return false;
+  std::uint32_t value = 0;
+  for (const char* at = text; *at; ++at) {
+    if (*at < '0' || *at > '9') return false;
+    const std::uint32_t digit = static_cast<std::uint32_t>(*at - '0');
+    if (value > (UINT32_MAX - digit) / 10) return false;  // one more digit would pass the top
+    value = value * 10 + digit;
+  }
+  seed = value;
   return true;
 }
 
@@ -30,7 +36,33 @@ bool read_options(int argc, const char* const* argv, Options& options) {
       ++i;
       continue;
     }
-    std::cerr << "usage: velvet-limit [--seed N]   (N: 0..4294967295, the first deck's seed)\n";
+    if (std::strcmp(argv[i], "--table") == 0) {
+      options.table = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--hints") == 0) {
+      options.hints = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--continue") == 0 && options.replay_path.empty()) {
+      options.go_on = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--replay") == 0 && i + 1 < argc && !options.go_on &&
+        options.replay_path.empty() && argv[i + 1][0]) {
+      options.replay_path = argv[++i];
+      continue;
+    }
+    if (std::strcmp(argv[i], "--stats") == 0) {
+      options.stats = true;
+      continue;
+    }
+    std::cerr << "usage: velvet-limit [--seed N] [--table] [--hints] [--stats]\n"
+                 "         N: 0..4294967295, the first deck's seed; --table: a player's view in\n"
+                 "         the terminal, the log in a file; --hints: your chance to win;\n"
+                 "         --stats: your numbers at the end of each game\n"
+                 "       velvet-limit --continue     (goes on with the last unfinished game)\n"
+                 "       velvet-limit --replay FILE  (plays a game's journal back)\n";
     return false;
   }
   return true;
@@ -41,4 +73,21 @@ void seed_decks(Table& table, const Options& options) {
     table.deck_seeds = {options.seed, 1};
   else
     seed_decks_from_clock(table);
+}
+
+namespace {
+
+Table* hinted_table = nullptr;  // the table velvet_set_hints switches
+
+}  // namespace
+
+void set_hints(Table& table, const Options& options) {
+  hinted_table = &table;
+  table.hints.on = options.hints || config.hints_on;
+  // 10,000 deals give the chance within one point; 2,000 within about two, shown beside it.
+  table.hints.samples = processor_slow() ? HANDHELD_HINT_SAMPLES : HINT_SAMPLES;
+}
+
+extern "C" void velvet_set_hints(int on) {
+  if (hinted_table) hinted_table->hints.on = on != 0;
 }

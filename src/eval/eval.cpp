@@ -154,49 +154,28 @@ struct Step {
   int points;
 };
 
-}  // namespace
-
-int get_points(const Log& log, const Card* hand, int n, bool category_mode) {
-  log.line("Reached Get Points");
-  log.line("Reached Paare suchen");
+// Everything the evaluation found, which its trace tells.
+struct Evaluation {
   Values v;
+  Run run;
+  std::array<Step, 8> steps;
+  HandValue value;  // that of the last step that holds, or high card
+};
+
+Evaluation evaluate(const Card* hand, int n) {
+  Evaluation e;
+  Values& v = e.v;
   v.n = n;
   for (int k = 0; k < n; ++k) v.c[k] = hand[k].value;
   const Groups groups = find_groups(v);
-
-  log.line("Reached Flush suchen");
-  bool flush = has_flush(hand, n);
-
-  log.line("Reached Strasse suchen");
-  const Run run = find_run(v);
-  bool straight = false;
-  bool straight_flush = false;
-  if (run.found) {
-    if (log.on()) {
-      log.text("Strasse: ");
-      for (int value : run.values) log.text(value, ",");
-      log.line();
-      log.line();
-    }
-    if (flush) {
-      straight_flush = true;
-      flush = false;
-    } else {
-      straight = true;
-    }
-  }
-
-  log.line("Reached Punkte berechnend");
-  log.line("Kicker: ", v.h1());
-  int points = 0;
-  int category = HIGH_CARD;
-  if (!category_mode) {
-    log.line("Returning points, not type");
-    points = high_card_points(v);
-  }
+  e.run = find_run(v);
+  const bool suited = has_flush(hand, n);
+  const bool flush = suited && !e.run.found;
+  const bool straight = e.run.found && !suited;
+  const bool straight_flush = e.run.found && suited;
 
   const Finding f = groups.finding;
-  const std::array<Step, 8> steps = {{
+  e.steps = {{
       {f == Finding::PAIR,
        "Paare found",
        {"Vor Hande", "Nach Hande"},
@@ -208,7 +187,7 @@ int get_points(const Log& log, const Card* hand, int n, bool category_mode) {
        TWO_PAIRS,
        two_pairs_points(v, groups)},
       {f == Finding::TRIPS, "Trips found", {"Nach Hande", nullptr}, TRIPS, trips_points(v, groups)},
-      {straight, "Straight found", {"Nach Hande", nullptr}, STRAIGHT, straight_points(v, run)},
+      {straight, "Straight found", {"Nach Hande", nullptr}, STRAIGHT, straight_points(v, e.run)},
       {flush, "Flush found", {"Nach Hande", nullptr}, FLUSH, flush_points(v)},
       {f == Finding::FULL_HOUSE,
        "FullHouse found",
@@ -222,28 +201,59 @@ int get_points(const Log& log, const Card* hand, int n, bool category_mode) {
        STRAIGHT_FLUSH,
        straight_flush_points(v)},
   }};
-  for (const Step& step : steps) {
-    if (!step.holds) continue;
-    log.line(step.line);
-    if (!category_mode) {
-      log.line("Returning points, not type");
-      points = step.points;
-    }
-    for (const char* closing : step.closing)
-      if (closing) log.line(closing);
-    category = step.category;
-  }
+  e.value = {HIGH_CARD, high_card_points(v)};
+  for (const Step& step : e.steps)
+    if (step.holds) e.value = {step.category, step.points};
+  return e;
+}
 
-  log.line();
-  log.line(category);
-  if (log.on()) {
-    const std::array<int, 7> shown = {0, 1, 2, 3, 4, n - 2, n - 1};
-    for (size_t k = 0; k < shown.size(); ++k) {
-      const Card& card = hand[shown[k]];
-      log.text(k == 0 ? "" : " | ", card.suit, " ", card.name);
-    }
+// The trace of one evaluation, as a call for the points or for the category writes it.
+void trace(const Log& log, const Evaluation& e, const Card* hand, bool category_mode) {
+  if (!log.on()) return;
+  log.line("Reached Get Points");
+  log.line("Reached Paare suchen");
+  log.line("Reached Flush suchen");
+  log.line("Reached Strasse suchen");
+  if (e.run.found) {
+    log.text("Strasse: ");
+    for (int value : e.run.values) log.text(value, ",");
+    log.line();
     log.line();
   }
 
-  return category_mode ? category : points;
+  log.line("Reached Punkte berechnend");
+  log.line("Kicker: ", e.v.h1());
+  if (!category_mode) log.line("Returning points, not type");
+  for (const Step& step : e.steps) {
+    if (!step.holds) continue;
+    log.line(step.line);
+    if (!category_mode) log.line("Returning points, not type");
+    for (const char* closing : step.closing)
+      if (closing) log.line(closing);
+  }
+
+  log.line();
+  log.line(e.value.category);
+  const int n = e.v.n;
+  const std::array<int, 7> shown = {0, 1, 2, 3, 4, n - 2, n - 1};
+  for (size_t k = 0; k < shown.size(); ++k) {
+    const Card& card = hand[shown[k]];
+    log.text(k == 0 ? "" : " | ", card.suit, " ", card.name);
+  }
+  log.line();
+}
+
+}  // namespace
+
+int get_points(const Log& log, const Card* hand, int n, bool category_mode) {
+  const Evaluation e = evaluate(hand, n);
+  trace(log, e, hand, category_mode);
+  return category_mode ? e.value.category : e.value.points;
+}
+
+HandValue value_hand(const Log& log, const Card* hand, int n) {
+  const Evaluation e = evaluate(hand, n);
+  trace(log, e, hand, false);
+  trace(log, e, hand, true);
+  return e.value;
 }

@@ -437,6 +437,24 @@ void draw_text(const std::string& text, int x, int y, TTF_Font* font) {
   if (rendered.picture) stamp_text(rendered, x, y);
 }
 
+int text_width(const std::string& text, TTF_Font* font) {
+  int w = 0, h = 0;
+  if (text.empty() || !font || TTF_SizeText(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+std::string fitted_text(const std::string& text, TTF_Font* font, int width) {
+  if (!font || text_width(text, font) <= width) return text;
+  // Latin-1: one byte is one letter.
+  for (std::size_t kept = text.size(); kept-- > 0;) {
+    std::string start = text.substr(0, kept);
+    while (!start.empty() && start.back() == ' ') start.pop_back();
+    if (start.empty()) break;
+    if (text_width(start + ".", font) <= width) return start + ".";
+  }
+  return "";
+}
+
 SDL_Surface* text_picture(const std::string& text, TTF_Font* font) {
   if (text.empty() || !font || !screen) return nullptr;
   return rendered_text(text, font).picture;

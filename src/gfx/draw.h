@@ -52,6 +52,14 @@ void release_freed_sheets();
 // (the very same pixels, for a compare and a copy).
 void draw_text(const std::string& text, int x, int y, TTF_Font* font);
 
+// How wide the text is in `font`, in pixels (0 for an empty text or a null font).
+int text_width(const std::string& text, TTF_Font* font);
+
+// The text as it fits `width` pixels in `font`: itself when it fits; otherwise its longest start
+// that still fits with an ending "." after it (spaces before the mark dropped), so a letter is
+// never cut in two; "" when not even that fits. A null font leaves the text as it is.
+std::string fitted_text(const std::string& text, TTF_Font* font, int width);
+
 // The picture draw_text keeps for a text (owned by the text cache; null where draw_text draws
 // nothing), so that its pixels can be compared with SDL's own blit of it.
 SDL_Surface* text_picture(const std::string& text, TTF_Font* font);

@@ -15,6 +15,20 @@ constexpr int OPPONENT_CARD_X[] = {11, 57, 103, 149, 195, 241, 287};
 static_assert(sizeof(OPPONENT_TEXT_X) / sizeof(int) == COMPUTER_SEATS, "one column per seat");
 static_assert(sizeof(OPPONENT_CARD_X) / sizeof(int) == COMPUTER_SEATS, "one column per seat");
 
+// A plate ends 6 px before the next seat's text column; the last one at x 318.
+constexpr int PLATE_GAP = 6;
+constexpr int LAST_PLATE_RIGHT = 318;
+
+constexpr std::array<int, COMPUTER_SEATS> name_widths() {
+  std::array<int, COMPUTER_SEATS> widths{};
+  for (int k = 0; k < COMPUTER_SEATS; ++k) {
+    const int right =
+        k + 1 < COMPUTER_SEATS ? OPPONENT_TEXT_X[k + 1] - PLATE_GAP : LAST_PLATE_RIGHT;
+    widths[k] = right - OPPONENT_TEXT_X[k];
+  }
+  return widths;
+}
+
 constexpr int OPPONENT_NAME_Y = 6;
 constexpr int OPPONENT_MONEY_Y = 19;
 constexpr int OPPONENT_BET_Y = 31;
@@ -92,6 +106,7 @@ const std::array<Point, 7> opponent_name_pos = column(OPPONENT_TEXT_X, OPPONENT_
 const std::array<Point, 7> opponent_money_pos = column(OPPONENT_TEXT_X, OPPONENT_MONEY_Y);
 const std::array<Point, 7> opponent_bet_pos = column(OPPONENT_TEXT_X, OPPONENT_BET_Y);
 const std::array<Point, 7> opponent_card_pos = column(OPPONENT_CARD_X, OPPONENT_CARD_Y);
+const std::array<int, 7> opponent_name_width = name_widths();
 
 const std::array<Point, 5> community_card_pos = {
     {{87, 138}, {118, 138}, {149, 138}, {180, 138}, {211, 138}}};

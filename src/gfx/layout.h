@@ -29,6 +29,10 @@ extern const std::array<Point, 7> opponent_name_pos;
 extern const std::array<Point, 7> opponent_money_pos;
 extern const std::array<Point, 7> opponent_bet_pos;
 extern const std::array<Point, 7> opponent_card_pos;
+// How wide a computer seat's name may be: from its text column to just inside its plate's right
+// rim (tools/art/make_art.py paints the plates; the last one ends at x 318). A longer name is
+// shortened to fit (gfx/draw.h: fitted_text).
+extern const std::array<int, 7> opponent_name_width;
 
 extern const std::array<Point, 5> community_card_pos;  // flop 1..3, turn, river
 extern const std::array<Point, 2> human_card_pos;
@@ -36,8 +40,13 @@ inline constexpr std::array<Point, 3> player_stats_pos = {{{144, 189}, {144, 204
 inline constexpr std::array<Point, 3> button_label_pos = {{{46, 195}, {31, 217}, {80, 217}}};
 inline constexpr Point pot_text_pos = {24, 142};  // "Pot:  $"; "Hands: " a line below
 
+// The hint at the human's turn (two lines: the hand's name, the chance to win): on the felt right
+// of the board, below the last seat's action icon and above the chips, where the table draws
+// nothing.
+inline constexpr Area hint_area = {243, 100, 77, 32};
+
 // The light plates the table backgrounds keep under the pot's text, the human's stats and the
-// Buttons panel (tools/make_art.py paints them there).
+// Buttons panel (tools/art/make_art.py paints them there).
 inline constexpr Area pot_plate = {13, 139, 72, 31};
 inline constexpr Area human_plate = {138, 186, 81, 51};
 inline constexpr Area buttons_plate = {15, 191, 112, 45};
@@ -75,6 +84,18 @@ inline constexpr std::array<Area, 6> menu_row_tap_areas = {{
 // A value row's left part, up to this column, steps its value back; the rest steps it on. The
 // middle of the selector, so each part holds half of the value's place.
 inline constexpr int menu_value_split_x = 244;
+
+// The offer to go on with the last game (input/offer.cpp): the result panel's picture on the
+// splash, its headline and a line about the game, then two rows, each with the menu's selector
+// around it when chosen: 0 go on, 1 a new game. A tap or click counts on a row's whole band.
+inline constexpr Point offer_panel_pos = {68, 60};
+inline constexpr int offer_middle_x = 160;  // every text is centred on the panel's middle
+inline constexpr int offer_headline_y = 65;
+inline constexpr int offer_about_y = 82;
+inline constexpr std::array<Point, 2> offer_selector_pos = {{{101, 104}, {101, 130}}};
+inline constexpr std::array<int, 2> offer_text_y = {{109, 135}};
+inline constexpr std::array<Area, 2> offer_row_tap_areas = {
+    {{68, 100, 183, 28}, {68, 128, 183, 34}}};
 
 // Picture rectangles of the table drawing.
 extern const SDL_Rect card_back_clip;

@@ -6,12 +6,12 @@
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/table_words.h"
 #include "input/wait.h"
 #include "log/log.h"
 #include "platform/platform.h"
 #include "table/deal.h"
 #include "table/table.h"
-#include "table/turn.h"
 
 namespace {
 
@@ -71,27 +71,32 @@ void draw_regions_of_round(const Table& table, const Deck& cards, int round) {
     if (region) draw_region_of(table, region, cards);
 }
 
-// The labels say what the turn would do with the current blind level: Y checks only when
-// nothing is owed, B raises only while the cap allows, and otherwise calls or checks like Y.
+// B's label for each BetWord, and how far left of its place it starts.
+struct BetLabel {
+  const char* text;
+  int dx;
+};
+constexpr std::array<BetLabel, 4> BET_LABELS = {{
+    {"B-Bet", -1},
+    {"B-Raise", -7},
+    {"B-Call", -7},
+    {"B-Check", -7},
+}};
+
+// The labels say what the turn would do with the current blind level (gfx/table_words.h).
 void draw_buttons(const Table& table, TTF_Font* font) {
-  const Pot& pot = table.state.pot;
-  const Player& human = table.state.seats[0];
-  const int to_call = pot.einsatz - human.bet;
+  const TurnOffer offer = turn_offer(table);
   const Point y_label = button_label_pos[0];
   const Point a_label = button_label_pos[1];
   const Point b_label = button_label_pos[2];
 
-  if (to_call <= 0)
+  if (offer.to_call <= 0)
     draw_text("Y-Check", y_label.x - 1, y_label.y, font);
   else
-    draw_text("Y-Call $" + amount_text(to_call), y_label.x - 4, y_label.y, font);
+    draw_text("Y-Call $" + amount_text(offer.to_call), y_label.x - 4, y_label.y, font);
 
-  if (pot.einsatz == 0)
-    draw_text("B-Bet", b_label.x - 1, b_label.y, font);
-  else if (raise_allowed(table, table.state.betting_round))
-    draw_text("B-Raise", b_label.x - 7, b_label.y, font);
-  else
-    draw_text(to_call > 0 ? "B-Call" : "B-Check", b_label.x - 7, b_label.y, font);
+  const BetLabel& bet = BET_LABELS[static_cast<int>(offer.bet)];
+  draw_text(bet.text, b_label.x + bet.dx, b_label.y, font);
 
   draw_text("A-Fold", a_label.x - 7, a_label.y, font);
 }
@@ -117,12 +122,13 @@ void draw_enemy_stats(const Table& table, TTF_Font* font) {
     const Point name = opponent_name_pos[i - 1];
     const Point money = opponent_money_pos[i - 1];
     const Point bet = opponent_bet_pos[i - 1];
+    const std::string shown_name = fitted_text(seat.name, font, opponent_name_width[i - 1]);
     if (!table.rules.elimination_mode || seat.money > 0) {
-      draw_text(seat.name, name.x, name.y, font);
+      draw_text(shown_name, name.x, name.y, font);
       draw_text("$" + amount_text(seat.money), money.x, money.y, font);
       draw_text("$" + amount_text(seat.bet), bet.x, bet.y, font);
     } else if (!seat.in_hand) {
-      draw_text(seat.name, name.x, name.y, font);
+      draw_text(shown_name, name.x, name.y, font);
       draw_text("Out!", money.x, money.y, font);
     }
     // Broke but still in the hand (its last money is in the pot): nothing.

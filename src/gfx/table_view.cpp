@@ -3,19 +3,24 @@
 // Four moments redraw the whole table and differ on purpose, so keep each as it is:
 // - hand_opened draws no cards at all (none are dealt yet) and writes its three progress lines;
 // - round_dealt and turn_done draw the round's cards before the panels;
-// - human_asked draws the panels first, then the computer seats' cards, then the round's cards;
-//   the action icons' flip shows it (a second flip would only show the same picture again).
+// - human_asked draws the panels first, then the computer seats' cards, then the round's cards
+//   (and the hint when it is on); the action icons' flip shows it (a second flip would only show
+//   the same picture again).
 #include "gfx/table_view.h"
 
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/table_draw.h"
+#include "gfx/table_words.h"
 #include "input/human.h"
 #include "input/wait.h"
 #include "log/log.h"
 #include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/platform.h"
+#include "table/hint.h"
+#include "table/showdown.h"
 #include "table/table.h"
 
 namespace {
@@ -26,12 +31,20 @@ constexpr int HEADLINE_X = 135, HEADLINE_Y = 25;
 constexpr int LEFT_X = 90, RIGHT_X = 175;
 constexpr int NAME_Y = 41, HAND_NAME_Y = 53, CARDS_Y = 70;
 constexpr int SECOND_CARD_DX = 30;
+// How wide a column's texts may be: the left one up to the panel's divider, the right one up to
+// its inner rim (tools/art/make_art.py: make_results).
+constexpr int LEFT_TEXT_WIDTH = 74, RIGHT_TEXT_WIDTH = 73;
 
 // How long the result stays without a joystick.
 constexpr Uint32 RESULT_PAUSE_MS = 5000;
 
 void flip() {
   flip_screen();
+}
+
+// The page's thumb buttons say what the table's Buttons panel says, whenever it is drawn.
+void offer_turn(const Table& table) {
+  if (page_listens()) offer_buttons("table", turn_buttons(table));
 }
 
 void draw_panels(const Table& table) {
@@ -57,19 +70,37 @@ void hand_opened(void*, const Table& table) {
   draw_region(table, "Enemy Cards");
   log_line("Drawn enemy cards");
   flip();
+  offer_turn(table);
 }
 
 // round_dealt and turn_done: the same table, with the cards of the current betting round.
-void turn_done(void*, const Table& table) {
+void draw_turn(const Table& table) {
   draw_region(table, "Background");
   draw_round_cards(table);
   draw_panels(table);
   draw_region(table, "Enemy Cards");
+  offer_turn(table);
   draw_action_icons(table);
 }
 
-void round_dealt(void* context, const Table& table, int) {
-  turn_done(context, table);
+// The page tells each computer seat's word as it comes (the human knows their own).
+void turn_done(void*, const Table& table, int seat) {
+  if (page_listens() && seat != 0) tell(action_words(table, seat));
+  draw_turn(table);
+}
+
+// The page tells the cards as each round brings them.
+void round_dealt(void*, const Table& table, int) {
+  if (page_listens()) tell(cards_words(table));
+  draw_turn(table);
+}
+
+// The hint, when it is on: the hand's name, and the chance to win (with its margin where that is
+// wider than a point).
+void draw_hint(const Table& table) {
+  if (!table.hints.on || !table.hint.shown) return;
+  draw_text(category_name(table.hint.category), hint_area.x, hint_area.y, font_oblique);
+  draw_text(hint_chance_text(table.hint), hint_area.x, hint_area.y + hint_area.h / 2, font_oblique);
 }
 
 DeviceChoice human_asked(void*, const Table& table) {
@@ -77,8 +108,15 @@ DeviceChoice human_asked(void*, const Table& table) {
   draw_panels(table);
   draw_region(table, "Enemy Cards");
   draw_round_cards(table);
+  draw_hint(table);
+  if (page_listens()) {
+    offer_turn(table);
+    tell(turn_words(table));
+  }
   draw_action_icons(table);
-  return joystick_present ? choice_from_buttons() : DeviceChoice{};
+  if (joystick_present) return choice_from_buttons();
+  drop_typed_ahead();
+  return DeviceChoice{};
 }
 
 void letter_read(void*, const Table&) {
@@ -93,8 +131,9 @@ void draw_hole_cards(const Player& seat, int x) {
 }
 
 void draw_column(const Player& seat, int x, const std::string& hand) {
-  draw_text(seat.name, x, NAME_Y, font_oblique);
-  draw_text(hand, x, HAND_NAME_Y, font_oblique);
+  const int width = x == LEFT_X ? LEFT_TEXT_WIDTH : RIGHT_TEXT_WIDTH;
+  draw_text(fitted_text(seat.name, font_oblique, width), x, NAME_Y, font_oblique);
+  draw_text(fitted_text(hand, font_oblique, width), x, HAND_NAME_Y, font_oblique);
   log_line("Art of hand blitted.");
   draw_hole_cards(seat, x);
   log_line("Cards blitted.");
@@ -110,6 +149,10 @@ void result_shown(void*, const Table& table, const ResultPanel& panel) {
   }
   log_line("Before Delay");
   flip();
+  if (page_listens()) {
+    offer_buttons("result", {{"go", "Go on", BUTTON_B, -1}});
+    tell(result_words(table, panel));
+  }
   if (joystick_present)
     wait_for_any_button(WaitSite::Result);
   else
@@ -123,7 +166,12 @@ void final_win(void*, const Table&) {
   blit_at(0, 0, won, screen);
   flip();
   if (won) SDL_FreeSurface(won);
+  if (page_listens()) {
+    offer_buttons("won", {{"go", "Back to the menu", BUTTON_START, -1}});
+    tell("You won the whole table: every opponent is out.");
+  }
   if (joystick_present) {
+    drop_earlier_presses();
     bool start = false;
     while (!start) {
       wait_pass(WaitSite::FinalWin, [&](const SDL_Event& event) {

@@ -9,8 +9,9 @@
 #include "platform/buttons.h"
 #include "platform/volume.h"
 
-// Waits for a deciding button; the volume buttons and SELECT act while it waits.
+// Waits for a deciding button made from now on; the volume buttons and SELECT act while it waits.
 DeviceChoice choice_from_buttons() {
+  drop_earlier_presses();  // before the log line, which tells tools the wait is ready
   log_line("Waits on GP2X action button...");
   bool decided = false;
   DeviceChoice choice{' ', false};

@@ -3,7 +3,8 @@
 
 #include "table/view.h"
 
-// Waits for a deciding button (the volume buttons and SELECT act while it waits) and returns
+// Waits for a deciding button pressed from now on (earlier presses are dropped: input/wait.h),
+// while the volume buttons and SELECT act, and returns
 // its letter: 'b' for B, 'c' for Y, 'f' for A, or 'q' for START; START anywhere in the pass
 // also leaves for the menu.
 DeviceChoice choice_from_buttons();

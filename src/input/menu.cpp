@@ -18,15 +18,22 @@
 #include "log/log.h"
 #include "platform/abilities.h"
 #include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/volume.h"
 
 namespace {
 
 const char* const MENU_PICTURE_PATH = "data/menu.png";
+// The desktop's menu picture: its hint names keys instead of the pad's buttons.
+const char* const DESKTOP_MENU_PICTURE_PATH = "data/menu_desktop.png";
 const char* const SELECTOR_PATH = "data/selector.png";
 // The four values are written a point smaller than the table's texts.
 constexpr int MENU_FONT_SIZE = 10;
+// Where the question before Esc quits stands: over the picture's hint band, on a light ground.
+const char* const QUIT_QUESTION = "Esc again to quit";
+constexpr SDL_Rect HINT_BAND = {0, 112, 320, 13};
+constexpr Uint8 QUESTION_GROUND[3] = {246, 238, 214};
 // The menu offers file names inside this folder.
 const char* const DATA_FOLDER = "data/";
 
@@ -72,6 +79,10 @@ static_assert(SPEED_NAMES.size() == SPEED_DELAYS.size(), "one delay per speed");
 constexpr std::array<const char*, 6> SEAT_TEXTS = {"3", "4", "5", "6", "7", "8"};
 constexpr int FEWEST_SEATS = 3;
 
+// The value rows' names, as the menu picture writes them beside the values, by row.
+constexpr std::array<const char*, ROW_COUNT> ROW_NAMES = {"",      "Table", "Cards",
+                                                          "Speed", "Seats", ""};
+
 // One visit's choices: every visit starts from these values, whatever the last game used.
 struct MenuVisit {
   int row = ROW_PLAIN_GAME;
@@ -81,7 +92,8 @@ struct MenuVisit {
   int seats = 5;  // "8"
   bool ended = false;
   bool elimination = false;
-  bool start = false;  // START: the visit ends at once
+  bool start = false;       // START: the visit ends at once
+  bool quit_asked = false;  // the desktop's Esc: asked once, the next Esc quits
 };
 
 // Opened at the start of each visit, released at its end (or by the quit path).
@@ -116,19 +128,45 @@ void previous_value(int& index) {
   if (index > 0) --index;
 }
 
+// The page's thumb buttons for the menu: the two start buttons, and each value row's back (Y)
+// and forward (A) with the row's name and value.
+void offer_menu(const std::array<std::string, 4>& values) {
+  std::vector<PageButton> buttons = {
+      {"plain", "Plain game", BUTTON_B, ROW_PLAIN_GAME},
+      {"elimination", "Elimination", BUTTON_B, ROW_ELIMINATION_GAME},
+  };
+  for (int row = ROW_BACKGROUND; row <= ROW_SEATS; ++row) {
+    const std::string words = std::string(ROW_NAMES[row]) + ": " + values[row - ROW_BACKGROUND];
+    buttons.push_back({"back", words, BUTTON_Y, row});
+    buttons.push_back({"forward", words, BUTTON_A, row});
+  }
+  offer_buttons("menu", buttons);
+}
+
+// "Esc again to quit", centred on a light band over the hint.
+void draw_quit_question() {
+  SDL_Rect band = HINT_BAND;
+  SDL_FillRect(
+      screen, &band,
+      SDL_MapRGB(screen->format, QUESTION_GROUND[0], QUESTION_GROUND[1], QUESTION_GROUND[2]));
+  const std::string question = fitted_text(QUIT_QUESTION, menu_font, band.w);
+  draw_text(question, band.x + (band.w - text_width(question, menu_font)) / 2, band.y, menu_font);
+}
+
 // The whole menu drawn anew: picture, the four values, the selector at the cursor's row.
 // The first frame shows the cursor where it really is (row 0).
 void draw_menu(const MenuVisit& menu, const MenuOffers& offers) {
   blit_at(0, 0, menu_picture, screen);
-  const std::string& background = entry(offers.backgrounds, menu.background);
-  const std::string& card_set = entry(offers.card_sets, menu.card_set);
-  draw_text(background, menu_value_pos[0].x, menu_value_pos[0].y, menu_font);
-  draw_text(card_set, menu_value_pos[1].x, menu_value_pos[1].y, menu_font);
-  draw_text(SPEED_NAMES[menu.speed], menu_value_pos[2].x, menu_value_pos[2].y, menu_font);
-  draw_text(SEAT_TEXTS[menu.seats], menu_value_pos[3].x, menu_value_pos[3].y, menu_font);
+  const std::array<std::string, 4> values = {entry(offers.backgrounds, menu.background),
+                                             entry(offers.card_sets, menu.card_set),
+                                             SPEED_NAMES[menu.speed], SEAT_TEXTS[menu.seats]};
+  for (std::size_t i = 0; i < values.size(); ++i)
+    draw_text(values[i], menu_value_pos[i].x, menu_value_pos[i].y, menu_font);
   const Point& selector = menu_selector_pos[menu.row];
   blit_at(selector.x, selector.y, selector_picture, screen);
+  if (menu.quit_asked) draw_quit_question();
   flip_screen();
+  if (page_listens()) offer_menu(values);
 }
 
 void log_button(int button) {
@@ -170,6 +208,10 @@ void change_value(MenuVisit& menu, const MenuOffers& offers, bool forward) {
 
 void press(MenuVisit& menu, const MenuOffers& offers, int button) {
   log_button(button);
+  // On the desktop START is Esc, which a player presses by reflex to back out: it quits on the
+  // second press in a row only.
+  const bool quit_asked = menu.quit_asked;
+  menu.quit_asked = false;
   switch (button) {
     case BUTTON_UP:
       menu.row = ROW_AFTER_UP[menu.row];
@@ -184,7 +226,10 @@ void press(MenuVisit& menu, const MenuOffers& offers, int button) {
       menu.row = ROW_AFTER_RIGHT[menu.row];
       break;
     case BUTTON_START:
-      menu.start = true;
+      if (desktop_keys() && !quit_asked)
+        menu.quit_asked = true;
+      else
+        menu.start = true;
       break;
     case BUTTON_A:
       change_value(menu, offers, true);
@@ -205,6 +250,9 @@ void press(MenuVisit& menu, const MenuOffers& offers, int button) {
     case BUTTON_VOLUME_DOWN:
       volume_down();
       break;
+    case BUTTON_R:
+      if (offers.show_numbers) offers.show_numbers();
+      break;
     default:
       break;
   }
@@ -214,10 +262,11 @@ void press(MenuVisit& menu, const MenuOffers& offers, int button) {
 
 MenuChoice run_menu(const MenuOffers& offers) {
   MenuVisit menu;
-  menu_picture = load_picture(MENU_PICTURE_PATH);
+  menu_picture = load_picture(desktop_keys() ? DESKTOP_MENU_PICTURE_PATH : MENU_PICTURE_PATH);
   selector_picture = load_picture(SELECTOR_PATH);
   menu_font = open_font(FONT_OBLIQUE_PATH, MENU_FONT_SIZE);
   draw_menu(menu, offers);
+  drop_earlier_presses();
 
   while (!menu.ended && !menu.start) {
     wait_pass(WaitSite::Menu, [&](const SDL_Event& event) {

@@ -9,6 +9,7 @@
 struct MenuOffers {
   std::vector<std::string> backgrounds;
   std::vector<std::string> card_sets;
+  void (*show_numbers)() = nullptr;  // R: shows the player's numbers until a button, if set
 };
 
 // What the player chose: a game with these settings, or START, which quits where the program can
@@ -24,7 +25,10 @@ struct MenuChoice {
 };
 
 // Shows the menu until B on one of the two start buttons (Play) or START (Quit or Splash), and
-// frees its pictures and font before it returns. Before Quit it writes "Font closed".
+// frees its pictures and font before it returns. Before Quit it writes "Font closed". Presses
+// made before the menu was shown are dropped. On the desktop's keyboard (platform/abilities.h:
+// desktop_keys) the picture names keys, and START (Esc) first asks "Esc again to quit" on the
+// screen: only a second START in a row ends the visit.
 MenuChoice run_menu(const MenuOffers& offers);
 
 // Frees the pictures and the font of a menu visit, if one is open (the orderly quit path).

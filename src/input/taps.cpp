@@ -46,6 +46,11 @@ constexpr std::array<HitArea, 10> MENU_TAPS = {{
     {menu_row_tap_areas[5], BUTTON_B, 5},
 }};
 
+constexpr std::array<HitArea, 2> OFFER_TAPS = {{
+    {offer_row_tap_areas[0], BUTTON_B, 0},
+    {offer_row_tap_areas[1], BUTTON_B, 1},
+}};
+
 constexpr std::array<HitArea, 1> ANY_BUTTON_TAPS = {{{WHOLE_SCREEN, BUTTON_B, NO_ROW}}};
 constexpr std::array<HitArea, 1> START_TAPS = {{{WHOLE_SCREEN, BUTTON_START, NO_ROW}}};
 
@@ -65,6 +70,8 @@ Tap tap_at(WaitSite site, int x, int y) {
       return find(TABLE_TAPS, at);
     case WaitSite::Menu:
       return find(MENU_TAPS, at);
+    case WaitSite::Offer:
+      return find(OFFER_TAPS, at);
     case WaitSite::Splash:
     case WaitSite::Result:
       return find(ANY_BUTTON_TAPS, at);

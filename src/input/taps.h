@@ -4,9 +4,11 @@
 #include <SDL/SDL.h>
 
 #include "input/wait.h"
+#include "platform/buttons.h"
 #include "platform/keys.h"
 
-// What a tap stands for: the button it presses (NO_BUTTON for none) and, in the menu, the row it
+// What a tap stands for: the button it presses (NO_BUTTON for none) and, in the menu and the
+// offer, the row it
 // chooses first (NO_ROW elsewhere).
 constexpr int NO_ROW = -1;
 struct Tap {
@@ -18,10 +20,8 @@ struct Tap {
 // - the table: the Buttons panel's labels Y, A and B, each as its button;
 // - the menu: a start button chooses its row and presses B; a value row is chosen, and its left
 //   part presses Y (the value steps back), its right part A (the value steps on);
+// - the offer to go on with the last game: each of its two rows chooses itself and presses B;
 // - the splash and the result panel: anywhere, B (they wait for any button); the final win:
 //   anywhere, START (the one button it waits for).
 // Anywhere else, and off the screen, {NO_BUTTON, NO_ROW}.
 Tap tap_at(WaitSite site, int x, int y);
-
-// The event a menu tap hands on before its press: the row it chooses, in user.code.
-constexpr Uint32 ROW_CHOSEN_EVENT = SDL_USEREVENT;

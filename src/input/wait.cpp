@@ -2,6 +2,7 @@
 #include "input/wait.h"
 
 #include "input/taps.h"
+#include "platform/buttons.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
@@ -19,15 +20,6 @@ void delay_watching_for_quit(Uint32 ms) {
   }
 }
 
-SDL_Event button_press(int button) {
-  SDL_Event press{};
-  press.type = SDL_JOYBUTTONDOWN;
-  press.jbutton.which = 0;
-  press.jbutton.button = static_cast<Uint8>(button);
-  press.jbutton.state = SDL_PRESSED;
-  return press;
-}
-
 // A left click or a tap goes on as the button its place stands for on the screen that waits
 // (input/taps.h), after the menu row it chooses; anywhere else it is dropped.
 void hand_over_tap(WaitSite site, const SDL_MouseButtonEvent& click, const EventHandler& handle) {
@@ -35,13 +27,21 @@ void hand_over_tap(WaitSite site, const SDL_MouseButtonEvent& click, const Event
   if (click.button != SDL_BUTTON_LEFT || !game_pixel_of(click.x, click.y, x, y)) return;
   const Tap tap = tap_at(site, x, y);
   if (tap.button == NO_BUTTON) return;
-  if (tap.row != NO_ROW) {
-    SDL_Event chosen{};
-    chosen.type = ROW_CHOSEN_EVENT;
-    chosen.user.code = tap.row;
-    handle(chosen);
-  }
+  if (tap.row != NO_ROW) handle(row_chosen(tap.row));
   handle(button_press(tap.button));
+}
+
+// The button a key press stands for at `site`: its own (platform/keys.h); "go on" (Enter, Space)
+// is any button where any button goes on and B in the menu and the offer to go on (the selected
+// row), nothing
+// at the table or the final win; where any button goes on, so does any other key but a modifier.
+int button_of_key(WaitSite site, SDLKey key) {
+  const bool any_goes_on = site == WaitSite::Splash || site == WaitSite::Result;
+  const int button = button_for_key(key);
+  const bool chooses = site == WaitSite::Menu || site == WaitSite::Offer;
+  if (button == GO_ON) return any_goes_on || chooses ? BUTTON_B : NO_BUTTON;
+  if (button == NO_BUTTON && any_goes_on && !is_modifier_key(key)) return BUTTON_B;
+  return button;
 }
 
 // Hands one event on. Mouse presses go on as taps. While the keyboard plays the pad, a key press
@@ -49,7 +49,7 @@ void hand_over_tap(WaitSite site, const SDL_MouseButtonEvent& click, const Event
 void hand_over(WaitSite site, const SDL_Event& event, const EventHandler& handle) {
   if (event.type == SDL_MOUSEBUTTONDOWN) return hand_over_tap(site, event.button, handle);
   if (!keys_act_as_pad || event.type != SDL_KEYDOWN) return handle(event);
-  const int button = button_for_key(event.key.keysym.sym);
+  const int button = button_of_key(site, event.key.keysym.sym);
   if (button == NO_BUTTON) return;
   handle(button_press(button));
 }
@@ -81,7 +81,18 @@ void wait_pass(WaitSite site, const EventHandler& handle) {
   } while (SDL_PollEvent(&event));
 }
 
+void drop_earlier_presses() {
+  // Nothing else queued is ever acted on outside a pass (key and button releases, motion, the
+  // window's own events), so the queue is emptied; a quit found in it ends the program.
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (event.type == SDL_QUIT) quit_on_request();
+  if (quit_signalled()) quit_on_request();
+}
+
 void wait_for_any_button(WaitSite site) {
+  drop_earlier_presses();
   bool pressed = false;
   while (!pressed) {
     wait_pass(site, [&](const SDL_Event& event) {

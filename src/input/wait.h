@@ -6,7 +6,7 @@
 #include <functional>
 
 // The places that wait for the player.
-enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu };
+enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu, Offer };
 
 using EventHandler = std::function<void(const SDL_Event&)>;
 
@@ -14,14 +14,23 @@ using EventHandler = std::function<void(const SDL_Event&)>;
 // hands it and every other queued event, in order, to `handle`; returns once the queue is empty.
 // An SDL_QUIT (window closed, Ctrl-C, SIGTERM) is never handed on: it ends the program
 // (quit_on_request, platform/shutdown.h). While keys_act_as_pad (platform/platform.h), every key
-// press is handed on as the joystick button it stands for (platform/keys.h); keys that stand for
-// none are dropped. A left mouse press (a click, or a tap on a touchscreen) is handed on as the
-// button its place stands for on the screen that waits (input/taps.h), a menu row's choice first;
-// elsewhere it is dropped.
+// press is handed on as the joystick button it stands for (platform/keys.h); Enter and Space on
+// the desktop (GO_ON) as B at the splash, the result panel, the menu and the offer to go on; at the
+// splash and the result panel any other key but a modifier as B too; keys that stand for none are
+// dropped. A left mouse press (a click, or a tap on a touchscreen) is handed on as the button its
+// place stands for on the screen that waits (input/taps.h), a menu row's choice first; elsewhere it
+// is dropped.
 void wait_pass(WaitSite site, const EventHandler& handle);
 
-// Passes until a joystick button has been pressed (any button); the pass that saw it is
-// finished, so the queue is empty on return. Other events are dropped.
+// Drops the presses (joystick buttons, keys, mouse buttons: clicks and taps) that came before
+// now: called once a question is on the screen (a turn at the table, the result panel, the final
+// win, the splash, the menu), so that only presses made while the player sees it answer it, never
+// one made during the table's pauses. A quit (the window closed, Ctrl-C, SIGTERM) is never
+// dropped: it ends the program here (quit_on_request, platform/shutdown.h).
+void drop_earlier_presses();
+
+// Drops the earlier presses, then passes until a joystick button has been pressed (any button);
+// the pass that saw it is finished, so the queue is empty on return. Other events are dropped.
 void wait_for_any_button(WaitSite site);
 
 // Test seam: called just before a pass blocks, with the site that waits, so a test can push

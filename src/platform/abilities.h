@@ -24,3 +24,12 @@ bool screen_pixels_cheap();
 // not on a handheld port (PORT_VARIABLE set by its launcher), where the port manager's mapper
 // turns the pad into key presses, so the keys play the pad.
 bool pad_is_a_joystick();
+
+// Whether the desktop's keyboard plays the pad (a desktop window without a joystick): Esc is START
+// there, Enter and Space go on (platform/keys.h), the menu's picture names keys, and Esc in the
+// menu asks once on the screen before it quits.
+bool desktop_keys();
+
+// Whether the processor is slow enough that a long computation at a turn would be felt: the
+// handheld's 200 MHz ARM.
+bool processor_slow();

@@ -5,9 +5,14 @@
 #include <emscripten.h>
 #else
 #include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 #endif
 
 #include <signal.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,6 +152,10 @@ bool can_quit() {
   return !web_page;
 }
 
+bool desktop_keys() {
+  return keys_act_as_pad && !web_page && !handheld;
+}
+
 bool has_threads() {
   return !web_page;
 }
@@ -165,6 +174,10 @@ bool screen_pixels_cheap() {
 
 bool pad_is_a_joystick() {
   return !std::getenv(PORT_VARIABLE);
+}
+
+bool processor_slow() {
+  return handheld;
 }
 
 int scale_to_fit(int desktop_width, int desktop_height) {
@@ -269,6 +282,30 @@ void catch_quit_signals() {
     action.sa_flags &= ~SA_RESTART;
     sigaction(QUIT_SIGNALS[i], &action, nullptr);
   }
+}
+
+void drop_typed_ahead() {
+#ifndef __EMSCRIPTEN__
+  if (isatty(STDIN_FILENO)) tcflush(STDIN_FILENO, TCIFLUSH);
+#endif
+}
+
+std::thread start_thread(const char* name, std::function<void()> run) {
+  // The new thread takes the mask of the one that starts it: blocked here for that moment.
+  sigset_t quit_signals, before;
+  sigemptyset(&quit_signals);
+  for (int number : QUIT_SIGNALS) sigaddset(&quit_signals, number);
+  pthread_sigmask(SIG_BLOCK, &quit_signals, &before);
+  std::thread started([name, run = std::move(run)] {
+#if defined(__linux__) && defined(PR_SET_NAME)
+    prctl(PR_SET_NAME, name, 0, 0, 0);
+#else
+    (void)name;
+#endif
+    run();
+  });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return started;
 }
 
 bool quit_signalled() {

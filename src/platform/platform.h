@@ -6,6 +6,7 @@
 #include <SDL/SDL.h>
 
 #include <functional>
+#include <thread>
 
 // The game's screen size and depth, on every platform.
 constexpr int SCREEN_WIDTH = 320;
@@ -95,6 +96,18 @@ void let_keys_play();
 // full (presses pile up there while the game pauses). They also break off a read of standard
 // input (no SA_RESTART), so a typed-letter wait sees the quit at once.
 void catch_quit_signals();
+
+// Drops the letters typed into the terminal and not read yet, when standard input is a terminal
+// (a pipe or a file keeps everything): called before the human is asked for a typed letter, so
+// only a letter typed at the question answers it, as with the buttons (input/wait.h). Nothing
+// in the web page.
+void drop_typed_ahead();
+
+// Starts a thread of the game's own (only where has_threads()) with SIGINT and SIGTERM blocked
+// from its first instruction, as SDL's threads have them: a quit signal sent to the process is
+// then always taken by the game thread, whose waits and reads it has to break off. `name` (at
+// most 15 letters) is what the system shows for the thread, where it can.
+std::thread start_thread(const char* name, std::function<void()> run);
 
 // Whether SIGINT or SIGTERM came since catch_quit_signals. The waits and pauses end the
 // program on it as on an SDL_QUIT.

@@ -1,14 +1,25 @@
 // How the program ends: the shutdown steps, run once in order, and the two ends that run them.
 #include "platform/shutdown.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "log/log.h"
+#include "platform/abilities.h"
 #include "platform/launcher.h"
 #include "platform/platform.h"
 
 namespace {
+
+// How long a quit the player asked for may take. Past this the process ends where the end
+// stands: a step that cannot finish, or a log line that cannot be written (standard output a
+// pipe nobody reads), holds up nothing.
+constexpr auto QUIT_LIMIT = std::chrono::seconds(1);
 
 std::vector<ShutdownStep> steps;
 bool shut = false;
@@ -34,8 +45,17 @@ void shut_down() {
 }
 
 void quit_on_request() {
+  // Set first: the quit's own line may be the write that blocks. Once the steps are done, the
+  // ordinary exit goes on unwatched.
+  static std::atomic<bool> steps_done{false};
+  if (has_threads())
+    start_thread("velvet-quit", [] {
+      std::this_thread::sleep_for(QUIT_LIMIT);
+      if (!steps_done) _exit(0);
+    }).detach();
   log_line("Asked to quit (window closed, Ctrl-C or SIGTERM): the game ends here.");
   shut_down();
+  steps_done = true;
   std::exit(0);
 }
 

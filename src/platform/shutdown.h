@@ -19,7 +19,8 @@ void at_shutdown(const ShutdownStep& step);
 void shut_down();
 
 // SDL asked to quit (the window's close button, Ctrl-C or SIGTERM): logs why, shut_down(), and
-// exits with status 0 at once, wherever the game stands.
+// exits with status 0 at once, wherever the game stands. The process ends with status 0 within
+// a second whatever holds the end up; the lines written by then are written in order.
 [[noreturn]] void quit_on_request();
 
 // The menu's START where the program can quit: the steps with their lines before the launcher,

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "table/events.h"
 #include "table/table.h"
 
 const std::array<const char*, 13> RANK_NAMES = {"Zwei",   "Drei",   "Vier", "Fuenf", "Sechs",
@@ -26,7 +27,9 @@ int draw(Random& random, int k) {
 }
 
 Deck build_deck(Table& table) {
-  table.random.reseed(table.deck_seeds.take());
+  const unsigned seed = table.deck_seeds.take();
+  table.random.reseed(seed);
+  tell_deck_seeded(table, seed);
   Deck shuffled;
   std::array<bool, DECK_SIZE> taken{};
   for (int i = 0; i < DECK_SIZE; ++i) {

@@ -4,6 +4,7 @@
 #include "table/cards.h"
 #include "table/deal.h"
 #include "table/dump.h"
+#include "table/events.h"
 #include "table/setup.h"
 #include "table/showdown.h"
 #include "table/table.h"
@@ -30,6 +31,7 @@ void open_hand(Table& table) {
     if (seat.money <= 0 && table.rules.elimination_mode) seat.in_hand = false;
     seat.last_action = " ";
   }
+  tell_hand_opened(table);
 }
 
 // Counts the seats in the hand at the end of a pass; any of them that has not acted since the
@@ -65,10 +67,10 @@ void betting_pass(Table& table, bool verbose) {
       if (verbose && !seat.is_ai) dump_state(table, turn, state.betting_round);
       switch (player_turn(table, turn, state.betting_round, verbose)) {
         case TURN_DONE:
-          view_turn_done(table);
+          view_turn_done(table, turn);
           break;
         case TURN_RAISED:
-          view_turn_done(table);
+          view_turn_done(table, turn);
           again = true;
           break;
         case TURN_QUIT:
@@ -115,6 +117,7 @@ void betting_round_of_hand(Table& table, bool verbose) {
   }
   deal_round(table, state.deck, state.betting_round);
   view_round_dealt(table, state.betting_round);
+  tell_round_dealt(table, state.betting_round);
   for (int s = 0; s < table.rules.seat_count; ++s) state.seats[s].acted = false;
   betting_pass(table, verbose);
 }

@@ -1,6 +1,8 @@
 // The human's choice at the table: one letter, typed or chosen with the buttons.
 #include "table/human.h"
 
+#include "table/events.h"
+#include "table/hint.h"
 #include "table/table.h"
 #include "table/view.h"
 
@@ -21,6 +23,7 @@ constexpr Choice CHOICES[] = {
 
 std::string human_action(Table& table) {
   const Log& log = table.log;
+  show_hint(table);
   const DeviceChoice device = view_human_asked(table);
   if (device.to_menu) table.state.back_to_menu = true;
   char choice = device.letter;
@@ -33,10 +36,12 @@ std::string human_action(Table& table) {
       // Nobody is left to type: end the game instead of reading an ended input again.
       log.line("Standard input has ended: no more moves can be read, so the game ends.");
       table.state.back_to_menu = true;
+      tell_human_chose(table, {0, true});
       return "Quit";
     }
     log.line("");
   }
+  tell_human_chose(table, {choice, device.to_menu});
 
   for (const Choice& known : CHOICES) {
     if (known.letter != choice) continue;

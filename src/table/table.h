@@ -3,13 +3,17 @@
 // or test holds as many tables as it needs.
 #pragma once
 
+#include <functional>
 #include <iostream>
 #include <istream>
+#include <vector>
 
 #include "log/log.h"
+#include "table/hint.h"
 #include "table/random.h"
 #include "table/state.h"
 
+class TableEvents;
 struct TableView;
 
 // What seeds the table's generator at each new deck: `next`, which then moves on by `step`
@@ -17,7 +21,7 @@ struct TableView;
 struct DeckSeeds {
   unsigned next = 1;
   unsigned step = 0;
-  unsigned (*clock)() = nullptr;
+  std::function<unsigned()> clock = nullptr;
 
   // The seed of the next deck.
   unsigned take();
@@ -26,9 +30,12 @@ struct DeckSeeds {
 struct Table {
   Rules rules;
   TableState state;
-  Random random;                      // every draw of the table: deck, seating, opponents
-  DeckSeeds deck_seeds;               // reseeds `random` at every new deck
-  Log log;                            // standard output; Log::muted() writes and formats nothing
-  std::istream* letters = &std::cin;  // the human's typed letters
-  const TableView* view = nullptr;    // null: the table plays silently
+  Random random;                        // every draw of the table: deck, seating, opponents
+  DeckSeeds deck_seeds;                 // reseeds `random` at every new deck
+  Log log;                              // standard output; Log::muted() writes and formats nothing
+  std::istream* letters = &std::cin;    // the human's typed letters
+  const TableView* view = nullptr;      // null: the table plays silently
+  std::vector<TableEvents*> listeners;  // told what happens (table/events.h); not owned
+  HintSettings hints;                   // the chance to win at the human's turn: off by default
+  Hint hint;                            // the last one shown, for the view to draw
 };

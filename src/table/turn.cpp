@@ -2,6 +2,7 @@
 #include "table/turn.h"
 
 #include "ai/ai.h"
+#include "table/events.h"
 #include "table/human.h"
 #include "table/table.h"
 
@@ -69,13 +70,18 @@ int player_turn(Table& table, int seat_index, int round, bool verbose) {
   const Player& seat = table.state.seats[seat_index];
   log.line("turner.name: ", seat.name, " Is AI: ", seat.is_ai, " Round: ", round);
   const Pot& pot = table.state.pot;
+  if (!seat.is_ai) tell_human_asked(table);
   const std::string word = seat.is_ai
                                ? decide(table, table.random, table.state.ai_profiles[seat.profile],
                                         seat, pot.total, pot.einsatz, round, verbose)
                                : human_action(table);
   log.line(word);
   log.line("");
-  return apply_action(table, seat_index, round, word);
+  const int bet_before = seat.bet;
+  const int result = apply_action(table, seat_index, round, word);
+  if (result != TURN_NOT_APPLIED)
+    tell_action_taken(table, {seat_index, round, word, result, seat.bet - bet_before, bet_before});
+  return result;
 }
 
 int raise_step(const Table& table, int round) {

@@ -18,9 +18,9 @@ void view_round_dealt(const Table& table, int round) {
   if (view && view->round_dealt) view->round_dealt(view->context, table, round);
 }
 
-void view_turn_done(const Table& table) {
+void view_turn_done(const Table& table, int seat) {
   const TableView* view = table.view;
-  if (view && view->turn_done) view->turn_done(view->context, table);
+  if (view && view->turn_done) view->turn_done(view->context, table, seat);
 }
 
 DeviceChoice view_human_asked(const Table& table) {

@@ -34,8 +34,8 @@ struct TableView {
   void (*hand_opened)(void* context, const Table& table) = nullptr;
   // A betting round starts; its cards are already in the seats' hands.
   void (*round_dealt)(void* context, const Table& table, int round) = nullptr;
-  // A seat's word was applied to the table.
-  void (*turn_done)(void* context, const Table& table) = nullptr;
+  // The word of seat `seat` was applied to the table.
+  void (*turn_done)(void* context, const Table& table, int seat) = nullptr;
   // The human is to choose: returns the choice made with the device's buttons ('q' for START),
   // or letter 0 when the letter is to be typed.
   DeviceChoice (*human_asked)(void* context, const Table& table) = nullptr;
@@ -51,7 +51,7 @@ struct TableView {
 void view_game_opened(const Table& table);
 void view_hand_opened(const Table& table);
 void view_round_dealt(const Table& table, int round);
-void view_turn_done(const Table& table);
+void view_turn_done(const Table& table, int seat);
 DeviceChoice view_human_asked(const Table& table);
 void view_letter_read(const Table& table);
 void view_result_shown(const Table& table, const ResultPanel& panel);

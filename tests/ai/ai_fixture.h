@@ -7,6 +7,7 @@
 #include <deque>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/ai.h"
@@ -22,20 +23,62 @@ inline std::ostream& operator<<(std::ostream& out, const Chances& c) {
 }
 
 // One situation at the table: the seat's cards, its profile, the players in the hand, its bet
-// and Pot.einsatz, the draws of 10 planned, then what the analysis settles and answers.
+// and Pot.einsatz, the draws of 10 planned, then what the analysis settles and answers. The
+// defaults are the usual table (8 players, nothing bet yet, Pot.einsatz 10, no draw planned, no
+// final draw); settles() and early() build a case and the setters change one field, so
+// each case reads on one line.
 struct Situation {
   const char* name;
   const char* cards;
   AiProfile profile;
-  int players;
-  int bet;
-  int einsatz;
-  std::vector<int> draws_of_10;
-  const char* early_word;  // "" when the final choice decides
-  Chances chances;         // before the final choice (not checked after an early word)
-  int final_w;             // the final draw of 100 for the answer, -1 for none
-  const char* answer;
+  int in_hand = 8;
+  int seat_bet = 0;
+  int pot_einsatz = 10;
+  std::vector<int> draws_of_10{};
+  const char* early_word = "";  // "" when the final choice decides
+  Chances chances{};            // before the final choice (not checked after an early word)
+  int final_w = -1;             // the final draw of 100 for the answer, -1 for none
+  const char* answer = "";
+
+  Situation& players(int count) {
+    in_hand = count;
+    return *this;
+  }
+  Situation& bet(int amount) {
+    seat_bet = amount;
+    return *this;
+  }
+  Situation& einsatz(int amount) {
+    pot_einsatz = amount;
+    return *this;
+  }
+  Situation& draws(std::vector<int> draws) {
+    draws_of_10 = std::move(draws);
+    return *this;
+  }
+  Situation& final_draw(int w) {
+    final_w = w;
+    return *this;
+  }
 };
+
+// The analysis settles `chances`, and the final choice answers `answer`.
+inline Situation settles(const char* name, const char* cards, const AiProfile& profile,
+                         const Chances& chances, const char* answer) {
+  Situation s{name, cards, profile};
+  s.chances = chances;
+  s.answer = answer;
+  return s;
+}
+
+// The analysis answers `word` before the final choice.
+inline Situation early(const char* name, const char* cards, const AiProfile& profile,
+                       const char* word) {
+  Situation s{name, cards, profile};
+  s.early_word = word;
+  s.answer = word;
+  return s;
+}
 
 inline std::ostream& operator<<(std::ostream& out, const Situation& s) {
   return out << s.name;
@@ -70,13 +113,13 @@ class AiTest : public ::testing::Test {
 
   // Runs the situation through the analysis twice: up to the final choice, and to its word.
   void check_situation(const Situation& s, Judge judge, Analysis analyze) {
-    players_left(s.players);
+    players_left(s.in_hand);
     Player seat = seat_holding(s.cards);
-    seat.bet = s.bet;
+    seat.bet = s.seat_bet;
     LogCapture quiet;
 
     for (int d : s.draws_of_10) plan_draw(10, d);
-    const Judgement judgement = judge(table, table.random, s.profile, seat, s.einsatz, true);
+    const Judgement judgement = judge(table, table.random, s.profile, seat, s.pot_einsatz, true);
     EXPECT_EQ(judgement.word, s.early_word);
     if (judgement.word.empty()) {
       EXPECT_EQ(judgement.chances, s.chances);
@@ -84,7 +127,7 @@ class AiTest : public ::testing::Test {
 
     for (int d : s.draws_of_10) plan_draw(10, d);
     if (s.final_w >= 0) plan_draw(100, s.final_w);
-    EXPECT_EQ(analyze(table, table.random, s.profile, seat, s.einsatz, true), s.answer);
+    EXPECT_EQ(analyze(table, table.random, s.profile, seat, s.pot_einsatz, true), s.answer);
   }
 
   // The first `count` of the table's seat_count seats are in the hand, the rest have folded.

@@ -118,54 +118,36 @@ TEST_P(HoleSituation, SettlesTheChancesAndAnswers) {
   check_situation(GetParam(), judge_hole, analyze_hole);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Steps, HoleSituation,
     ::testing::ValuesIn(std::vector<Situation>{
         // Limit 100 + 6; 20 / 1.5 < 106 moves 21 from call to raise.
-        {"AceKingFacingTwenty", "As Kd", profile(0), 8, 0, 20, {}, "", {59, 41, 0}, -1, "Bet"},
+        settles("AceKingFacingTwenty", "As Kd", profile(0), {59, 41, 0}, "Bet").einsatz(20),
         // Nothing to call makes it 0/100/0, but the limit 0 + 6 is below 20.
-        {"BigBlindKingDeuce", "Ks 2d", profile(0), 8, 20, 20, {}, "", {0, 0, 100}, -1, "Fold"},
+        settles("BigBlindKingDeuce", "Ks 2d", profile(0), {0, 0, 100}, "Fold").bet(20).einsatz(20),
         // Profile 1 (R -5) goes along with up to 85.
-        {"AcesAtTheLimit", "As Ad", profile(1), 8, 0, 85, {}, "", {65, 35, 0}, -1, "Bet"},
-        {"AcesAboveTheLimit", "As Ad", profile(1), 8, 0, 86, {}, "", {0, 0, 100}, -1, "Fold"},
-        {"KingQueenAboveTheLimitDraws",
-         "Ks Qd",
-         profile(10),
-         8,
-         0,
-         101,
-         {},
-         "",
-         {0, 0, 100},
-         99,
-         "Fold"},
-        {"KingQueenAboveTheLimitDrawsEroor",
-         "Ks Qd",
-         profile(10),
-         8,
-         0,
-         101,
-         {},
-         "",
-         {0, 0, 100},
-         100,
-         "EROOR"},
+        settles("AcesAtTheLimit", "As Ad", profile(1), {65, 35, 0}, "Bet").einsatz(85),
+        settles("AcesAboveTheLimit", "As Ad", profile(1), {0, 0, 100}, "Fold").einsatz(86),
+        settles("KingQueenAboveTheLimitDraws", "Ks Qd", profile(10), {0, 0, 100}, "Fold").einsatz(101).final_draw(99),
+        settles("KingQueenAboveTheLimitDrawsEroor", "Ks Qd", profile(10), {0, 0, 100}, "EROOR").einsatz(101).final_draw(100),
         // Two or three players: a draw of 10 up to 4 calls without looking at the cards.
-        {"ThreePlayersDrawFour", "7s 2d", profile(3), 3, 0, 20, {4}, "Call", {}, -1, "Call"},
-        {"TwoPlayersDrawZero", "Ks 2d", profile(3), 2, 0, 100, {0}, "Call", {}, -1, "Call"},
-        {"ThreePlayersDrawFive", "7s 2d", profile(3), 3, 0, 20, {5}, "", {0, 0, 100}, -1, "Fold"},
-        {"FourPlayersNoDraw", "7s 2d", profile(3), 4, 0, 20, {}, "", {0, 0, 100}, -1, "Fold"},
-        {"AloneCalls", "7s 2d", profile(3), 1, 0, 20, {}, "Call", {}, -1, "Call"},
+        early("ThreePlayersDrawFour", "7s 2d", profile(3), "Call").players(3).einsatz(20).draws({4}),
+        early("TwoPlayersDrawZero", "Ks 2d", profile(3), "Call").players(2).einsatz(100).draws({0}),
+        settles("ThreePlayersDrawFive", "7s 2d", profile(3), {0, 0, 100}, "Fold").players(3).einsatz(20).draws({5}),
+        settles("FourPlayersNoDraw", "7s 2d", profile(3), {0, 0, 100}, "Fold").players(4).einsatz(20),
+        early("AloneCalls", "7s 2d", profile(3), "Call").players(1).einsatz(20),
         // J9: folded by a profile with one starting hand, played by one with two.
-        {"JackNineProfileFour", "Js 9d", profile(4), 8, 0, 10, {}, "", {0, 0, 100}, -1, "Fold"},
+        settles("JackNineProfileFour", "Js 9d", profile(4), {0, 0, 100}, "Fold"),
         // Limit 25; raise -35 and call 85 clamp to 0/85/50, the shift makes 0/75/65.
-        {"JackNineProfileOne", "Js 9d", profile(1), 8, 0, 10, {}, "", {0, 75, 65}, -1, "Call"},
+        settles("JackNineProfileOne", "Js 9d", profile(1), {0, 75, 65}, "Call"),
         // No Bet in, with the four ways the chances move.
-        {"NoBetInSmallPairs", "2s 2d", profile(3), 8, 10, 10, {}, "", {40, 60, 0}, -1, "Call"},
-        {"NoBetInJackNine", "Js 9d", profile(3), 8, 10, 10, {}, "", {0, 100, 0}, -1, "Call"},
-        {"NoBetInTens", "Ts Td", profile(3), 8, 10, 10, {}, "", {100, 0, 0}, -1, "Bet"},
-        {"NoBetInSmallPairsBold", "2s 2d", profile(0), 8, 10, 10, {}, "", {0, 100, 0}, -1, "Call"},
+        settles("NoBetInSmallPairs", "2s 2d", profile(3), {40, 60, 0}, "Call").bet(10),
+        settles("NoBetInJackNine", "Js 9d", profile(3), {0, 100, 0}, "Call").bet(10),
+        settles("NoBetInTens", "Ts Td", profile(3), {100, 0, 0}, "Bet").bet(10),
+        settles("NoBetInSmallPairsBold", "2s 2d", profile(0), {0, 100, 0}, "Call").bet(10),
     }));
+// clang-format on
 
 // The log, line by line.
 

@@ -56,6 +56,7 @@ struct ConfigCase {
   std::vector<std::string> backgrounds;
   std::vector<std::string> card_sets;
   std::vector<std::string> tracks;
+  bool hints = false;
 };
 
 // Failure messages name the case.
@@ -128,6 +129,31 @@ const ConfigCase CONFIG_CASES[] = {
      {},
      {}},
     {"AnEmptyFileLeavesEveryListEmpty", "", {}, {}, {}},
+    // The hints: a line of its own that reads "hints on"; anything else reads as before.
+    {"AHintsLineSwitchesTheHintsOnAndChangesNoList",
+     "[x]\nhints on\nmusic a.ogg\nbackground b.png\n",
+     {"b.png"},
+     {},
+     {"a.ogg"},
+     true},
+    {"AHintsLineWithCrLfAndAtTheEndOfTheFile",
+     "[x]\r\nmusic a.ogg\r\nhints on\r\n",
+     {},
+     {},
+     {"a.ogg"},
+     true},
+    {"AHintsLineWithoutLineEndAtTheEnd", "[x]\nhints on", {}, {}, {}, true},
+    {"HintsOnInACommentOrAValueLeavesThemOff",
+     "[x]\n# hints on\nmusic hints on\n hints on\nHints on\n",
+     {},
+     {},
+     {"hints on"}},
+    {"HintsOnFollowedByMoreLeavesThemOffAndReadsTheRestAsBefore",
+     "[x]\nhints onboard x.png\nhints off\nhints\ncardset c.gif\n",
+     {"x.png"},
+     {"c.gif"},
+     {}},
+    {"AHintsLineRightAfterAValueCounts", "[x]\nmusic a.ogg\nhints on\n", {}, {}, {"a.ogg"}, true},
 };
 
 class ConfigCases : public ConfigFile, public ::testing::WithParamInterface<ConfigCase> {};
@@ -142,6 +168,7 @@ TEST_P(ConfigCases, FillsTheListsAndClosesEachWithAnEmptyEntry) {
   EXPECT_EQ(background_files[background_count], "");
   EXPECT_EQ(card_set_files[card_set_count], "");
   EXPECT_EQ(playlist[track_count], "");
+  EXPECT_EQ(config.hints_on, c.hints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ConfigCases, ::testing::ValuesIn(CONFIG_CASES),

@@ -2,19 +2,22 @@
 #include "app/music.h"
 
 #include <SDL/SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <future>
 #include <iostream>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/config.h"
@@ -29,6 +32,12 @@ class SharedLog : public std::streambuf {
  public:
   SharedLog() : old_(std::cout.rdbuf(this)) {}
   ~SharedLog() override { std::cout.rdbuf(old_); }
+
+  // From now on, whoever writes a text that contains `part` is held up `ms` milliseconds.
+  void stall_at(const std::string& part, int ms) {
+    stall_part_ = part;
+    stall_ms_ = ms;
+  }
 
   std::vector<std::string> lines() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -66,44 +75,17 @@ class SharedLog : public std::streambuf {
       text_ += part;
     }
     changed_.notify_all();
+    if (!stall_part_.empty() && part.find(stall_part_) != std::string::npos)
+      std::this_thread::sleep_for(std::chrono::milliseconds(stall_ms_));
   }
 
   std::mutex mutex_;
   std::condition_variable changed_;
   std::string text_;
   std::streambuf* old_;
+  std::string stall_part_;  // set before the music starts, read only then
+  int stall_ms_ = 0;
 };
-
-// A short 16-bit stereo WAV at 22050 Hz: a quiet square wave of `ms` milliseconds.
-void write_wav(const std::string& path, int ms) {
-  const std::uint32_t frames = 22050u * static_cast<std::uint32_t>(ms) / 1000u;
-  const std::uint32_t data_bytes = frames * 4;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i) & 0xff));
-  };
-  auto u16 = [&](std::uint16_t v) {
-    out.put(static_cast<char>(v & 0xff));
-    out.put(static_cast<char>(v >> 8));
-  };
-  out << "RIFF";
-  u32(36 + data_bytes);
-  out << "WAVEfmt ";
-  u32(16);
-  u16(1);  // PCM
-  u16(2);
-  u32(22050);
-  u32(22050 * 4);
-  u16(4);
-  u16(16);
-  out << "data";
-  u32(data_bytes);
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    const std::uint16_t sample = (i / 50) % 2 ? 0x0400 : 0xfc00;
-    u16(sample);
-    u16(sample);
-  }
-}
 
 // What each track change logged: the track's path, in playing order.
 std::vector<std::string> tracks_played(const std::vector<std::string>& lines) {
@@ -166,6 +148,17 @@ TEST_F(Music, ThreeTracksPlayInOrderAndStartOverAfterTheLast) {
   }
 }
 
+// The first track ends while start-up is still logging that it plays (held up here far longer
+// than the track lasts): its end must still move the playlist on.
+TEST_F(Music, AFirstTrackThatEndsDuringStartUpStillChainsToTheNext) {
+  make_playlist({20, 400});
+  SharedLog log;
+  log.stall_at("Music started playing", 300);
+  start_music();
+  ASSERT_TRUE(log.wait_for(" and music is ", 2)) << "the first track's end went unseen";
+  EXPECT_EQ(tracks_played(log.lines())[1], files_[1]);
+}
+
 TEST_F(Music, ASingleTrackIsPlayedAgainEachTimeItEnds) {
   make_playlist({400});
   SharedLog log;
@@ -223,6 +216,40 @@ TEST_F(Music, StoppingHaltsTheMusicAndFreesEveryHandle) {
   EXPECT_EQ(current_music, nullptr);
   EXPECT_EQ(first_music, nullptr);
   stop_music();  // a second stop is harmless
+}
+
+// The track after the first is a FIFO that nobody finishes writing: its load never ends, and
+// the quit must not wait for it.
+TEST_F(Music, StoppingGivesUpOnATrackThatNeverFinishesLoading) {
+  make_playlist({20});
+  const std::string fifo = folder_ + "/stuck.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  files_.push_back(fifo);
+  playlist[1] = fifo;
+  track_count = 2;
+  playlist[2].clear();
+  SharedLog log;
+  start_music();
+  // The writer end opens only once the music thread has the FIFO open for its load; held open,
+  // it keeps the load waiting for bytes that never come.
+  int writer = -1;
+  for (int tries = 0; tries < 1000 && writer < 0; ++tries) {
+    writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_GE(writer, 0) << "the music thread never began to load the FIFO";
+
+  auto stopped = std::async(std::launch::async, stop_music);
+  const bool returned = stopped.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  // The load ends now, on its own, and is thrown away. Bytes that are no track end it (SDL_mixer
+  // loses the file's handle on an empty one).
+  const std::string no_track(64, 'x');
+  EXPECT_EQ(write(writer, no_track.data(), no_track.size()), 64);
+  close(writer);
+  stopped.wait();
+  EXPECT_TRUE(returned) << "stop_music waited for the load";
+  EXPECT_EQ(current_music, nullptr);
+  for (const std::string& track : tracks_played(log.lines())) EXPECT_NE(track, fifo);
 }
 
 TEST_F(Music, AnEmptyPlaylistLeavesTheGameSilent) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -37,7 +40,8 @@ constexpr int POLL_MS = 10;
 // file of its own.
 class RunningGame {
  public:
-  explicit RunningGame(const std::string& typed) {
+  // Started in `folder` (its data/ is what the game reads), the source folder by default.
+  explicit RunningGame(const std::string& typed, const std::string& folder = VELVET_SOURCE_DIR) {
     char pattern[] = "/tmp/velvet-quit-XXXXXX";
     const int log_fd = mkstemp(pattern);
     log_path_ = pattern;
@@ -52,7 +56,7 @@ class RunningGame {
       const int null_fd = open("/dev/null", O_WRONLY);
       dup2(null_fd, 2);
       close(input[1]);
-      if (chdir(VELVET_SOURCE_DIR) != 0) _exit(120);
+      if (chdir(folder.c_str()) != 0) _exit(120);
       setenv("SDL_VIDEODRIVER", "dummy", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -74,6 +78,7 @@ class RunningGame {
   }
 
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
 
   std::string log() const {
     std::ifstream in(log_path_);
@@ -159,14 +164,134 @@ std::string calls(int count) {
   return typed;
 }
 
+// The human's prompt: with nothing typed the game blocks in the read of the first letter there.
+const char* const PROMPT = "What to do? chec(k), (f)old, (c)all, (b)et/raise?";
+
 const QuitCase QUIT_CASES[] = {
-    // Nothing typed: the game blocks in the read of the first letter.
-    {"WaitingForATypedLetter", "", "What to do? chec(k), (f)old, (c)all, (b)et/raise?"},
+    {"WaitingForATypedLetter", "", PROMPT},
     // The human calls every turn, so the first hand ends at the result screen, whatever the
     // deck: it pauses there 5 s.
     {"PausingAtTheResultScreen", calls(300), "Before Delay"},
 };
 INSTANTIATE_TEST_SUITE_P(RealProgram, Quit, ::testing::ValuesIn(QUIT_CASES),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A data folder of the test's own: the game's data files linked in, and a playlist of a short
+// track and then a FIFO nobody finishes writing, whose load never ends.
+class StuckTrack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velvet-stuck-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    const std::filesystem::path source = std::filesystem::path(VELVET_SOURCE_DIR) / "data";
+    const std::filesystem::path data = folder_ / "data";
+    std::filesystem::create_directory(data);
+    for (const auto& entry : std::filesystem::directory_iterator(source))
+      if (entry.path().filename() != "config.txt")
+        std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    std::ifstream config_in(source / "config.txt");
+    std::ofstream config(data / "config.txt");
+    for (std::string line; std::getline(config_in, line);)
+      if (line.rfind("music ", 0) != 0) config << line << "\n";
+    config << "music data/opening.wav\nmusic data/stuck.fifo\n";
+    write_wav((data / "opening.wav").string(), 200);
+    fifo_ = (data / "stuck.fifo").string();
+    ASSERT_EQ(mkfifo(fifo_.c_str(), 0600), 0);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // The FIFO's writer end, once the game has it open for the load; held open, it keeps the load
+  // waiting for bytes that never come. -1 when the load never began.
+  int writer_once_loading() const {
+    for (int waited = 0; waited < REACH_LIMIT_MS; waited += POLL_MS) {
+      const int writer = open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) return writer;
+      usleep(POLL_MS * 1000);
+    }
+    return -1;
+  }
+
+  std::filesystem::path folder_;
+  std::string fifo_;
+};
+
+TEST_F(StuckTrack, SigtermEndsTheGameWhileTheNextTrackNeverLoads) {
+  RunningGame game("", folder_.string());
+  ASSERT_TRUE(game.started());
+  ASSERT_TRUE(game.reaches(PROMPT)) << game.log().substr(0, 3000);
+  const int writer = writer_once_loading();
+  ASSERT_GE(writer, 0) << "the music never began to load the FIFO";
+  const bool ended = game.ends_after(SIGTERM);
+  close(writer);
+  ASSERT_TRUE(ended) << "the quit waited for the load";
+  EXPECT_EQ(game.exit_status(), 0);
+  EXPECT_EQ(game.lines_after(PROMPT), SHUTDOWN_LINES);
+}
+
+// The signal masks of a thread of the process, from /proc: the set named by `field` ("SigBlk"
+// blocked, "SigPnd" pending on that thread alone).
+unsigned long long signal_set(pid_t pid, const std::string& thread, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/task/" + thread + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field + ":", 0) == 0)
+      return std::stoull(line.substr(field.size() + 1), nullptr, 16);
+  return 0;
+}
+
+bool holds(unsigned long long set, int signal_number) {
+  return (set >> (signal_number - 1)) & 1;
+}
+
+// The game's threads but the game thread itself, by id, with their names.
+std::vector<std::pair<std::string, std::string>> other_threads(pid_t pid) {
+  std::vector<std::pair<std::string, std::string>> threads;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& entry : std::filesystem::directory_iterator(tasks)) {
+    const std::string id = entry.path().filename().string();
+    if (id == std::to_string(pid)) continue;
+    std::ifstream comm(entry.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    threads.emplace_back(id, name);
+  }
+  return threads;
+}
+
+class SignalAtTheMusicThread : public ::testing::TestWithParam<int> {};
+
+// Every thread but the game's own blocks the quit signals, so the process's signal always
+// reaches the game thread's wait. One sent to the music thread alone waits there untaken, and
+// the game plays on until the quit comes to the process, which then ends as always.
+TEST_P(SignalAtTheMusicThread, IsNotTakenThereAndTheGameStillEndsCleanly) {
+  if (std::string(VELVET_EMULATOR) != "")
+    GTEST_SKIP() << "the emulator keeps the program's signal masks to itself";
+  const int signal_number = GetParam();
+  RunningGame game("");
+  ASSERT_TRUE(game.started());
+  ASSERT_TRUE(game.reaches(PROMPT)) << game.log().substr(0, 3000);
+  std::string music_thread;
+  for (const auto& [id, name] : other_threads(game.pid())) {
+    if (name == "velvet-music") music_thread = id;
+    const unsigned long long blocked = signal_set(game.pid(), id, "SigBlk");
+    EXPECT_TRUE(holds(blocked, SIGINT) && holds(blocked, SIGTERM)) << "thread " << name;
+  }
+  ASSERT_NE(music_thread, "") << "no music thread";
+
+  ASSERT_EQ(syscall(SYS_tgkill, game.pid(), std::stoi(music_thread), signal_number), 0);
+  usleep(100 * 1000);
+  EXPECT_TRUE(holds(signal_set(game.pid(), music_thread, "SigPnd"), signal_number))
+      << "the music thread took the signal";
+  EXPECT_EQ(game.log().find(SHUTDOWN_LINES[0]), std::string::npos);
+
+  ASSERT_TRUE(game.ends_after(SIGTERM)) << "still running after the signal";
+  EXPECT_EQ(game.exit_status(), 0);
+  EXPECT_EQ(game.lines_after(PROMPT), SHUTDOWN_LINES);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitSignals, SignalAtTheMusicThread, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) {
+                           return info.param == SIGINT ? "Sigint" : "Sigterm";
+                         });
 
 }  // namespace

@@ -88,6 +88,8 @@ const char* site_name(WaitSite site) {
       return "FinalWin";
     case WaitSite::Menu:
       return "Menu";
+    case WaitSite::Offer:
+      return "Offer";
   }
   return "?";
 }

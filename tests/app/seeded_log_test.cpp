@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +101,7 @@ std::string play_seeded_game(const SeededGame& game, bool traced = false) {
   std::unique_ptr<ScreenTrace> trace;
   if (traced) trace = std::make_unique<ScreenTrace>();
   const int status = main_loop(table);
+  free_table_pictures();  // the game's last pass loaded them
   trace.reset();
   EXPECT_EQ(status, 0) << game.title;
   return "==== " + std::string(game.title) + " ====\n" + mask_music_pointer(log.text());
@@ -163,11 +165,13 @@ std::string without_music_lines(const std::string& log) {
 // The program started with --seed N deals every deck as the seeded games above do (the first
 // from N, each next one from one more): between start-up and shut-down its log is the one a
 // game at that seed writes in process (a clock-seeded run would deal other cards).
-std::string program_log(const std::string& seed, const std::string& letters) {
+std::string program_log(const std::string& seed, const std::string& letters,
+                        const std::string& more_options = "") {
   const std::string log_file = unique_temp_file("velvet_seeded_program", ".log");
   const std::string command = std::string("cd '") + VELVET_SOURCE_DIR + "' && printf '" + letters +
                               "' | SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
-                              program_command() + " --seed " + seed + " > '" + log_file + "'";
+                              program_command() + " --seed " + seed + more_options + " > '" +
+                              log_file + "'";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
   std::ifstream in(log_file, std::ios::binary);
@@ -189,7 +193,41 @@ TEST(SeededLog, TheProgramWithASeedDealsLikeTheSeededGames) {
       << "the program's log between start-up and shut-down differs from the in-process game";
 }
 
-// Anything but --seed and a number 0..4294967295 is refused before start-up.
+// With --hints a line "Hint: <hand>, <n>% to win" comes before every question to the human, and
+// the rest of the log is the log without it: the hint draws no number of the table's generator.
+TEST(SeededLog, HintsAddOneLineBeforeEveryQuestionAndChangeNothingElse) {
+  const std::string letters = "cccccccckcccccccfccccccc";
+  const std::string plain = program_log("777", letters);
+  const std::string hinted = program_log("777", letters, " --hints");
+  std::istringstream in(hinted);
+  std::string line, without_hints;
+  int hints = 0, questions = 0;
+  bool hint_waiting = false;
+  const std::regex hint_line(
+      "Hint: (High Card|One Pair|Two Pairs|Trips|Straight|Flush|Full House|Quads|Straight "
+      "Flush), [0-9]{1,3}% to win");
+  while (std::getline(in, line)) {
+    if (line.rfind("Hint: ", 0) == 0) {
+      EXPECT_TRUE(std::regex_match(line, hint_line)) << line;
+      EXPECT_FALSE(hint_waiting) << "two hints before one question";
+      hint_waiting = true;
+      ++hints;
+      continue;
+    }
+    if (line.rfind("What to do?", 0) == 0) {
+      EXPECT_TRUE(hint_waiting) << "a question without a hint before it";
+      hint_waiting = false;
+      ++questions;
+    }
+    without_hints += line + '\n';
+  }
+  EXPECT_GE(questions, 10);
+  EXPECT_EQ(hints, questions);
+  EXPECT_EQ(without_hints, plain);
+  EXPECT_EQ(plain.find("Hint: "), std::string::npos);
+}
+
+// Anything but --seed with a number 0..4294967295 and --hints is refused before start-up.
 class WrongCommandLine : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WrongCommandLine, EndsWithStatus64AndTheUsage) {

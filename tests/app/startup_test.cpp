@@ -28,8 +28,11 @@ const FailedStart FAILED_STARTS[] = {
     {"XDisplayNobodyServes", "SDL_VIDEODRIVER=x11 DISPLAY=:5999",
      "Can't start SDL: No available video device\n"},
     // SDL starts, but no video mode can be set; the joystick is looked for after that and must
-    // not put its own reason in the line.
-    {"NoVideoMode", "SDL_VIDEODRIVER=dummy LD_PRELOAD=" VELVET_NO_VIDEO_MODE,
+    // not put its own reason in the line. A sanitized program would refuse a library preloaded
+    // ahead of its sanitizer without verify_asan_link_order=0; a plain build ignores the option.
+    {"NoVideoMode",
+     "SDL_VIDEODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "
+     "LD_PRELOAD=" VELVET_NO_VIDEO_MODE,
      "Can't set the video mode: no video mode in this test\n"},
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core_support.h"
+#include "eval/fast_eval.h"
 
 namespace {
 
@@ -51,6 +52,37 @@ TEST_P(KnownHand, AMutedLogGivesTheSameValuesAndWritesNothing) {
   EXPECT_EQ(get_points(Log::muted(), hand.data(), n, true), GetParam().category);
   EXPECT_EQ(get_points(Log::muted(), hand.data(), n, false), GetParam().points);
   EXPECT_EQ(log.text(), "");
+}
+
+// The showdown's one evaluation per seat: both values, and the trace of a call for the points
+// followed by one for the category, line for line.
+TEST_P(KnownHand, BothValuesFromOneEvaluationWithTheTraceOfTwoCalls) {
+  const std::vector<Card> hand = sorted_hand(GetParam().cards);
+  const int n = static_cast<int>(hand.size());
+  std::string two_calls;
+  {
+    LogCapture log;
+    get_points(Log(), hand.data(), n, false);
+    get_points(Log(), hand.data(), n, true);
+    two_calls = log.text();
+  }
+  LogCapture log;
+  const HandValue value = value_hand(Log(), hand.data(), n);
+  EXPECT_EQ(value.category, GetParam().category);
+  EXPECT_EQ(value.points, GetParam().points);
+  EXPECT_EQ(log.text(), two_calls);
+}
+
+TEST_P(KnownHand, TheFastEvaluatorGivesTheSameCategoryAndPoints) {
+  // In the order written (the fast evaluator needs no sorting), and written backwards.
+  const std::vector<Card> hand = cards_of(GetParam().cards);
+  std::vector<CardCode> codes;
+  for (const Card& card : hand) codes.push_back(card_code(card));
+  const HandValue expected{GetParam().category, GetParam().points};
+  const int n = static_cast<int>(codes.size());
+  EXPECT_EQ(FastEval::tables().value(codes.data(), n), expected);
+  std::reverse(codes.begin(), codes.end());
+  EXPECT_EQ(FastEval::tables().value(codes.data(), n), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

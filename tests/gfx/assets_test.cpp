@@ -222,7 +222,7 @@ TEST_F(ShippedFiles, CardSetsHoldEveryFaceInItsPlaceAndTheBack) {
 }
 
 TEST(ShippedPictures, FullScreenPicturesAreScreenSized) {
-  for (const char* file : {SPLASH_PATH, WON_PATH, "data/menu.png"}) {
+  for (const char* file : {SPLASH_PATH, WON_PATH, "data/menu.png", "data/menu_desktop.png"}) {
     Picture picture(file);
     ASSERT_NE(picture.surface, nullptr) << file;
     EXPECT_EQ(picture.surface->w, 320) << file;
@@ -288,6 +288,12 @@ TEST(ShippedPictures, ResultPanelHoldsBothColumnsOnALightGround) {
 
 // The menu writes its values at x 185 in a 10-point font; the selector is drawn over them.
 TEST_F(ShippedFiles, MenuValuesStandOnLightGroundAndTheSelectorKeepsThemVisible) {
+  for (const char* path : {"data/menu.png", "data/menu_desktop.png"}) {
+    Picture picture(path);
+    ASSERT_NE(picture.surface, nullptr) << path;
+    EXPECT_GE(dimmest_under_text(picture.surface, {185, 142}, 60), LIGHT_ENOUGH) << path;
+    EXPECT_GE(dimmest_under_text(picture.surface, {185, 224}, 60), LIGHT_ENOUGH) << path;
+  }
   Picture menu("data/menu.png");
   Picture selector("data/selector.png");
   ASSERT_NE(menu.surface, nullptr);

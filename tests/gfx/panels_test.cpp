@@ -184,6 +184,17 @@ const std::vector<PanelCase> ENEMY_CASES = {
              }),
      join({{{"Seat1", 7, 6}, {"Out!", 7, 19}}, enemy_texts(3, "300")})},
     {"OneSeatShowsNoStats", "Enemy Stats", enemies(true, 1), {}},
+    // The last plate ends at x 318: the name is shortened to whole letters and a mark, never cut
+    // by the screen's edge in the middle of a letter ("Doc Ra").
+    {"ANameLongerThanItsPlateEndsInAMark", "Enemy Stats",
+     enemies(true, 8, [](Table& table) { table.state.seats[7].name = "Doc Ray"; }),
+     join({enemy_texts(1, "100"),
+           enemy_texts(2, "200"),
+           enemy_texts(3, "300"),
+           enemy_texts(4, "400"),
+           enemy_texts(5, "500"),
+           enemy_texts(6, "600"),
+           {{"Doc R.", 283, 6}, {"$700", 283, 19}, {"$7", 283, 31}}})},
 };
 
 const std::vector<PanelCase> OTHER_CASES = {

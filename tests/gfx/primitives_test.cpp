@@ -45,6 +45,7 @@ class Primitives : public ::testing::Test {
     reset_everything();
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
   }
+  void TearDown() override { reset_everything(); }  // the pieces cut from the test's sheets
   const Rgb white{255, 255, 255};
 };
 
@@ -320,6 +321,32 @@ int inked_width(int y0, int y1) {
     for (int x = 0; x < 320; ++x)
       if (pixel_at(screen, x, y).r < 128 && x > right) right = x;
   return right + 1;
+}
+
+// A text too wide for its place keeps its longest start that fits with an ending "." after it.
+TEST_F(TextCache, AFittedTextKeepsWholeLettersAndEndsInAMark) {
+  EXPECT_EQ(fitted_text("Doc Ray", font, 35), "Doc R.") << "the last plate's width";
+  EXPECT_EQ(fitted_text("Doc Ray", font, text_width("Doc Ray", font)), "Doc Ray");
+  EXPECT_EQ(fitted_text("Doc Ray", nullptr, 1), "Doc Ray") << "no font: nothing to measure";
+  EXPECT_EQ(fitted_text("Straight Flush", font, 2), "") << "not even the mark fits";
+  struct Case {
+    const char* text;
+    int width;
+  };
+  for (const Case& c : {Case{"Straight Flush", 40}, Case{"Straight Flush", 60},
+                        Case{"Esc again to quit", 50}, Case{"Li-Mei", 20}, Case{"Ma Kim", 27}}) {
+    const std::string text = c.text, fitted = fitted_text(text, font, c.width);
+    ASSERT_GE(fitted.size(), 2u) << c.text;
+    EXPECT_LE(text_width(fitted, font), c.width) << fitted;
+    const std::string start = fitted.substr(0, fitted.size() - 1);
+    EXPECT_EQ(fitted.back(), '.') << fitted;
+    EXPECT_EQ(text.compare(0, start.size(), start), 0) << fitted;
+    EXPECT_NE(start.back(), ' ') << "no space before the mark: " << fitted;
+    if (text[start.size()] != ' ') {  // spaces before the mark are dropped
+      EXPECT_GT(text_width(text.substr(0, start.size() + 1) + ".", font), c.width)
+          << "a longer start fits too: " << fitted;
+    }
+  }
 }
 
 TEST_F(TextCache, ATextIsRenderedOnceAndDrawnTheSameEveryTime) {

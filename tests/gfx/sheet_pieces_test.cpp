@@ -66,6 +66,7 @@ struct PieceCase {
 class SheetPiece : public ::testing::TestWithParam<PieceCase> {
  protected:
   void SetUp() override { reset_everything(); }
+  void TearDown() override { reset_everything(); }  // the pieces cut from the test's sheets
 };
 
 TEST_P(SheetPiece, DrawsWhatTheClipOfTheSheetDraws) {

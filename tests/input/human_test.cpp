@@ -12,9 +12,15 @@
 
 #include "app/music.h"
 #include "gfx/display.h"
+#include "gfx/layout.h"
 #include "input/wait.h"
+#include "platform/buttons.h"
+#include "platform/platform.h"
 #include "platform/volume.h"
 #include "support.h"
+#include "table/events.h"
+#include "table/hand.h"
+#include "table/setup.h"
 #include "table/table.h"
 
 namespace {
@@ -176,6 +182,60 @@ const VolumeCase VOLUME_CASES[] = {
     {0, 17, 0, "VolDowj pressed"},
 };
 INSTANTIATE_TEST_SUITE_P(Volume, VolumeWhileWaiting, ::testing::ValuesIn(VOLUME_CASES));
+
+// Presses made while the table pauses between the opponents' actions, or while the result
+// panel waits, answer a moment the player never saw: a button, a key and a click pushed at every
+// pause must not act at the next turn. Each turn's first pass finds only a harmless event; its
+// second pass finds Y, the one choice made while the turn is shown.
+TEST_F(HumanTest, PressesDuringThePausesDoNotActAtTheNextTurn) {
+  joystick_present = true;
+  keys_act_as_pad = true;
+  view_settings.game_speed = 10;
+  static int pauses = 0;
+  pauses = 0;
+  pause_function = [](Uint32) {
+    ++pauses;
+    push_button(BUTTON_A);
+    push_key(SDLK_b);
+    push_click(button_label_pos[1].x, button_label_pos[1].y);  // A-Fold
+    push_button(BUTTON_START);
+  };
+  struct Choices : TableEvents {
+    int passes = 0;
+    std::vector<DeviceChoice> made;
+    void human_asked(const Table&) override { passes = 0; }
+    void human_chose(const Table&, const DeviceChoice& choice) override { made.push_back(choice); }
+  } choices;
+  table.listeners.push_back(&choices);
+  before_wait = [&](WaitSite site) {
+    if (site != WaitSite::HumanTurn) return push_button(BUTTON_B);  // the result: any button
+    if (choices.passes++ == 0) {
+      SDL_Event wake{};
+      wake.type = SDL_USEREVENT;
+      SDL_PushEvent(&wake);
+      return;
+    }
+    push_button(BUTTON_Y);
+  };
+  table.rules.seat_count = 4;
+  table.deck_seeds = {5, 1};
+  LogCapture log;
+  open_game(table);
+  for (int hand = 0; hand < 3; ++hand) {
+    setup_hand(table);
+    play_hand(table, true);
+  }
+  EXPECT_GT(pauses, 10);
+  ASSERT_GE(choices.made.size(), 3u);
+  for (const DeviceChoice& choice : choices.made) {
+    EXPECT_EQ(choice.letter, 'c');
+    EXPECT_FALSE(choice.to_menu);
+  }
+  EXPECT_FALSE(table.state.back_to_menu);
+  EXPECT_FALSE(log.contains("A Pressed")) << "a press from a pause acted";
+  EXPECT_FALSE(log.contains("B Pressed")) << "a press from a pause acted";
+  EXPECT_FALSE(log.contains("Fold!!"));
+}
 
 TEST_F(HumanTest, RedrawsTheTableBeforeWaiting) {
   joystick_present = true;

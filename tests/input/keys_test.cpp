@@ -13,10 +13,15 @@
 
 namespace {
 
+// Where the keys are read: the desktop's window (Esc is START, Enter and Space go on) or the web
+// page, which keeps its own (Enter is START: its START button sends Enter).
+enum Where { DESKTOP, PAGE, BOTH };
+
 struct KeyCase {
   std::string what;
   SDLKey key;
   int button;
+  Where where = BOTH;
 };
 
 const std::vector<KeyCase> KEY_CASES = {
@@ -29,8 +34,6 @@ const std::vector<KeyCase> KEY_CASES = {
     {"y is Y", SDLK_y, BUTTON_Y},
     {"f is A", SDLK_f, BUTTON_A},
     {"a is A", SDLK_a, BUTTON_A},
-    {"Enter is START", SDLK_RETURN, BUTTON_START},
-    {"keypad Enter is START", SDLK_KP_ENTER, BUTTON_START},
     {"Tab is SELECT", SDLK_TAB, BUTTON_SELECT},
     {"plus", SDLK_PLUS, BUTTON_VOLUME_UP},
     {"the key under plus", SDLK_EQUALS, BUTTON_VOLUME_UP},
@@ -40,15 +43,30 @@ const std::vector<KeyCase> KEY_CASES = {
     {"k means nothing", SDLK_k, NO_BUTTON},
     {"q means nothing", SDLK_q, NO_BUTTON},
     {"x means nothing", SDLK_x, NO_BUTTON},
-    {"Escape means nothing", SDLK_ESCAPE, NO_BUTTON},
-    {"space means nothing", SDLK_SPACE, NO_BUTTON},
     {"Shift means nothing", SDLK_LSHIFT, NO_BUTTON},
+    {"Escape is START on the desktop", SDLK_ESCAPE, BUTTON_START, DESKTOP},
+    {"Enter goes on on the desktop", SDLK_RETURN, GO_ON, DESKTOP},
+    {"keypad Enter goes on on the desktop", SDLK_KP_ENTER, GO_ON, DESKTOP},
+    {"space goes on on the desktop", SDLK_SPACE, GO_ON, DESKTOP},
+    {"Enter is START in the page", SDLK_RETURN, BUTTON_START, PAGE},
+    {"keypad Enter is START in the page", SDLK_KP_ENTER, BUTTON_START, PAGE},
+    {"Escape means nothing in the page", SDLK_ESCAPE, NO_BUTTON, PAGE},
+    {"space means nothing in the page", SDLK_SPACE, NO_BUTTON, PAGE},
 };
 
-class KeyCases : public ::testing::TestWithParam<KeyCase> {};
+class KeyCases : public ::testing::TestWithParam<KeyCase> {
+ protected:
+  void TearDown() override { reset_everything(); }
+};
 
 TEST_P(KeyCases, StandsForItsButton) {
-  EXPECT_EQ(button_for_key(GetParam().key), GetParam().button);
+  const KeyCase& c = GetParam();
+  keys_act_as_pad = true;
+  for (Where where : {DESKTOP, PAGE}) {
+    if (c.where != BOTH && c.where != where) continue;
+    web_page = where == PAGE;
+    EXPECT_EQ(button_for_key(c.key), c.button) << (where == PAGE ? "page" : "desktop");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyCases, ::testing::ValuesIn(KEY_CASES),
@@ -76,14 +94,65 @@ TEST_F(KeysInTheWait, EveryKeyOfAPassBecomesItsButtonAndKeysWithoutOneAreDropped
   push_key(SDLK_b);
   push_button(BUTTON_A);
   push_key(SDLK_q);
-  push_key(SDLK_RETURN);
+  push_key(SDLK_ESCAPE);
+  push_key(SDLK_RETURN);  // goes on, but not at the table
   push_key(SDLK_KP_MINUS);
   EXPECT_EQ(one_pass(), (std::vector<int>{BUTTON_B, BUTTON_A, BUTTON_START, BUTTON_VOLUME_DOWN}));
 }
 
+// Which button a desktop key press stands for at each wait: Enter and Space go on where any
+// button does and start the selected game in the menu, but do nothing at the table; any key
+// passes the splash and the result panel.
+struct SiteKeyCase {
+  const char* what;
+  WaitSite site;
+  SDLKey key;
+  int button;  // NO_BUTTON: dropped
+};
+
+class KeysAtEachWait : public KeysInTheWait, public ::testing::WithParamInterface<SiteKeyCase> {};
+
+TEST_P(KeysAtEachWait, StandForTheirButtonThere) {
+  const SiteKeyCase& c = GetParam();
+  keys_act_as_pad = true;
+  push_key(c.key);
+  push_button(BUTTON_SELECT);  // so the pass always sees something
+  std::vector<int> seen;
+  wait_pass(c.site, [&](const SDL_Event& event) {
+    if (event.type == SDL_JOYBUTTONDOWN) seen.push_back(event.jbutton.button);
+  });
+  std::vector<int> expected;
+  if (c.button != NO_BUTTON) expected.push_back(c.button);
+  expected.push_back(BUTTON_SELECT);
+  EXPECT_EQ(seen, expected);
+}
+
+// clang-format off
+const SiteKeyCase SITE_KEY_CASES[] = {
+  {"Enter passes the splash",            WaitSite::Splash,    SDLK_RETURN, BUTTON_B},
+  {"Space passes the result",            WaitSite::Result,    SDLK_SPACE,  BUTTON_B},
+  {"Enter starts from the menu",         WaitSite::Menu,      SDLK_RETURN, BUTTON_B},
+  {"Space starts from the menu",         WaitSite::Menu,      SDLK_SPACE,  BUTTON_B},
+  {"Enter does nothing at the table",    WaitSite::HumanTurn, SDLK_RETURN, NO_BUTTON},
+  {"Space does nothing at the table",    WaitSite::HumanTurn, SDLK_SPACE,  NO_BUTTON},
+  {"Enter does not leave the final win", WaitSite::FinalWin,  SDLK_RETURN, NO_BUTTON},
+  {"Esc leaves the table",               WaitSite::HumanTurn, SDLK_ESCAPE, BUTTON_START},
+  {"Esc leaves the final win",           WaitSite::FinalWin,  SDLK_ESCAPE, BUTTON_START},
+  {"Esc is START in the menu",           WaitSite::Menu,      SDLK_ESCAPE, BUTTON_START},
+  {"any key passes the splash",          WaitSite::Splash,    SDLK_x,      BUTTON_B},
+  {"any key passes the result",          WaitSite::Result,    SDLK_F5,     BUTTON_B},
+  {"a letter without a button at the table", WaitSite::HumanTurn, SDLK_x, NO_BUTTON},
+  {"a letter without a button in the menu",  WaitSite::Menu,      SDLK_x, NO_BUTTON},
+  {"Shift alone passes nothing",         WaitSite::Splash,    SDLK_LSHIFT, NO_BUTTON},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Sites, KeysAtEachWait, ::testing::ValuesIn(SITE_KEY_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
+
 TEST_F(KeysInTheWait, AFirstKeyWithoutAButtonDoesNotHideTheRest) {
   keys_act_as_pad = true;
-  push_key(SDLK_SPACE);
+  push_key(SDLK_x);
   push_key(SDLK_c);
   EXPECT_EQ(one_pass(), std::vector<int>{BUTTON_Y});
 }
@@ -97,9 +166,9 @@ TEST_F(KeysInTheWait, OnTheHandheldKeysStayKeys) {
 TEST_F(KeysInTheWait, AKeyAnswersAWaitForAnyButton) {
   keys_act_as_pad = true;
   int waits = 0;
-  before_wait = [&](WaitSite) { push_key(++waits == 1 ? SDLK_SPACE : SDLK_f); };
+  before_wait = [&](WaitSite) { push_key(++waits == 1 ? SDLK_LSHIFT : SDLK_q); };
   wait_for_any_button(WaitSite::Result);
-  EXPECT_EQ(waits, 2);  // the space bar did not end the wait, f did
+  EXPECT_EQ(waits, 2);  // Shift alone did not end the wait, q (no button of its own) did
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ enum : int {
   Y = 14,
   VOL_UP = 16,
   VOL_DOWN = 17,
+  R = 11,
 };
 
 using Pass = std::vector<int>;  // the presses one wait finds queued
@@ -171,6 +172,33 @@ TEST_F(Menu, EveryVisitStartsFromTheDefaultsAgain) {
   EXPECT_EQ(music_volume, 60);  // the volume is the one thing kept
 }
 
+// R shows the player's numbers until a button; the menu then goes on where it was, with the
+// values chosen before.
+TEST_F(Menu, RShowsTheNumbersAndTheMenuGoesOnAsItWas) {
+  std::vector<WaitSite> sites;
+  Rgb numbers_paper{};
+  before_wait = [&](WaitSite site) {
+    sites.push_back(site);
+    if (sites.size() == 1) {
+      for (int button : {RIGHT, A, R}) push_button(button);
+    } else if (site == WaitSite::Result) {
+      numbers_paper = pixel_at(screen, 300, 235);
+      push_button(A);  // any button leaves the numbers
+    } else {
+      push_button(LEFT);
+      push_button(B);
+    }
+  };
+  choose_next_game(rules);
+  before_wait = nullptr;
+  EXPECT_EQ(sites, (std::vector<WaitSite>{WaitSite::Menu, WaitSite::Result, WaitSite::Menu}));
+  // The numbers' paper colour, as the screen's pixel format keeps it.
+  Uint8 r, g, b;
+  SDL_GetRGB(SDL_MapRGB(screen->format, 236, 228, 206), screen->format, &r, &g, &b);
+  EXPECT_EQ(numbers_paper, (Rgb{r, g, b}));
+  EXPECT_EQ(view_settings.background_path, "data/back_b.png") << "the A before R still counts";
+}
+
 TEST_F(Menu, EmptyListsStartTheGameWithTheBareFolder) {
   reset_config();
   visit({{RIGHT}, {A}, {DOWN}, {A}, {LEFT}, {B}});
@@ -222,6 +250,32 @@ TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
 
 // START ends the visit at once and the menu says what it asks for: to quit where the program
 // can, the splash in the web page. Presses queued behind it are dropped.
+// The hint band's ground where the question "Esc again to quit" stands, near the question's
+// light colour or not.
+bool question_shown() {
+  const Rgb ground = pixel_at(screen, 2, 114);
+  return ground.r >= 238 && ground.g >= 230 && ground.b >= 206;
+}
+
+// On the desktop Esc is START, a key pressed by reflex: the menu asks once on the screen, any
+// other press takes the question back, and only Esc twice in a row quits.
+TEST_F(Menu, OnTheDesktopEscAsksOnceAndQuitsOnTheSecondEscInARow) {
+  keys_act_as_pad = true;
+  const std::vector<SDLKey> keys = {SDLK_ESCAPE, SDLK_DOWN, SDLK_ESCAPE, SDLK_ESCAPE};
+  std::vector<bool> asked;  // before each wait
+  before_wait = [&](WaitSite) {
+    asked.push_back(question_shown());
+    ASSERT_LT(asked.size(), keys.size() + 1) << "the menu waited again";
+    push_key(keys[asked.size() - 1]);
+  };
+  LogCapture log;
+  const MenuChoice choice = run_menu({{"back_a.png", ""}, {"cards_a.gif", ""}});
+  before_wait = nullptr;
+  EXPECT_EQ(choice.action, MenuAction::Quit);
+  EXPECT_EQ(asked, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Down Pressed", "Font closed"}));
+}
+
 struct StartCase {
   const char* name;
   bool web_page;
@@ -329,15 +383,16 @@ TEST_F(Launcher, OnTheDesktopStartShutsDownInOrderAndEndsWithStatusZero) {
 // How the answers below are pressed: as the console's buttons, or as the desktop's keys.
 void (*press)(int button) = push_button;
 
-// The desktop's keys for the buttons the whole round presses.
+// The desktop's keys for the buttons the whole round presses: Enter starts the selected game,
+// Esc is START, Space passes the splash and the result panel.
 void press_as_key(int button) {
   switch (button) {
     case B:
-      return push_key(SDLK_b);
-    case START:
       return push_key(SDLK_RETURN);
+    case START:
+      return push_key(SDLK_ESCAPE);
     default:
-      return push_key(SDLK_f);  // A
+      return push_key(SDLK_SPACE);  // any button
   }
 }
 
@@ -395,8 +450,9 @@ TEST_F(Launcher, OnTheDesktopTheKeysPlayMenuThenAGameThenTheMenuAgainThenTheEnd)
         main_loop(table);
       },
       ::testing::ExitedWithCode(0),
+      // Esc in the menu asks first: the second Esc quits.
       "\\(menu visit 1\\)\nB Pressed\n.*\\(START in the hand\\).*\\(menu visit 2\\)\n"
-      "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
+      "\\(menu visit 3\\)\nFont closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gfx/layout.h"
 #include "input/wait.h"
 #include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "support.h"
 #include "table/table.h"
@@ -78,6 +79,11 @@ const std::vector<TapCase> TAP_CASES = {
     {"seats back at its top", MENU, 146, 214, BUTTON_Y, 4},
     {"seats on at the screen's corner", MENU, 319, 239, BUTTON_A, 4},
     {"nothing below the screen", MENU, 319, 240, NO_BUTTON, NO_ROW},
+    // The offer to go on: each row's band chooses it.
+    {"go on at its selector", WaitSite::Offer, 110, 110, BUTTON_B, 0},
+    {"new game at its selector", WaitSite::Offer, 110, 140, BUTTON_B, 1},
+    {"nothing on the offer's headline", WaitSite::Offer, 160, 70, NO_BUTTON, NO_ROW},
+    {"nothing on the splash around the offer", WaitSite::Offer, 20, 120, NO_BUTTON, NO_ROW},
     // The screens that wait for a button: anywhere.
     {"splash at its top left corner", WaitSite::Splash, 0, 0, BUTTON_B, NO_ROW},
     {"splash at its bottom right corner", WaitSite::Splash, 319, 239, BUTTON_B, NO_ROW},
@@ -157,6 +163,16 @@ TEST_F(TapsInTheWait, AMenuTapChoosesItsRowBeforeItsPress) {
   EXPECT_EQ(one_pass(WaitSite::Menu), (std::vector<int>{-104, BUTTON_Y, -105, BUTTON_B}));
 }
 
+// The page's thumb buttons come as the pad's presses, a menu button's row first, whatever the
+// keys do meanwhile.
+TEST_F(TapsInTheWait, AThumbButtonIsThePadsPressWithItsRowFirst) {
+  keys_act_as_pad = true;
+  press_from_page(BUTTON_A, 3);
+  push_key(SDLK_c);
+  press_from_page(BUTTON_B, -1);
+  EXPECT_EQ(one_pass(WaitSite::Menu), (std::vector<int>{-103, BUTTON_A, BUTTON_Y, BUTTON_B}));
+}
+
 // The handheld's touchscreen: no keys play the pad, the screen is not scaled, taps still count.
 TEST_F(TapsInTheWait, TapsCountWithoutKeysAndUnscaled) {
   ASSERT_FALSE(keys_act_as_pad);
@@ -205,7 +221,7 @@ void answer_by_mouse(WaitSite site) {
       ++menu_taps;
       if (turns > 0) {
         std::cout << "(menu again)" << std::endl;
-        return push_key(SDLK_RETURN);  // START: the program ends
+        return push_key(SDLK_ESCAPE);  // START: twice, the program ends
       }
       // Five steps back on the seats row (8 to 3), one on the speed row (Fast to Lightning),
       // then the elimination game's button.
@@ -220,7 +236,7 @@ void answer_by_mouse(WaitSite site) {
       }
       if (result_seen) {
         std::cout << "(START by key)" << std::endl;
-        return push_key(SDLK_RETURN);
+        return push_key(SDLK_ESCAPE);
       }
       return click_at(button_label_pos[0]);  // Y: call
     case WaitSite::Result:
@@ -229,6 +245,9 @@ void answer_by_mouse(WaitSite site) {
       return click_at({0, 0});
     case WaitSite::FinalWin:
       return click_at(middle({0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}));
+    case WaitSite::Offer:  // a fresh saves folder has no game to go on with
+      std::cout << "(offer)" << std::endl;
+      return click_at(middle(offer_row_tap_areas[1]));
   }
 }
 
@@ -252,7 +271,7 @@ TEST_F(MouseVisit, SplashMenuFoldResultAndBackToTheMenu) {
       "B Pressed\n"       // the elimination game
       ".*\\(3 seats, 10 ms, elimination 1\\)\nA Pressed\nFold!!\n"
       ".*\\(result\\)\n"
-      ".*\\(START by key\\)\n.*\\(menu again\\)\n"
+      ".*\\(START by key\\)\n.*\\(menu again\\)\n\\(menu again\\)\n"
       "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
 }
 

@@ -21,16 +21,17 @@ const ShutdownStep STEPS[] = {
     {[] { done.push_back("audio"); }, "Audio gone", "Audio gone, launcher next"},
 };
 
-// Stand-in steps in place of the game's; the game's are registered again afterwards.
-class Shutdown : public ::testing::Test {
+// Stand-in steps in place of the game's; the game's are registered again afterwards. The ends
+// run in fresh processes: a forked copy of a process with threads (SDL's, from tests before)
+// cannot be checked for leaks.
+class Shutdown : public FreshProcessTest {
  protected:
   void SetUp() override {
-    reset_everything();
+    FreshProcessTest::SetUp();
     reset_shutdown();
     done.clear();
     for (const ShutdownStep& step : STEPS) at_shutdown(step);
   }
-  void TearDown() override { reset_everything(); }
 };
 
 TEST_F(Shutdown, RunsEveryStepOnceInTheOrderRegisteredEachFollowedByItsLine) {
@@ -62,6 +63,21 @@ TEST_F(Shutdown, AQuitAskedForSaysWhyThenRunsTheStepsAndEndsWithStatusZero) {
       ::testing::ExitedWithCode(0),
       "^Asked to quit \\(window closed, Ctrl-C or SIGTERM\\): the game ends here\\.\n"
       "Music gone\nPictures gone\nAudio gone\n$");
+}
+
+// A step that does not end (a load that never finishes, a log line nobody reads) holds the quit
+// up for a second at the most: the process ends with status 0 and the lines written until then.
+TEST_F(Shutdown, AQuitEndsWithStatusZeroWhenAStepNeverFinishes) {
+  reset_shutdown();
+  at_shutdown(STEPS[0]);
+  at_shutdown({[] { sleep(10); }, "Stuck step done", nullptr});  // far past any quit's limit
+  at_shutdown(STEPS[2]);
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        quit_on_request();
+      },
+      ::testing::ExitedWithCode(0), "^Asked to quit [^\n]*\nMusic gone\n$");
 }
 
 // Once the steps ran (the game ended the ordinary way), a quit asked for after that runs none.

@@ -251,7 +251,9 @@ TEST_F(HandTest, TheViewSeesEachMomentInTheOrderOfTheHand) {
     EXPECT_EQ(shown.state.seats[0].cardcount, 2 + BOARD_CARDS_BY_ROUND[round]);
     saw(context, "round " + std::to_string(round));
   };
-  recording.turn_done = [](void* context, const Table&) { saw(context, "turn"); };
+  recording.turn_done = [](void* context, const Table&, int seat) {
+    saw(context, "turn " + std::to_string(seat));
+  };
   recording.human_asked = [](void* context, const Table&) {
     saw(context, "asked");
     return DeviceChoice{};  // the letter is typed
@@ -275,10 +277,10 @@ TEST_F(HandTest, TheViewSeesEachMomentInTheOrderOfTheHand) {
       "k"
       "k");
   const std::vector<std::string> expected = {
-      "hand",    "round 0", "asked", "turn",  "asked", "turn",  "asked",   "turn",
-      "round 1", "asked",   "turn",  "asked", "turn",  "asked", "turn",    "round 2",
-      "asked",   "turn",    "asked", "turn",  "asked", "turn",  "round 3", "asked",
-      "turn",    "asked",   "turn",  "asked", "turn",  "result"};
+      "hand",    "round 0", "asked",  "turn 0", "asked",  "turn 1", "asked",   "turn 2",
+      "round 1", "asked",   "turn 0", "asked",  "turn 1", "asked",  "turn 2",  "round 2",
+      "asked",   "turn 0",  "asked",  "turn 1", "asked",  "turn 2", "round 3", "asked",
+      "turn 0",  "asked",   "turn 1", "asked",  "turn 2", "result"};
   EXPECT_EQ(moments, expected);
 }
 

@@ -98,6 +98,7 @@ TEST_P(SeatMoves, DealerAndBlindsMoveOn) {
   EXPECT_EQ(table.state.big_blind_seat, c.new_big);
 }
 
+// clang-format off
 const MoveCase MOVE_CASES[] = {
     {"wrap with three seats", false, 3, 2, 0, 1, {}, {}, 0, 1, 2},
     {"blinds follow the dealer", false, 8, 6, 0, 0, {}, {}, 7, 0, 1},
@@ -106,20 +107,11 @@ const MoveCase MOVE_CASES[] = {
     {"dealer skips a seat out of the hand", true, 8, 0, 1, 2, {1}, {1}, 2, 2, 3},
     {"a seat broke in the last hand may deal", true, 8, 0, 1, 2, {1}, {}, 1, 2, 3},
     {"blinds skip broke seats", true, 8, 2, 3, 4, {5, 6}, {5, 6}, 3, 4, 7},
-    {"broke big blind: the big blind moves past the small blind",
-     true,
-     8,
-     2,
-     3,
-     4,
-     {4},
-     {4},
-     3,
-     5,
-     6},
+    {"broke big blind: the big blind moves past the small blind", true, 8, 2, 3, 4, {4}, {4}, 3, 5, 6},
     {"wrap past the end", true, 5, 4, 4, 0, {0}, {0}, 1, 1, 2},
     {"blinds already on one seat part again", true, 8, 2, 5, 5, {}, {}, 3, 6, 7},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Moves, SeatMoves, ::testing::ValuesIn(MOVE_CASES),
                          [](const auto& info) { return case_name(info.param.what); });
 

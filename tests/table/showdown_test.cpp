@@ -9,6 +9,7 @@
 
 #include "core_support.h"
 #include "table/cards.h"
+#include "table/events.h"
 #include "table/showdown_fixture.h"
 #include "table/table.h"
 #include "table/view.h"
@@ -109,11 +110,81 @@ TEST_F(ShowdownTest, AHandEndedEarlyIsRankedOnTheRestOfTheBoardNotOnOldCards) {
   showdown(table);
   EXPECT_EQ(table.state.best_seat, 1) << "aces beat kings; the old kings must not make quads";
   EXPECT_EQ(gains(), (std::vector<int>{0, 60, 0, 0, 0, 0}));
-  EXPECT_EQ(table.state.seats[1].cardcount, 7);
-  EXPECT_EQ(table.state.seats[2].cardcount, 7);
-  int kings = 0;
-  for (const Card& c : table.state.seats[2].hand) kings += c.value == KING;
-  EXPECT_EQ(kings, 2);
+  // The seats keep the cards they were dealt: the rest of the board was added to copies.
+  EXPECT_EQ(table.state.seats[1].cardcount, 5);
+  EXPECT_EQ(table.state.seats[2].cardcount, 2);
+}
+
+// ---- the names of the dealt cards ----------------------------------------------------------
+
+struct DealtCase {
+  const char* what;
+  std::vector<Card> cards;
+  int category;
+};
+
+class DealtNames : public ::testing::TestWithParam<DealtCase> {};
+
+TEST_P(DealtNames, NameOnlyTheCardsDealt) {
+  const DealtCase& c = GetParam();
+  Player seat;
+  // Cards of an earlier hand behind the dealt ones must not count.
+  for (int i = 0; i < HAND_SLOTS; ++i) seat.hand[i] = card(ACE, static_cast<Suit>(i % 4));
+  for (const Card& dealt : c.cards) add_card(seat, dealt);
+  LogCapture log;
+  EXPECT_EQ(category_name(dealt_category(seat)), category_name(c.category));
+  EXPECT_TRUE(log.text().empty()) << "naming writes no evaluator lines";
+}
+
+// clang-format off
+const DealtCase DEALT_CASES[] = {
+  {"two odd cards",         {card(ACE, PIK), card(KING, HERZ)},                                                 0},
+  {"a pocket pair",         {card(NINE, PIK), card(NINE, HERZ)},                                                1},
+  {"pair and flop pair",    {card(NINE, PIK), card(NINE, HERZ), card(TWO, KARO), card(TWO, PIK), card(JACK, HERZ)}, 2},
+  {"trips on the flop",     {card(NINE, PIK), card(NINE, HERZ), card(NINE, KARO), card(TWO, PIK), card(JACK, HERZ)}, 3},
+  {"a flush on the turn",   {card(NINE, PIK), card(TWO, PIK), card(FOUR, PIK), card(JACK, PIK), card(KING, PIK), card(SEVEN, HERZ)}, 5},
+  {"nothing on the flop",   {card(ACE, PIK), card(KING, HERZ), card(TWO, KARO), card(SEVEN, PIK), card(NINE, HERZ)}, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cards, DealtNames, ::testing::ValuesIn(DEALT_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
+
+// The hand ends on the flop: the human holds ace-king and nothing with the flop, the opponent a
+// pair of fours. The rest of the deck would give the human two more aces; the ranking counts
+// them (as when the human quits with q), the names do not.
+TEST_F(ShowdownTest, AHandEndedOnTheFlopIsNamedFromTheCardsDealtAndRankedOnTheWholeBoard) {
+  record_view();
+  table.state.deck = {};
+  const Card flop[] = {card(TWO, PIK), card(SEVEN, KREUZ), card(NINE, HERZ)};
+  for (int i = 0; i < 3; ++i) table.state.deck[10 + i] = flop[i];
+  table.state.deck[13] = card(ACE, HERZ);
+  table.state.deck[14] = card(ACE, KARO);
+  deal({NONE, NONE, NONE, NONE, NONE, NONE});
+  Player& human = table.state.seats[0];
+  Player& opponent = table.state.seats[1];
+  human.in_hand = opponent.in_hand = true;
+  for (const Card& c : {card(ACE, PIK), card(KING, KREUZ)}) add_card(human, c);
+  for (const Card& c : {card(FOUR, PIK), card(FOUR, HERZ)}) add_card(opponent, c);
+  for (const Card& c : flop) {
+    add_card(human, c);
+    add_card(opponent, c);
+  }
+  struct Ended : TableEvents {
+    HandResult result;
+    void hand_ended(const Table&, const HandResult& r) override { result = r; }
+  } ended;
+  table.listeners.push_back(&ended);
+  table.state.pot.total = 40;
+  LogCapture log;
+  showdown(table);
+  EXPECT_EQ(gains(), (std::vector<int>{40, 0, 0, 0, 0, 0})) << "trips of the whole board win";
+  ASSERT_EQ(panels().size(), 1u);
+  EXPECT_STREQ(panels()[0].headline, "You won");
+  EXPECT_EQ(panels()[0].human_hand, "High Card");
+  EXPECT_EQ(panels()[0].opponent_hand, "One Pair");
+  EXPECT_EQ(ended.result.category[0], 0);
+  EXPECT_EQ(ended.result.category[1], 1);
 }
 
 TEST_F(ShowdownTest, AFoldedHumanSeesNothingAndNothingWaits) {

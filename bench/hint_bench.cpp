@@ -1,0 +1,41 @@
+// What one hint costs: the chance to win for 8 seats (7 opponents) before the flop, the most
+// cards to sample, with the desktop's 10,000 samples (tools/measure/fast_eval_ratio.sh reports its time
+// and, under callgrind, its instructions).
+#include <benchmark/benchmark.h>
+
+#include "table/hint.h"
+
+namespace {
+
+// Ace and king of different suits, seven opponents, no board yet.
+Spot eight_seats() {
+  Spot spot;
+  spot.hole = {12, 13 + 11};
+  spot.board_count = 0;
+  spot.opponents = 7;
+  return spot;
+}
+
+__attribute__((noinline)) double hint_once(uint64_t seed) {
+  HintRandom random(seed);
+  return sample_chance(eight_seats(), HINT_SAMPLES, random).share;
+}
+
+void BM_HintEightSeats(benchmark::State& state) {
+  FastEval::tables();  // built once, before the first hint
+  uint64_t seed = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(hint_once(seed++));
+}
+
+constexpr int COUNTED_HINTS = 5;  // HINTS in tools/measure/fast_eval_ratio.sh
+
+void BM_HintCounted(benchmark::State& state) {
+  FastEval::tables();
+  uint64_t seed = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(hint_once(seed++));
+}
+
+}  // namespace
+
+BENCHMARK(BM_HintEightSeats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintCounted)->Iterations(COUNTED_HINTS)->Unit(benchmark::kMillisecond);

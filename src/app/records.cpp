@@ -1,0 +1,93 @@
+// The hand history of the game being played, kept in the saves folder.
+#include "app/records.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "gfx/numbers_view.h"
+#include "log/log.h"
+#include "platform/platform.h"
+
+#include "platform/saves.h"
+#include "table/table.h"
+
+KeptHands::KeptHands(Table& table, const std::string& folder, int game_number) : table_(table) {
+  if (folder.empty()) return;
+  const std::string path = game_file(folder, game_number, ".hands.txt");
+  std::ifstream kept(path);
+  const long long written = last_hand_number(kept);
+  file_.open(path, std::ios::app);
+  if (!file_) return;
+  history_ = std::make_unique<HandHistory>(file_, game_number, local_time_now);
+  history_->written_through(written);
+  table_.listeners.push_back(history_.get());
+}
+
+KeptHands::~KeptHands() {
+  auto& listeners = table_.listeners;
+  listeners.erase(std::remove(listeners.begin(), listeners.end(), history_.get()), listeners.end());
+}
+
+bool numbers_at_game_end = false;
+
+namespace {
+
+constexpr const char* HANDS_SUFFIX = ".hands.txt";
+
+// The game numbers of the hand histories in `folder`, lowest first.
+std::vector<int> kept_games(const std::string& folder) {
+  std::vector<int> numbers;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return numbers;
+  while (const dirent* entry = readdir(dir)) {
+    int number = 0, used = 0;
+    const std::string name = entry->d_name;
+    if (std::sscanf(name.c_str(), "game-%d%n", &number, &used) == 1 &&
+        name.substr(static_cast<size_t>(used)) == HANDS_SUFFIX)
+      numbers.push_back(number);
+  }
+  closedir(dir);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+GameNumbers numbers_of(const std::vector<GameNumbers>& games, int game_number) {
+  for (const GameNumbers& game : games)
+    if (game.game == game_number) return game;
+  GameNumbers none;
+  none.game = game_number;
+  return none;
+}
+
+}  // namespace
+
+std::vector<GameNumbers> keep_numbers(const std::string& folder) {
+  std::vector<GameNumbers> games;
+  if (folder.empty()) return games;
+  for (const int number : kept_games(folder)) {
+    std::ifstream history(game_file(folder, number, HANDS_SUFFIX));
+    games.push_back(count_game(history, number));
+  }
+  std::ofstream json(folder + "/stats.json", std::ios::trunc);
+  json << numbers_json(games);
+  return games;
+}
+
+void numbers_after_game(const std::string& folder, int game_number) {
+  const std::vector<GameNumbers> games = keep_numbers(folder);
+  if (!numbers_at_game_end) return;
+  const GameNumbers game = numbers_of(games, game_number), all = all_games(games);
+  if (joystick_present) {
+    show_numbers(game, all);
+    return;
+  }
+  for (const std::string& line : numbers_lines(game, all)) log_line(line);
+}
+
+void show_kept_numbers() {
+  const std::vector<GameNumbers> games = keep_numbers(saves_folder());
+  const GameNumbers last = games.empty() ? GameNumbers() : games.back();
+  show_numbers(last, all_games(games));
+}

@@ -1,0 +1,44 @@
+// What a game leaves in the player's saves folder (platform/saves.h) besides its journal: the
+// hand history game-N.hands.txt, written hand by hand while the game is played, and the player's
+// numbers counted from every kept hand history, stats.json.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "table/history.h"
+#include "table/numbers.h"
+
+struct Table;
+
+// Listens to `table` for one game from its construction to its end. Nothing is written when
+// the folder is "" (nowhere to keep games) or the file cannot be opened. Hands the file already
+// holds are not written again, so a resumed game can be listened to from its silent replay on.
+class KeptHands {
+ public:
+  KeptHands(Table& table, const std::string& folder, int game_number);
+  ~KeptHands();
+  KeptHands(const KeptHands&) = delete;
+  KeptHands& operator=(const KeptHands&) = delete;
+
+ private:
+  Table& table_;
+  std::ofstream file_;
+  std::unique_ptr<HandHistory> history_;
+};
+
+// --stats: the numbers are shown at the end of each game (a picture where the screen has
+// buttons, else a few lines on standard output).
+extern bool numbers_at_game_end;
+
+// The numbers of every hand history kept in `folder`, by game number; written to stats.json
+// there (nothing when the folder is "").
+std::vector<GameNumbers> keep_numbers(const std::string& folder);
+
+// After a game: stats.json anew, and with --stats the numbers of game `game_number` and all games.
+void numbers_after_game(const std::string& folder, int game_number);
+
+// The numbers picture of the last kept game and all games, until a button (the menu's R).
+void show_kept_numbers();

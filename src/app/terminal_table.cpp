@@ -1,0 +1,42 @@
+// velvet-limit --table: the player's view on standard output, the log in a file.
+#include "app/terminal_table.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/saved_games.h"
+#include "platform/saves.h"
+#include "table/player_view.h"
+#include "table/table.h"
+
+TerminalTable::TerminalTable() = default;
+
+TerminalTable::~TerminalTable() {
+  if (!terminal_) return;
+  std::cout.rdbuf(terminal_);
+  if (!log_path_.empty()) *out_ << "The game is over. Its full log: " << log_path_ << std::endl;
+}
+
+void TerminalTable::open(Table& table) {
+  const std::string folder = saves_folder();
+  if (!folder.empty()) {
+    reserved_game_number = next_game_number(folder);  // the game's journal takes it too
+    log_path_ = game_file(folder, reserved_game_number, ".log");
+    log_file_.open(log_path_);
+    if (!log_file_) log_path_.clear();
+  }
+  out_ = std::make_unique<std::ostream>(std::cout.rdbuf());
+  terminal_ = std::cout.rdbuf(log_path_.empty() ? nullptr : log_file_.rdbuf());
+  if (log_path_.empty())
+    std::cerr << "No folder for the game's log could be made: the log is not kept.\n";
+  else
+    *out_ << "Velvet Limit. The full log of this game goes to " << log_path_ << std::endl;
+  const bool utf8 =
+      locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  view_ = std::make_unique<PlayerView>(*out_, utf8, true);
+  table.listeners.push_back(view_.get());
+}
+
+void TerminalTable::set_typed(bool typed) {
+  if (view_) view_->set_typed(typed);
+}

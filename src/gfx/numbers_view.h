@@ -1,0 +1,11 @@
+// The player's numbers as a picture on the 320x240 screen: this game's and all games' numbers
+// side by side, the money over the hands as a plot, and each opponent profile's numbers.
+#pragma once
+
+struct GameNumbers;
+
+// Draws the numbers onto the screen (not flipped). `game` is the last game, `all` every kept one.
+void draw_numbers(const GameNumbers& game, const GameNumbers& all);
+
+// Draws them, flips the screen and waits for any button.
+void show_numbers(const GameNumbers& game, const GameNumbers& all);

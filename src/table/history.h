@@ -1,0 +1,80 @@
+// The hand history: every hand played, written as text in the shape the common online-room
+// export has, which hand-history trackers and replayers read. docs/hand-histories.md tells where
+// this game's rules leave that shape and what the file says then.
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "table/events.h"
+
+// A moment on the calendar, as the header of a hand writes it.
+struct HandTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+// The clock the history reads when a hand starts; a test gives a fixed one.
+using HandClock = HandTime (*)();
+
+// The machine's local time now.
+HandTime local_time_now();
+
+// Hand numbers that only grow: the game's number (its files' N, which only grows) times this,
+// plus the hand's number within the game from 1. A game would need a million hands to run
+// into the next game's numbers.
+constexpr long long HANDS_PER_GAME_NUMBER = 1000000;
+
+// "You" and "Ruby" as the history names them: a name that an earlier seat of the table already
+// has gets "_" and its seat's number (1..8) added, so every player of a file is one name.
+std::string history_name(const Table& table, int seat);
+
+// Card as the history writes it: rank 2..9 T J Q K A, suit c d h s ("Ah", "Td").
+std::string history_card(const Card& card);
+
+// Writes each hand to `out` when it has ended (whole hands only, flushed), with a blank line
+// after it. Listens to one table for one game; `game_number` is the game's N.
+class HandHistory : public TableEvents {
+ public:
+  HandHistory(std::ostream& out, long long game_number, HandClock clock);
+
+  // Hands numbered up to `hand_number` are not written again: a resumed game replays its hands
+  // from the first, and the file already has those that ended before it stopped.
+  void written_through(long long hand_number) { written_through_ = hand_number; }
+
+  void deck_seeded(const Table& table, unsigned seed) override;
+  void hand_opened(const Table& table) override;
+  void round_dealt(const Table& table, int round) override;
+  void action_taken(const Table& table, const ActionTaken& action) override;
+  void hand_ended(const Table& table, const HandResult& result) override;
+
+ private:
+  std::ostream& out_;
+  long long game_number_;
+  HandClock clock_;
+  std::ostringstream hand_;                 // the hand being written
+  std::array<int, MAX_SEATS> chips_{};      // each seat's money when the hand was set up
+  std::array<bool, MAX_SEATS> seated_{};    // dealt into this hand
+  std::array<int, MAX_SEATS> folded_in_{};  // betting round of its fold, -1: did not fold
+  int level_ = 0;                           // the hand's bet level after the last action
+  int street_start_ = 0;                    // the bet level when this street began
+  int board_cards_ = 0;                     // community cards dealt so far
+  int returned_to_ = -1;                    // the seat an uncalled bet went back to
+  int returned_ = 0;                        // and how much
+  long long number_ = 0;                    // the hand being written
+  long long written_through_ = 0;
+
+  std::string board(int from, int to, const Table& table) const;
+  void write_summary(const Table& table, const HandResult& result, bool showdown,
+                     int shown_opponent);
+};
+
+// The number of the last hand in a hand history's text (0 when it has none).
+long long last_hand_number(std::istream& history);
+
+// Plays a whole game at `table` as the main loop does (open_game, then hands until it ends), the
+// human's letters read from `letters`, with a hand history listening; returns the file's text.
+// For tests and tools that need a game's history without a screen.
+std::string play_recorded_game(Table& table, const std::string& letters, long long game_number,
+                               HandClock clock);

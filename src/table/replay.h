@@ -1,0 +1,88 @@
+// A table's journal as the game goes on (JournalRecorder) and a journal played again at a table
+// (JournalReplay): silently up to where it ends or stops agreeing, and from there live.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "table/events.h"
+#include "table/journal.h"
+#include "table/table.h"
+
+// Hands each line of the journal to `write` as it happens: the deck's seed when a deck is
+// shuffled, the human's choice (typos and an ended input are not journaled) with its hand and
+// betting round. `keep` asks for the line to be made to last (synced to the disk) before the game
+// goes on; every line is a deck or a choice, so every line asks. Writes nothing while `recording`
+// is false (a journal played again is already written).
+class JournalRecorder : public TableEvents {
+ public:
+  using Writer = std::function<void(const std::string& line)>;
+  JournalRecorder(Writer write, JournalSigner signer) : write_(std::move(write)), signer_(signer) {}
+
+  bool recording = true;
+  // Signs and writes one line of the journal's own (the header, "finished").
+  void write_text(const std::string& text);
+
+  void deck_seeded(const Table&, unsigned seed) override;
+  void human_chose(const Table& table, const DeviceChoice& choice) override;
+
+ private:
+  Writer write_;
+  JournalSigner signer_;
+};
+
+// How a journal is played again: silently, to go on with its game from where it stopped; or
+// shown, as it was played, to watch it.
+enum class ReplayMode { Resume, Show };
+
+// Plays `entries` again at `table`: while it lives the table's view, log and deck seeds are its
+// own. The decks take the journal's seeds and the human the journal's choices, each checked
+// against where the game stands. At the first moment the journal has nothing (more) for, or says
+// something the game cannot do there, the replay goes live: `on_live` is called, and decks are
+// seeded by `live_seeds` from then on.
+// - Resume: until it goes live the replay shows nothing, logs nothing and waits nowhere; live,
+//   the log is the table's own and every moment, this one first, goes to the table's view.
+// - Show: the table's log and view show the game all along; at each choice the view is asked
+//   first (its START leaves: 'q' for the menu), then the journal's letter is taken. Once live,
+//   the human leaves the same way: the replay is over.
+class JournalReplay {
+ public:
+  JournalReplay(Table& table, std::vector<JournalEntry> entries, DeckSeeds live_seeds,
+                std::function<void()> on_live, ReplayMode mode = ReplayMode::Resume);
+  // The table's view, log and seeds as they were (the seeds moved on as they were taken).
+  ~JournalReplay();
+  JournalReplay(const JournalReplay&) = delete;
+  JournalReplay& operator=(const JournalReplay&) = delete;
+
+  bool live() const { return live_; }
+  // How many entries were played.
+  size_t used() const { return used_; }
+  // Why the journal stopped agreeing with the game ("" while it agrees), with its line.
+  const std::string& disagreement() const { return disagreement_; }
+
+ private:
+  static void game_opened(void* self, const Table& table);
+  static void hand_opened(void* self, const Table& table);
+  static void round_dealt(void* self, const Table& table, int round);
+  static void turn_done(void* self, const Table& table, int seat);
+  static DeviceChoice human_asked(void* self, const Table& table);
+  static void letter_read(void* self, const Table& table);
+  static void result_shown(void* self, const Table& table, const ResultPanel& panel);
+  static void final_win(void* self, const Table& table);
+
+  unsigned next_seed();
+  void go_live(const std::string& disagreement = "");
+
+  Table& table_;
+  std::vector<JournalEntry> entries_;
+  size_t used_ = 0;
+  bool live_ = false;
+  std::string disagreement_;
+  DeckSeeds live_seeds_;
+  std::function<void()> on_live_;
+  ReplayMode mode_;
+  const TableView* live_view_;
+  Log live_log_;
+  TableView view_;
+};

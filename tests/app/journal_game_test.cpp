@@ -1,0 +1,256 @@
+// Games that stopped anywhere go on where they stood: the screen after going on is the one the
+// player saw at that moment (the trace's screen hashes), and from there the log and the journal
+// are the uninterrupted game's. Journals that are not sound, and folders that cannot be written,
+// are named in one line on standard error while play goes on.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "app/saved_games.h"
+#include "fixture_file.h"
+#include "platform/saves.h"
+#include "screen_trace.h"
+#include "support.h"
+#include "table/journal.h"
+#include "table/table.h"
+
+namespace {
+
+constexpr unsigned FIRST_SEED = 2600;
+// No typos: every letter is a choice, and the journal has one line for each.
+const std::string LETTERS = "ccffkcbcfcfffccbkfcfkcfcfffcbcc";
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A folder of this test's own as the saves' home, empty.
+std::string fresh_data_home(const std::string& name) {
+  const std::string home = std::string(std::getenv("XDG_DATA_HOME")) + "/" + name;
+  mkdir(home.c_str(), 0700);
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  return home + "/velvet-limit";
+}
+
+// One headless game in process, traced: its log and trace, with the letters typed.
+std::string traced_game(const std::string& letters, const Options& options) {
+  reset_everything();
+  Table table;
+  table.rules.seat_count = 8;
+  table.rules.elimination_mode = true;
+  table.deck_seeds = {FIRST_SEED, 1};
+  std::istringstream typed(letters);
+  table.letters = &typed;
+  LogCapture log;
+  std::string text;
+  {
+    ScreenTrace trace;
+    EXPECT_EQ(main_loop(table, options), 0);
+  }
+  text = log.text();
+  reset_everything();
+  return text;
+}
+
+struct Uninterrupted {
+  std::string trace;
+  std::string journal;
+};
+
+const Uninterrupted& uninterrupted() {
+  static const Uninterrupted game = [] {
+    const std::string folder = fresh_data_home("uninterrupted");
+    Uninterrupted played;
+    played.trace = traced_game(LETTERS, Options{});
+    played.journal = read_file(game_file(folder, 1, ".journal"));
+    return played;
+  }();
+  return game;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+  return lines;
+}
+
+// Cut after this many of the journal's lines past its header, the game goes on with --continue.
+class StoppedGame : public ::testing::TestWithParam<int> {};
+
+TEST_P(StoppedGame, GoesOnOnTheScreenThePlayerSawAndPlaysAsIfNeverStopped) {
+  const Uninterrupted& whole = uninterrupted();
+  const std::vector<std::string> lines = lines_of(whole.journal);
+  ASSERT_EQ(lines.back().compare(0, 8, "finished"), 0);
+  const size_t kept = 8 + GetParam();
+  ASSERT_LT(kept, lines.size() - 1);
+  std::string cut;
+  int choices = 0;
+  for (size_t i = 0; i < kept; ++i) {
+    cut += lines[i];
+    choices += lines[i].compare(0, 7, "choose ") == 0;
+  }
+  const std::string folder = fresh_data_home("stopped-" + std::to_string(GetParam()));
+  mkdir(folder.c_str(), 0700);
+  write_file(game_file(folder, 1, ".journal"), cut);
+
+  Options go_on;
+  go_on.go_on = true;
+  const std::string resumed = traced_game(LETTERS.substr(choices), go_on);
+
+  // The first picture after going on, and everything after it, as the uninterrupted game had.
+  const size_t first_flip = resumed.find("~ flip screen ");
+  ASSERT_NE(first_flip, std::string::npos);
+  const size_t after_flip = resumed.find('\n', first_flip) + 1;
+  const std::string tail = resumed.substr(after_flip);
+  ASSERT_GE(count_of(tail, "~ flip screen "), 20);
+  ASSERT_GT(whole.trace.size(), tail.size());
+  const size_t at = whole.trace.size() - tail.size();
+  ASSERT_EQ(whole.trace.substr(at), tail) << first_difference(whole.trace.substr(at), tail);
+  const size_t whole_flip = whole.trace.rfind("~ flip screen ", at);
+  ASSERT_NE(whole_flip, std::string::npos);
+  // The screen's hash (the draw counts differ: the muted replay logged nothing before it).
+  EXPECT_EQ(whole.trace.substr(whole_flip, 22), resumed.substr(first_flip, 22));
+  EXPECT_EQ(whole.trace.find('\n', whole_flip) + 1, at) << "the flip is the last line before";
+  EXPECT_EQ(read_file(game_file(folder, 1, ".journal")), whole.journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterLines, StoppedGame, ::testing::Values(0, 1, 2, 3, 6, 11, 17, 25));
+
+// The real program with --continue, in a saves folder of the case's own.
+struct ProgramRun {
+  int status;
+  std::string output;  // standard output
+  std::string errors;  // standard error
+};
+
+ProgramRun run_program(const std::string& data_home, const std::string& letters,
+                       const std::string& arguments, const std::string& limits = "") {
+  const std::string errors = unique_temp_file("velvet_journal_errors", ".txt");
+  // In a subshell: run_command sends what is left of standard error to the output.
+  const CommandRun run = run_command("cd '" VELVET_SOURCE_DIR "' && (" + limits + "printf '" +
+                                     letters + "' | XDG_DATA_HOME='" + data_home +
+                                     "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
+                                     program_command() + " " + arguments + " 2>'" + errors + "')");
+  ProgramRun result{run.status, run.output, read_file(errors)};
+  std::remove(errors.c_str());
+  return result;
+}
+
+// What is in the saves folder before the program goes on, what it says, what it keeps.
+struct FolderCase {
+  const char* what;
+  std::string (*journal)();  // the last game's journal ("" for none)
+  const char* says;          // a part of the one line on standard error
+  bool kept_aside;           // the journal is found again as game-000001.journal.damaged
+  bool goes_on;              // the game goes on with game 1 (else a new game 2 starts)
+};
+
+std::string cut_in_its_last_line() {
+  const std::string& journal = uninterrupted().journal;
+  const std::string head = journal.substr(0, journal.find("choose 2 "));
+  return head + "choose 2 0";
+}
+
+std::string of_another_version() {
+  std::string journal = uninterrupted().journal;
+  return "velvet-limit journal 7" + journal.substr(journal.find("  #"), 300);
+}
+
+std::string none() {
+  return "";
+}
+
+const FolderCase FOLDER_CASES[] = {
+    {"no unfinished game", none, "there is no unfinished game to go on with", false, false},
+    {"last line cut short", cut_in_its_last_line, "is cut short", true, true},
+    {"another version", of_another_version, "version 7", false, false},
+};
+
+class GoingOn : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(GoingOn, SaysWhatIsWrongInOneLineAndPlays) {
+  const FolderCase& folder_case = GetParam();
+  uninterrupted();  // played first, in a folder of its own
+  const std::string home = fresh_data_home(case_name(folder_case.what));
+  mkdir(home.c_str(), 0700);
+  const std::string journal_path = game_file(home, 1, ".journal");
+  const std::string journal = folder_case.journal();
+  if (!journal.empty()) write_file(journal_path, journal);
+
+  const ProgramRun run =
+      run_program(std::string(std::getenv("XDG_DATA_HOME")), "fffcf", "--continue");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(count_of(run.errors, "\n"), 1) << run.errors;
+  EXPECT_NE(run.errors.find(folder_case.says), std::string::npos) << run.errors;
+  EXPECT_NE(run.output.find("No joystick, so there is no menu"), std::string::npos);
+  if (folder_case.kept_aside) {
+    EXPECT_NE(run.errors.find(journal_path), std::string::npos) << run.errors;
+    EXPECT_EQ(read_file(journal_path + ".damaged"), journal) << "the damaged journal as it was";
+  }
+  const int played = folder_case.goes_on || journal.empty() ? 1 : 2;
+  const JournalRead read = [&] {
+    std::istringstream in(read_file(game_file(home, played, ".journal")));
+    return read_journal(in);
+  }();
+  EXPECT_EQ(read.fault, "");
+  EXPECT_EQ(read.end, JournalEnd::Finished);
+  if (!journal.empty() && !folder_case.goes_on) {
+    EXPECT_EQ(read_file(journal_path), journal) << "an old journal is never written over";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, GoingOn, ::testing::ValuesIn(FOLDER_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
+
+// Where the game cannot be kept it says so once, and play goes on to its end.
+TEST(SavesFolder, AFullDiskSaysOnceThatTheGameIsNotKept) {
+  const std::string home = fresh_data_home("full-disk");
+  // Files may not grow past one block: the journal's first lines fill it.
+  const ProgramRun run = run_program(std::string(std::getenv("XDG_DATA_HOME")), "fffcfcfcf", "",
+                                     "trap '' XFSZ; ulimit -f 1; ");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(count_of(run.errors, "this game is not being kept"), 1) << run.errors;
+  EXPECT_NE(run.errors.find(game_file(home, 1, ".journal")), std::string::npos) << run.errors;
+  EXPECT_NE(run.output.find("No joystick, so there is no menu"), std::string::npos);
+}
+
+TEST(SavesFolder, NoFolderSaysOnceThatTheGameIsNotKept) {
+  const ProgramRun run = run_program("/proc/velvet-no-folder", "fff", "");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(count_of(run.errors, "this game is not being kept"), 1) << run.errors;
+  EXPECT_NE(run.output.find("No joystick, so there is no menu"), std::string::npos);
+}
+
+// Old games go: the files of the last 20 stay.
+TEST(SavesFolder, KeepsTheFilesOfTheLastTwentyGames) {
+  const std::string home = fresh_data_home("twenty");
+  mkdir(home.c_str(), 0700);
+  for (int number = 1; number <= 25; ++number) {
+    write_file(game_file(home, number, ".journal"), "x");
+    write_file(game_file(home, number, ".hands.txt"), "x");
+  }
+  let_old_games_go(home);
+  for (int number = 1; number <= 25; ++number) {
+    struct stat info {};
+    const bool kept = number > 5;
+    EXPECT_EQ(stat(game_file(home, number, ".journal").c_str(), &info) == 0, kept) << number;
+    EXPECT_EQ(stat(game_file(home, number, ".hands.txt").c_str(), &info) == 0, kept) << number;
+  }
+}
+
+}  // namespace

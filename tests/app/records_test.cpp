@@ -1,0 +1,53 @@
+// The real program keeps each game's hand history in the saves folder, numbered on from the
+// games before it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/saves.h"
+#include "support.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Two headless games, one hand each (the input ends at the first turn): two files, and the hand
+// numbers of the second game above the first's. The second, with --stats, ends with the
+// numbers of both; stats.json holds them either way.
+TEST(KeptHands, EachGameWritesItsOwnFileAndHandNumbersGrow) {
+  const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/velvet-limit";
+  std::string last_output;
+  for (const char* options : {"", " --stats"}) {
+    const CommandRun game =
+        run_command(std::string("cd '") + VELVET_SOURCE_DIR +
+                    "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program_command() +
+                    " --seed 1000" + options + " < /dev/null");
+    ASSERT_EQ(game.status, 0) << game.output.substr(0, 2000);
+    EXPECT_EQ(game.output.find("This game: "),
+              *options ? game.output.find("This game: 1 hands") : std::string::npos);
+    last_output = game.output;
+  }
+  EXPECT_NE(last_output.find("\nAll games: 2 hands, won 0 at showdown and 0 without, VPIP 0%, "
+                             "PFR 0%, biggest pot 0, net +0\n"),
+            std::string::npos)
+      << last_output;
+  const std::string json = read_file(folder + "/stats.json");
+  EXPECT_NE(json.find("{\"game\": 2, \"you\": {\"hands\": 1,"), std::string::npos) << json;
+  const std::string first = read_file(game_file(folder, 1, ".hands.txt"));
+  const std::string second = read_file(game_file(folder, 2, ".hands.txt"));
+  EXPECT_EQ(first.rfind("PokerStars Hand #1000001: Hold'em Limit (10/20) - ", 0), 0u) << first;
+  EXPECT_EQ(second.rfind("PokerStars Hand #2000001: Hold'em Limit (10/20) - ", 0), 0u) << second;
+  EXPECT_NE(first.find("Dealt to You [As Kd]\n"), std::string::npos) << "seed 1000's first hand";
+  EXPECT_NE(first.find("You: stops the betting\n"), std::string::npos) << "the ended input";
+  EXPECT_NE(first.find("*** SUMMARY ***\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The same seed and the same letters play the same game everywhere: runs seeded_game (the core
+# alone, tools/check/seeded_game.cpp) for a few fixed seeds, tables and letter patterns on this
+# machine, for ARM under qemu-arm and as WebAssembly under node, and compares the three logs
+# byte for byte. Builds what is missing: build/ for this machine, build-arm/ with
+# tools/build/arm_build.sh --no-test, build-node/ with tools/check/core_node_test.sh --no-test.
+# Exits 0 when every log is the same on all three, 1 when any differs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d /tmp/velvet-seeded-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+native="$root/build/seeded_game"
+arm="$root/build-arm/build/seeded_game"
+node_js="$root/build-node/seeded_game.js"
+if [ ! -x "$native" ]; then
+  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$root/build" -j"$(nproc)" --target seeded_game
+fi
+[ -x "$arm" ] || "$root/tools/build/arm_build.sh" --no-test
+[ -f "$node_js" ] || "$root/tools/check/core_node_test.sh" --no-test
+
+# seeded_game's options, then the letters typed (repeated to make a long game).
+games=(
+  "--seed 1000|fcckfffcxfbcf  kccfcfff|14"
+  "--seed 5000 --seats 5 --open|ckcbfcckkfbcxcfck|9"
+  "--seed 9000 --seats 3|fcfkffbfcfkff|14"
+  "--seed 4294967295 --seats 6|bbcckkfq|20"
+)
+
+status=0
+for game in "${games[@]}"; do
+  IFS='|' read -r options pattern times <<<"$game"
+  letters=""
+  for ((i = 0; i < times; ++i)); do letters+=$pattern; done
+  # shellcheck disable=SC2086
+  {
+    printf '%s' "$letters" | "$native" $options >"$work/x86.log"
+    printf '%s' "$letters" | qemu-arm -L "$root/build-arm/sysroot" "$arm" $options >"$work/arm.log"
+    printf '%s' "$letters" | node --no-experimental-fetch "$node_js" $options >"$work/node.log"
+  }
+  lines=$(wc -l <"$work/x86.log")
+  hands=$(grep -c -- '----------FINISHED-----------' "$work/x86.log" || true)
+  if cmp -s "$work/x86.log" "$work/arm.log" && cmp -s "$work/x86.log" "$work/node.log"; then
+    echo "same     $options: $hands hands, $lines lines, $(md5sum <"$work/x86.log" | cut -c1-12)"
+  else
+    status=1
+    echo "DIFFERS  $options"
+    for other in arm node; do
+      cmp "$work/x86.log" "$work/$other.log" || diff "$work/x86.log" "$work/$other.log" | head -5
+    done
+  fi
+done
+exit $status

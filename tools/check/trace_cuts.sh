@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# Cuts the drawing code on purpose, one line at a time, and checks that the screen traces
+# (tests/fixtures/seeded_games.trace and button_game.trace) catch every cut: a draw call, flip,
+# pause or wait dropped, doubled or moved. Works on a copy of the working tree in
+# /tmp/velvet-cuts-*, so the tree itself is never touched; builds only the app's test program.
+#
+#   tools/check/trace_cuts.sh            every cut below
+#   tools/check/trace_cuts.sh menu       only the cuts whose line contains "menu"
+#
+# Prints one line per cut: "caught" (a trace test failed), "MISSED" (all passed) or "no build",
+# with whether the log fixture alone would have seen it. Exits 1 when any cut was missed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+only=${1:-}
+work=$(mktemp -d /tmp/velvet-cuts-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+# The working tree as it is now, committed or not (the fixtures too).
+(cd "$root" && git ls-files -co --exclude-standard -z | xargs -0 cp --parents -t "$work")
+cmake -S "$work" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELVET_BENCH=OFF \
+  -DVELVET_TOOLS=OFF >/dev/null
+# The library and the test program only; their /fast targets skip the game binary.
+build() { make -s -C "$work/build" velvet/fast velvet_tests_app/fast </dev/null; }
+cmake --build "$work/build" -j"${JOBS:-2}" --target velvet_tests_app >/dev/null
+
+# One cut a line: file | drop, double, before or after | the line (a piece of its text; "@N" for
+# the N-th line that has it; "TEXT within START" for the first one in the function whose first
+# line has START) | for before and after: the line it moves next to.
+# A dropped line becomes "{}", a doubled one "{ line line }", so if-bodies stay if-bodies.
+cuts=$(grep -v '^#' <<'EOF'
+# The table view's moments
+src/gfx/table_view.cpp|drop|flip_screen();
+src/gfx/table_view.cpp|double|flip_screen();
+src/gfx/table_view.cpp|drop|draw_region("Background");@1
+src/gfx/table_view.cpp|drop|flip(); within void game_opened(
+src/gfx/table_view.cpp|double|flip(); within void game_opened(
+src/gfx/table_view.cpp|drop|draw_region("Background");@2
+src/gfx/table_view.cpp|double|draw_region("Background");@2
+src/gfx/table_view.cpp|drop|draw_panel("Buttons", font_oblique);@2
+src/gfx/table_view.cpp|after|draw_panel("Buttons", font_oblique);@2|log_line("Drawn backgrounds & Buttons");
+src/gfx/table_view.cpp|double|draw_panel("Player Stats", font_bold);@2
+src/gfx/table_view.cpp|drop|draw_panel("Enemy Stats", font_oblique);@2
+src/gfx/table_view.cpp|drop|draw_region("Enemy Cards");@1
+src/gfx/table_view.cpp|after|draw_region("Enemy Cards");@1|log_line("Drawn enemy cards");
+src/gfx/table_view.cpp|drop|flip(); within void hand_opened(
+src/gfx/table_view.cpp|double|flip(); within void hand_opened(
+src/gfx/table_view.cpp|drop|draw_region("Background");@3
+src/gfx/table_view.cpp|drop|draw_round_cards();@1
+src/gfx/table_view.cpp|double|draw_round_cards();@1
+src/gfx/table_view.cpp|drop|draw_panels();@1
+src/gfx/table_view.cpp|double|draw_region("Enemy Cards");@2
+src/gfx/table_view.cpp|before|draw_region("Enemy Cards");@2|draw_panels();@1
+src/gfx/table_view.cpp|drop|draw_action_icons();@1
+src/gfx/table_view.cpp|double|draw_action_icons();@1
+src/gfx/table_view.cpp|drop|round_dealt(betting_round);
+src/gfx/table_view.cpp|drop|draw_panel("Money in Pot", font_bold);@1
+src/gfx/table_view.cpp|after|draw_panel("Buttons", font_oblique);@1|draw_panel("Enemy Stats", font_oblique);@1
+src/gfx/table_view.cpp|drop|draw_region("Background");@4
+src/gfx/table_view.cpp|drop|draw_panels();@2
+src/gfx/table_view.cpp|double|draw_panels();@2
+src/gfx/table_view.cpp|drop|draw_region("Enemy Cards");@3
+src/gfx/table_view.cpp|before|draw_round_cards();@2|draw_region("Enemy Cards");@3
+src/gfx/table_view.cpp|drop|draw_action_icons();@2
+# The result panel
+src/gfx/table_view.cpp|drop|blit_at(PANEL_X, PANEL_Y, results_image, screen);
+src/gfx/table_view.cpp|double|blit_at(PANEL_X, PANEL_Y, results_image, screen);
+src/gfx/table_view.cpp|drop|draw_text(panel.headline
+src/gfx/table_view.cpp|double|draw_text(panel.headline
+src/gfx/table_view.cpp|before|draw_text(panel.headline|blit_at(PANEL_X, PANEL_Y, results_image, screen);
+src/gfx/table_view.cpp|drop|draw_column(0, LEFT_X, panel.human_hand);
+src/gfx/table_view.cpp|drop|draw_column(panel.opponent_seat
+src/gfx/table_view.cpp|drop|draw_text(seats[s].name
+src/gfx/table_view.cpp|double|draw_text(hand, x, HAND_NAME_Y
+src/gfx/table_view.cpp|after|draw_text(hand, x, HAND_NAME_Y|log_line("Art of hand blitted.");
+src/gfx/table_view.cpp|drop|blit_at(x + i * SECOND_CARD_DX
+src/gfx/table_view.cpp|double|blit_at(x + i * SECOND_CARD_DX
+src/gfx/table_view.cpp|drop|flip(); within void result_shown(
+src/gfx/table_view.cpp|double|flip(); within void result_shown(
+src/gfx/table_view.cpp|before|flip(); within void result_shown(|log_line("Before Delay");
+src/gfx/table_view.cpp|drop|wait_for_any_button(WaitSite::Result);
+src/gfx/table_view.cpp|double|wait_for_any_button(WaitSite::Result);
+src/gfx/table_view.cpp|drop|pause_ms(RESULT_PAUSE_MS);
+src/gfx/table_view.cpp|double|pause_ms(RESULT_PAUSE_MS);
+# The final win
+src/gfx/table_view.cpp|drop|blit_at(0, 0, won, screen);
+src/gfx/table_view.cpp|double|blit_at(0, 0, won, screen);
+src/gfx/table_view.cpp|drop|flip(); within void final_win(
+src/gfx/table_view.cpp|double|flip(); within void final_win(
+src/gfx/table_view.cpp|drop|pause_ms(static_cast<Uint32>(game_speed * 100));
+src/gfx/table_view.cpp|double|pause_ms(static_cast<Uint32>(game_speed * 100));
+# The table drawing
+src/gfx/table_draw.cpp|drop|blit_at(at.x, at.y, cards_image, screen, &clip);@1
+src/gfx/table_draw.cpp|double|blit_at(at.x, at.y, cards_image, screen, &clip);@1
+src/gfx/table_draw.cpp|drop|blit_at(0, 0, background_image, screen);
+src/gfx/table_draw.cpp|double|blit_at(0, 0, background_image, screen);
+src/gfx/table_draw.cpp|drop|draw_card(cards[HOLE_CARD_POSITIONS[0][0]]
+src/gfx/table_draw.cpp|double|draw_card(cards[HOLE_CARD_POSITIONS[0][1]]
+src/gfx/table_draw.cpp|after|draw_card(cards[HOLE_CARD_POSITIONS[0][0]]|draw_card(cards[HOLE_CARD_POSITIONS[0][1]]
+src/gfx/table_draw.cpp|drop|draw_community(cards, 0, 2);
+src/gfx/table_draw.cpp|double|draw_community(cards, 0, 2);
+src/gfx/table_draw.cpp|drop|draw_community(cards, 3, 3);
+src/gfx/table_draw.cpp|drop|draw_community(cards, 4, 4);
+src/gfx/table_draw.cpp|double|draw_community(cards, 4, 4);
+src/gfx/table_draw.cpp|drop|blit_at(at.x, at.y, cards_image, screen, &clip);@2
+src/gfx/table_draw.cpp|double|blit_at(at.x, at.y, cards_image, screen, &clip);@2
+src/gfx/table_draw.cpp|drop|if (region) draw_region_of(region, cards);
+src/gfx/table_draw.cpp|drop|draw_text("Y-Check"
+src/gfx/table_draw.cpp|double|draw_text("Y-Call $"
+# ("B-Bet" is left out: a played hand never draws it, as the blinds are posted before the
+# table is first drawn; the panel tests cover it.)
+src/gfx/table_draw.cpp|drop|draw_text("B-Raise"
+src/gfx/table_draw.cpp|double|draw_text(to_call > 0 ? "B-Call" : "B-Check"
+src/gfx/table_draw.cpp|drop|draw_text("A-Fold"
+src/gfx/table_draw.cpp|double|draw_text("A-Fold"
+src/gfx/table_draw.cpp|before|draw_text("A-Fold"|if (to_call <= 0)
+src/gfx/table_draw.cpp|drop|draw_text(human_name
+src/gfx/table_draw.cpp|double|draw_text("$" + amount_text(human.money)
+src/gfx/table_draw.cpp|before|draw_text("$" + amount_text(human.bet)|draw_text(human_name
+src/gfx/table_draw.cpp|drop|draw_text("Pot:  $"
+src/gfx/table_draw.cpp|double|draw_text("Hands: "
+src/gfx/table_draw.cpp|drop|draw_text(seat.name, name.x, name.y, font);@1
+src/gfx/table_draw.cpp|double|draw_text("$" + amount_text(seat.money)
+src/gfx/table_draw.cpp|drop|draw_text("$" + amount_text(seat.bet)
+src/gfx/table_draw.cpp|drop|draw_text(seat.name, name.x, name.y, font);@2
+src/gfx/table_draw.cpp|drop|draw_text("Out!"
+src/gfx/table_draw.cpp|double|draw_text("Out!"
+src/gfx/table_draw.cpp|drop|blit_at(human_bet.x + DEALER_OFFSET.x
+src/gfx/table_draw.cpp|double|blit_at(human_bet.x + DEALER_OFFSET.x
+src/gfx/table_draw.cpp|drop|blit_at(bet.x + DEALER_OFFSET.x
+src/gfx/table_draw.cpp|double|blit_at(bet.x + DEALER_OFFSET.x
+src/gfx/table_draw.cpp|drop|if (human_plays) pause_ms(game_speed);@1
+src/gfx/table_draw.cpp|double|if (human_plays) pause_ms(game_speed);@1
+src/gfx/table_draw.cpp|drop|if (human_plays) pause_ms(game_speed);@2
+src/gfx/table_draw.cpp|double|if (human_plays) pause_ms(game_speed);@2
+src/gfx/table_draw.cpp|before|if (human_plays) pause_ms(game_speed);@1|flip_screen();
+src/gfx/table_draw.cpp|drop|blit_at(card.x + ICON_OFFSET.x
+src/gfx/table_draw.cpp|double|blit_at(card.x + ICON_OFFSET.x
+src/gfx/table_draw.cpp|drop|flip_screen();
+src/gfx/table_draw.cpp|double|flip_screen();
+src/gfx/table_draw.cpp|after|flip_screen();|if (human_plays) pause_ms(game_speed);@2
+# The menu
+src/input/menu.cpp|drop|blit_at(0, 0, menu_picture, screen);
+src/input/menu.cpp|double|blit_at(0, 0, menu_picture, screen);
+src/input/menu.cpp|drop|draw_text(background,
+src/input/menu.cpp|double|draw_text(card_set,
+src/input/menu.cpp|drop|draw_text(SPEED_NAMES[menu.speed]
+src/input/menu.cpp|drop|draw_text(SEAT_TEXTS[menu.seats]
+src/input/menu.cpp|before|draw_text(SEAT_TEXTS[menu.seats]|draw_text(SPEED_NAMES[menu.speed]
+src/input/menu.cpp|drop|blit_at(selector.x, selector.y, selector_picture, screen);
+src/input/menu.cpp|double|blit_at(selector.x, selector.y, selector_picture, screen);
+src/input/menu.cpp|after|blit_at(0, 0, menu_picture, screen);|blit_at(selector.x, selector.y, selector_picture, screen);
+src/input/menu.cpp|drop|flip_screen();
+src/input/menu.cpp|double|flip_screen();
+src/input/menu.cpp|drop|draw_menu(menu, offers);@1
+src/input/menu.cpp|double|draw_menu(menu, offers);@1
+src/input/menu.cpp|drop|if (!menu.start) draw_menu(menu, offers);
+src/input/menu.cpp|double|if (!menu.start) draw_menu(menu, offers);
+EOF
+)
+
+# Applies one cut to a file in place; fails when a line is not found.
+apply_cut() {
+  python3 - "$@" <<'PY'
+import re, sys
+path, kind, line_where, target_where = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
+lines = open(path).read().split("\n")
+
+def find(where):
+    text, _, function = where.partition(" within ")
+    match = re.fullmatch(r"(.*)@(\d+)", text)
+    text, nth = (match.group(1), int(match.group(2))) if match else (text, 1)
+    first, last = 0, len(lines)
+    if function:
+        starts = [i for i, line in enumerate(lines) if line.startswith(function)]
+        first = starts[0] if starts else last
+        last = next((i for i in range(first, len(lines)) if lines[i] == "}"), last)
+    found = [i for i in range(first, last) if text in lines[i] and not lines[i].strip().startswith("//")]
+    if len(found) < nth:
+        sys.exit("no line %r in %s" % (where, path))
+    return found[nth - 1]
+
+at = find(line_where)
+line = lines[at]
+indent = line[: len(line) - len(line.lstrip())]
+if kind == "drop":
+    lines[at] = indent + "{}"
+elif kind == "double":
+    lines[at] = indent + "{ " + line.strip() + " " + line.strip() + " }"
+else:
+    del lines[at]
+    to = find(target_where)
+    lines.insert(to if kind == "before" else to + 1, line)
+open(path, "w").write("\n".join(lines))
+PY
+}
+
+missed=0
+while IFS='|' read -r file kind line_where target_where; do
+  [ -z "$file" ] && continue
+  [ -n "$only" ] && [[ "$line_where" != *"$only"* ]] && continue
+  what="$file $kind $line_where${target_where:+ (to $target_where)}"
+  cp "$work/$file" "$work/$file.kept"
+  if ! apply_cut "$work/$file" "$kind" "$line_where" "${target_where:-}"; then
+    echo "BAD CUT   $what"
+    missed=1
+  elif ! build >"$work/build.log" 2>&1; then
+    echo "no build  $what"
+  else
+    result=$(cd "$work" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 600 \
+      build/velvet_tests_app --gtest_filter='SeededLog.*:SeededButtons.*' </dev/null 2>&1 || true)
+    log_sees=no
+    grep -q 'FAILED  \] SeededLog.WholeGamesWriteTheRecordedLog' <<<"$result" && log_sees=yes
+    if grep -qE 'FAILED  \] (SeededLog.WholeGamesDrawTheRecordedTrace|SeededButtons)' <<<"$result"; then
+      echo "caught    $what  (log alone: $log_sees)"
+    else
+      echo "MISSED    $what  (log alone: $log_sees)"
+      missed=1
+    fi
+  fi
+  mv "$work/$file.kept" "$work/$file"
+  touch "$work/$file"  # newer than the cut's build, so the next build takes it
+done <<<"$cuts"
+build >/dev/null 2>&1 || true
+exit $missed

@@ -1,0 +1,113 @@
+// The web page's tab closed in the middle of a hand comes back to the same table: in headless
+// Chromium, a plain game is started with the keys and played to the human's second turn, the
+// tab is closed (DevTools Target.closeTarget), and the page opened again in a new tab of the same
+// browser (the same storage) offers to go on; B takes the offer, and the canvas then shows the
+// very pixels it showed when the tab was closed. Screenshots go to the shots folder.
+//
+// Usage (after tools/build/web_build.sh --with-browser; node 20 needs the flag for its WebSocket):
+//   node --experimental-websocket tools/check/web_resume_test.mjs [build-web] [shots/web]
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { evaluate, newPageSession, pageSession, press, runCleanups, serve, sleep,
+         until } from '../lib/web_devtools.mjs';
+
+const [siteArgument, shotsArgument] = process.argv.slice(2);
+const SITE = resolve(siteArgument || 'build-web');
+const SHOTS = resolve(shotsArgument || 'shots/web');
+const STEP_TIMEOUT_MS = 60000;
+
+// Every pixel of the canvas, as text: two canvases showing the same picture give the same text.
+const CANVAS_PIXELS = `(() => {
+  const canvas = document.getElementById('canvas');
+  const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let sum = 0, sum2 = 0;
+  for (let i = 0; i < pixels.length; ++i) {
+    sum = (sum * 31 + pixels[i]) >>> 0;
+    sum2 = (sum2 * 131 + pixels[i] + i) >>> 0;
+  }
+  return canvas.width + 'x' + canvas.height + ' ' + sum + ' ' + sum2;
+})()`;
+
+const logs = [];  // every session's log
+
+// A session whose console lines are gathered in `log`.
+async function watched(session) {
+  const log = [];
+  logs.push(log);
+  session.on('Runtime.consoleAPICalled', ({ args }) => {
+    log.push(args.map((arg) => arg.value ?? arg.description ?? '').join(' '));
+  });
+  await session.send('Runtime.enable');
+  await session.send('Page.enable');
+  return log;
+}
+
+const lines = (log, text) => log.filter((line) => line === text).length;
+const waitLines = (log, text, count) =>
+  until(`${count} log lines "${text}"`, () => lines(log, text) >= count, STEP_TIMEOUT_MS);
+
+async function screenshot(session, name) {
+  const { data } = await session.send('Page.captureScreenshot', { format: 'png' });
+  writeFileSync(join(SHOTS, `${name}.png`), Buffer.from(data, 'base64'));
+  console.log(`     screenshot ${join(SHOTS, `${name}.png`)}`);
+}
+
+// The start prompt answered and the splash left.
+async function startPage(session, log) {
+  await until('the start prompt', () =>
+    evaluate(session, `document.getElementById('start').textContent.includes('start')`),
+  STEP_TIMEOUT_MS);
+  await press(session, 'Enter');
+  await waitLines(log, 'Splash screen showed!', 1);
+  await sleep(500);
+  await press(session, 'b');  // past the splash
+  await sleep(500);
+}
+
+async function main() {
+  mkdirSync(SHOTS, { recursive: true });
+  const server = await serve(SITE);
+  const url = `http://127.0.0.1:${server.address().port}/velvet-limit.html?seed=26`;
+  const first = await pageSession(STEP_TIMEOUT_MS);
+  const firstLog = await watched(first);
+  await first.send('Page.navigate', { url });
+  await startPage(first, firstLog);
+  await screenshot(first, 'resume-0-menu');
+
+  await press(first, 'b');  // the plain game, the menu's first row
+  await waitLines(firstLog, 'Waits on GP2X action button...', 1);
+  await press(first, 'c');
+  await waitLines(firstLog, 'Waits on GP2X action button...', 2);
+  await sleep(1500);  // the journal's lines reach the browser's storage
+  const before = await evaluate(first, CANVAS_PIXELS);
+  await screenshot(first, 'resume-1-before-close');
+  const { targetInfo } = await first.send('Target.getTargetInfo');
+  await first.send('Target.closeTarget', { targetId: targetInfo.targetId });
+  console.log('ok   the tab was closed at the human\'s second turn');
+
+  const second = await newPageSession('about:blank');
+  const secondLog = await watched(second);
+  await second.send('Page.navigate', { url: url.replace('?seed=26', '') });
+  await startPage(second, secondLog);
+  await screenshot(second, 'resume-2-offer');
+  await press(second, 'b');  // "Go on" stands first
+  await waitLines(secondLog, 'Going on with the last game', 1);
+  await waitLines(secondLog, 'Waits on GP2X action button...', 1);
+  await sleep(500);
+  const after = await evaluate(second, CANVAS_PIXELS);
+  await screenshot(second, 'resume-3-after');
+  if (after !== before) throw new Error(`the table differs: ${before} before, ${after} after`);
+  console.log('ok   the page opened again went on at the same table, pixel for pixel');
+}
+
+main().then(
+  async () => {
+    await runCleanups();
+    process.exit(0);
+  },
+  async (error) => {
+    console.log(`FAIL ${error.message}`);
+    if (process.env.VELVET_WEB_LOG) console.log(logs.map((log) => log.join('\n')).join('\n----\n'));
+    await runCleanups();
+    process.exit(1);
+  });

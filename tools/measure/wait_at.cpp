@@ -1,0 +1,73 @@
+// One of the game's waits for the player, for tools/measure/idle_cpu.sh: the game's own start-up
+// (screen, fonts, audio, configuration, music), then the wait as the game reaches it with its
+// buttons (a desktop window's keys or a joystick; the dummy driver has neither, so the buttons
+// are taken as there). Logs "Waiting at SITE" just before the wait and "Answered at SITE" once a
+// button answered it; Ctrl-C or SIGTERM ends it through the game's own quit.
+//
+// Usage, from the repository root:  wait_at splash|turn|result|menu|win
+// (the log goes to standard output). In a desktop window start-up's own splash waits first.
+#include <cstdio>
+#include <cstring>
+
+#include "app/game.h"
+#include "gfx/display.h"
+#include "gfx/layout.h"
+#include "gfx/table_view.h"
+#include "log/log.h"
+#include "platform/shutdown.h"
+#include "table/setup.h"
+#include "table/table.h"
+
+namespace {
+
+// A table as the first hand leaves it, for the waits that show one.
+Table table;
+
+void set_table() {
+  load_table_pictures();
+  set_coordinates();
+  setup_game(table);
+  setup_hand(table);
+  seat_players(table);
+}
+
+void show_result() {
+  ResultPanel panel;
+  panel.headline = "You won";
+  panel.human_hand = "Paare found";
+  SDL_TABLE_VIEW.result_shown(nullptr, table, panel);
+}
+
+struct Site {
+  const char* name;
+  bool needs_table;
+  void (*wait)();
+};
+const Site SITES[] = {
+    {"splash", false, show_splash},
+    {"turn", true, [] { SDL_TABLE_VIEW.human_asked(nullptr, table); }},
+    {"result", true, show_result},
+    {"menu", false, [] { choose_next_game(table.rules); }},
+    {"win", false, [] { SDL_TABLE_VIEW.final_win(nullptr, table); }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Site* site = nullptr;
+  for (const Site& known : SITES)
+    if (argc > 1 && std::strcmp(argv[1], known.name) == 0) site = &known;
+  if (!site) {
+    std::fprintf(stderr, "usage: wait_at splash|turn|result|menu|win\n");
+    return 64;
+  }
+  const int status = start_up();
+  if (status != 0) return status;
+  joystick_present = true;  // from here on the game waits on the buttons
+  if (site->needs_table) set_table();
+  log_line("Waiting at ", site->name);
+  site->wait();
+  log_line("Answered at ", site->name);
+  shut_down();
+  return 0;
+}

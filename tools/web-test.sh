@@ -1,9 +1,0 @@
-#!/usr/bin/env bash
-# Builds the web page (tools/web-build.sh, with the browser) and plays it in headless Chromium
-# (tools/web-test.mjs; --whole-game plays a game to its end): screenshots and the page's log go
-# to shots/web/.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/web-build.sh" --with-browser
-cd "$root"
-exec node --experimental-websocket tools/web-test.mjs "$@" build-web shots/web

@@ -43,15 +43,17 @@ apt-cache show libsdl-image1.2-dev:armel >/dev/null 2>&1 || update=1
 ((update)) && apt_get update -qq
 "$root/tools/build/install_missing.sh" g++-$host qemu-user cmake make pkg-config dpkg-dev xz-utils bzip2
 
-# The libraries, from the cache or built into it. A build broken off goes on where it stopped,
-# as long as it was made by the same stack script and compiler (the key).
+# The libraries, from the cache or built into it. Another compiler starts the cache afresh;
+# another stack script makes again only the steps of it that changed (gp2x_stack.sh marks
+# each), and a build broken off goes on where it stopped.
 cache=${VELVET_CACHE:-$HOME/.cache/velvet-limit}
-key=$({ cat "$root/tools/build/gp2x_stack.sh"; $host-gcc --version | head -n 1; } | md5sum | cut -c1-12)
+compiler=$($host-gcc --version | head -n 1 | md5sum | cut -c1-12)
+key=$({ cat "$root/tools/build/gp2x_stack.sh"; echo "$compiler"; } | md5sum | cut -c1-12)
 stack="$cache/gp2x-stack"
 if [ "$(cat "$stack/.complete" 2>/dev/null)" != "$key" ]; then
-  [ "$(cat "$stack/.key" 2>/dev/null)" = "$key" ] || rm -rf "$stack"
+  [ "$(cat "$stack/.compiler" 2>/dev/null)" = "$compiler" ] || rm -rf "$stack"
   mkdir -p "$stack"
-  echo "$key" >"$stack/.key"
+  echo "$compiler" >"$stack/.compiler"
   echo "Building the handheld's libraries into $stack"
   "$root/tools/build/gp2x_stack.sh" "$out/stack-src" "$stack"
   echo "$key" >"$stack/.complete"

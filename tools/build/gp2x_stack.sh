@@ -95,7 +95,7 @@ build_libwebp() {
 }
 
 build_freetype() {
-(cd "$(fetch freetype)" && ./configure "${configure_flags[@]}" --without-zlib --without-bzip2 \
+(cd "$(fetch freetype)" && ./configure "${configure_flags[@]}" --with-zlib --without-bzip2 \
   --without-png --without-harfbuzz --without-brotli >/dev/null &&
   make -j$jobs >/dev/null && make install >/dev/null)
 }
@@ -161,12 +161,14 @@ install -m 644 debs/tree/usr/include/SDL/SDL_image.h debs/tree/usr/include/SDL/S
   "$prefix/include/SDL/"
 }
 
-# Each step once: a step that went through leaves a mark in the prefix, so a run broken off
-# goes on where it stopped.
+# Each step once: a step that went through leaves a mark in the prefix holding a digest of its
+# own lines and the processor's flags, so a run broken off goes on where it stopped, and a step
+# changed since is made again on top of the others.
 for part in zlib libpng libjpeg libtiff libwebp freetype libogg tremor SDL SDL_mixer \
   SDL_image_and_ttf; do
-  [ -f "$prefix/.built-$part" ] && continue
+  mark=$({ declare -f "build_$part"; echo "$cpu_flags"; } | md5sum | cut -c1-12)
+  [ "$(cat "$prefix/.built-$part" 2>/dev/null)" = "$mark" ] && continue
   echo "== $part ($(date +%T))"
   "build_$part"
-  touch "$prefix/.built-$part"
+  echo "$mark" >"$prefix/.built-$part"
 done

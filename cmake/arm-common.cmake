@@ -12,3 +12,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ENV{PKG_CONFIG_SYSROOT_DIR} ${ARM_SYSROOT})
 # try_compile runs see the cache variables the toolchain files read.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ARM_PREFIX ARM_SYSROOT)
+# 64-bit file offsets on 32-bit ARM: readdir fails with EOVERFLOW on a folder of a 64-bit file
+# system (the host's, under qemu-arm) when its entries' offsets do not fit 32 bits.
+add_compile_definitions(_FILE_OFFSET_BITS=64)

@@ -84,6 +84,7 @@ void close_scaled_screen() {
   if (window && screen) SDL_FreeSurface(screen);
   window = nullptr;
   window_scale = 1;
+  window_left = window_top = 0;
   screen =
       SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
 }

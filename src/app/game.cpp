@@ -14,8 +14,8 @@
 #include "app/config.h"
 #include "app/music.h"
 #include "app/options.h"
-#include "app/saved_games.h"
 #include "app/records.h"
+#include "app/saved_games.h"
 #include "gfx/display.h"
 #include "gfx/draw.h"
 #include "gfx/layout.h"
@@ -24,6 +24,7 @@
 #include "input/offer.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/abilities.h"
 #include "platform/buttons.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -60,7 +61,7 @@ int start_up() {
   const bool screen_open = open_screen();
   // Named now: the look for a joystick replaces SDL's reason with its own.
   if (!screen_open) report_failure("Can't set the video mode");
-  if (SDL_JoystickOpen(0)) {
+  if (pad_is_a_joystick() && SDL_JoystickOpen(0)) {
     SDL_ShowCursor(SDL_DISABLE);
     joystick_present = true;
   }

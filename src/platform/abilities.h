@@ -20,6 +20,11 @@ bool screen_cuts_clips();
 // web page's canvas.
 bool screen_pixels_cheap();
 
+// Whether the game reads the pad as SDL's joystick 0 (the GP2X's buttons, a desktop's joystick):
+// not on a handheld port (PORT_VARIABLE set by its launcher), where the port manager's mapper
+// turns the pad into key presses, so the keys play the pad.
+bool pad_is_a_joystick();
+
 // Whether the desktop's keyboard plays the pad (a desktop window without a joystick): Esc is START
 // there, Enter and Space go on (platform/keys.h), the menu's picture names keys, and Esc in the
 // menu asks once on the screen before it quits.

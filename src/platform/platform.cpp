@@ -15,6 +15,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/abilities.h"
@@ -104,6 +105,21 @@ void drop_window() {
   if (window && screen) SDL_FreeSurface(screen);
   screen = window = nullptr;
   window_scale = 1;
+  window_left = window_top = 0;
+}
+
+// `window` becomes the video surface; the game's 320x240 screen, a surface of its format, is
+// scaled into it by `factor` at (left, top).
+bool scale_into_window(SDL_Surface* video_surface, int factor, int left, int top) {
+  window = video_surface;
+  if (!window) return false;
+  window_scale = factor;
+  window_left = left;
+  window_top = top;
+  const SDL_PixelFormat* format = window->format;
+  screen = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH,
+                                format->Rmask, format->Gmask, format->Bmask, format->Amask);
+  return screen != nullptr;
 }
 
 // A row of `count` pixels, each written `factor` times side by side.
@@ -121,6 +137,9 @@ bool joystick_present = false;
 bool keys_act_as_pad = false;
 SDL_Surface* window = nullptr;
 int window_scale = 1;
+int window_left = 0;
+int window_top = 0;
+const char* const PORT_VARIABLE = "VELVET_PORT";
 
 void reset_platform() {
   handheld = HANDHELD_BUILD;
@@ -153,6 +172,10 @@ bool screen_pixels_cheap() {
   return !web_page;
 }
 
+bool pad_is_a_joystick() {
+  return !std::getenv(PORT_VARIABLE);
+}
+
 bool processor_slow() {
   return handheld;
 }
@@ -162,12 +185,20 @@ int scale_to_fit(int desktop_width, int desktop_height) {
   return factor > 1 ? factor : 1;
 }
 
+Placement place_on_screen(int screen_width, int screen_height) {
+  const int scale = scale_to_fit(screen_width, screen_height);
+  return {scale, std::max(0, (screen_width - SCREEN_WIDTH * scale) / 2),
+          std::max(0, (screen_height - SCREEN_HEIGHT * scale) / 2)};
+}
+
 bool open_screen() {
   if (!handheld) SDL_WM_SetCaption(WINDOW_TITLE, WINDOW_TITLE);
   // The page scales its canvas itself.
   if (!handheld && !web_page && real_window()) {
     // Asked before the first video mode, SDL answers with the desktop's size.
     const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
+    if (desktop && std::getenv(PORT_VARIABLE))
+      return open_whole_screen(desktop->current_w, desktop->current_h);
     const int factor = desktop ? scale_to_fit(desktop->current_w, desktop->current_h) : 1;
     if (factor > 1) return open_scaled_screen(factor);
   }
@@ -178,14 +209,19 @@ bool open_screen() {
 
 bool open_scaled_screen(int factor) {
   drop_window();
-  window =
-      SDL_SetVideoMode(SCREEN_WIDTH * factor, SCREEN_HEIGHT * factor, SCREEN_DEPTH, SDL_SWSURFACE);
-  if (!window) return false;
-  window_scale = factor;
-  const SDL_PixelFormat* format = window->format;
-  screen = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH,
-                                format->Rmask, format->Gmask, format->Bmask, format->Amask);
-  return screen != nullptr;
+  return scale_into_window(
+      SDL_SetVideoMode(SCREEN_WIDTH * factor, SCREEN_HEIGHT * factor, SCREEN_DEPTH, SDL_SWSURFACE),
+      factor, 0, 0);
+}
+
+bool open_whole_screen(int width, int height) {
+  drop_window();
+  const Placement place = place_on_screen(width, height);
+  SDL_Surface* video =
+      SDL_SetVideoMode(width, height, SCREEN_DEPTH, SDL_SWSURFACE | SDL_FULLSCREEN);
+  // Black around the game; flips only ever draw over the game's own part.
+  if (video) SDL_FillRect(video, nullptr, SDL_MapRGB(video->format, 0, 0, 0));
+  return scale_into_window(video, place.scale, place.left, place.top);
 }
 
 std::function<void()> before_flip;
@@ -197,11 +233,13 @@ void flip_screen() {
     SDL_Flip(screen);
     return;
   }
-  scale_into(screen, window, window_scale);
+  scale_into(screen, window, window_scale, window_left, window_top);
   SDL_Flip(window);
 }
 
 bool game_pixel_of(int event_x, int event_y, int& x, int& y) {
+  event_x -= window_left;
+  event_y -= window_top;
   if (event_x < 0 || event_y < 0) return false;
   const int game_x = event_x / window_scale, game_y = event_y / window_scale;
   if (game_x >= SCREEN_WIDTH || game_y >= SCREEN_HEIGHT) return false;
@@ -210,12 +248,13 @@ bool game_pixel_of(int event_x, int event_y, int& x, int& y) {
   return true;
 }
 
-void scale_into(SDL_Surface* from, SDL_Surface* to, int factor) {
+void scale_into(SDL_Surface* from, SDL_Surface* to, int factor, int left, int top) {
   SDL_LockSurface(from);
   SDL_LockSurface(to);
   for (int y = 0; y < from->h; ++y) {
     const Uint8* source = static_cast<const Uint8*>(from->pixels) + y * from->pitch;
-    Uint8* first_row = static_cast<Uint8*>(to->pixels) + y * factor * to->pitch;
+    Uint8* first_row = static_cast<Uint8*>(to->pixels) + (top + y * factor) * to->pitch +
+                       left * static_cast<int>(sizeof(Uint16));
     // One row grown sideways, then copied down to the rest of its block.
     grow_row(reinterpret_cast<const Uint16*>(source), from->w, reinterpret_cast<Uint16*>(first_row),
              factor);

@@ -24,6 +24,8 @@ extern bool keys_act_as_pad;  // key presses are handed on as buttons by the wai
 extern SDL_Surface* window;   // the desktop window the screen is scaled into; null when the game
                               // draws straight to its screen
 extern int window_scale;      // how many window pixels a screen pixel is wide and high
+extern int window_left;       // where the scaled screen's top-left corner lies in the window
+extern int window_top;        // (0, 0 but on a whole screen larger than it: open_whole_screen)
 void reset_platform();
 // Only src/platform reads handheld and web_page (tests set them to play another platform); the
 // rest asks what the platform can do (platform/abilities.h). reset_platform() also clears
@@ -35,12 +37,27 @@ extern bool joystick_present;  // the game's buttons are there: joystick 0 could
 // The largest whole factor by which the 320x240 screen fits a desktop of this size; at least 1.
 int scale_to_fit(int desktop_width, int desktop_height);
 
+// Where the 320x240 game goes on a screen of this size: scaled by scale_to_fit, centred (the
+// rest stays black). On a screen smaller than the game, at 1 from the top-left corner.
+struct Placement {
+  int scale, left, top;
+};
+Placement place_on_screen(int screen_width, int screen_height);
+
 // Sets the video mode and `screen` (above). On the handheld, and wherever no real
 // window can be opened (SDL's dummy driver) or it would not be larger, `screen` is the
 // 320x240x16 video surface itself. On the desktop the window "Velvet Limit" is
 // scale_to_fit(desktop size) times as large and `screen` a 320x240x16 surface of the same
-// format that flip_screen scales into it. Returns false when no video mode could be set.
+// format that flip_screen scales into it. On a handheld port (PORT_VARIABLE set in the
+// environment by the port's launcher) the game takes the whole screen: open_whole_screen at
+// the display's size. Returns false when no video mode could be set.
 bool open_screen();
+extern const char* const PORT_VARIABLE;
+
+// As open_scaled_screen, with a full-screen video mode of this size that the scaled game sits
+// in the middle of (place_on_screen), black around it: the handheld ports' screens, whose size
+// is seldom a whole multiple of the game's.
+bool open_whole_screen(int width, int height);
 
 // As open_screen on the desktop with the factor given (2 or more): the seam that fixes the
 // scale. Replaces `window`, `window_scale` and `screen`.
@@ -51,7 +68,8 @@ bool open_scaled_screen(int factor);
 void flip_screen();
 
 // Where a mouse press (a click, or a tap on a touchscreen) at (event_x, event_y) lies in the
-// game's own 320x240 pixels, in x and y: the desktop window's scale undone. The handheld's
+// game's own 320x240 pixels, in x and y: the desktop window's scale (and a whole screen's
+// border) undone. The handheld's
 // touchscreen reports screen pixels already. In the web page emscripten's SDL reports canvas
 // pixels with the page's CSS scale already undone (it scales by the canvas's width over its
 // width on the page), and the canvas is the 320x240 screen. False, with x and y untouched, when
@@ -63,9 +81,9 @@ bool game_pixel_of(int event_x, int event_y, int& x, int& y);
 extern std::function<void()> before_flip;
 
 // Copies `from` into `to` with every pixel grown to a factor x factor block (nearest
-// neighbour). Both surfaces are 16-bit of the same format; `to` is at least factor times as
-// large.
-void scale_into(SDL_Surface* from, SDL_Surface* to, int factor);
+// neighbour), its top-left corner at (left, top) of `to`. Both surfaces are 16-bit of the same
+// format; `to` holds the grown copy there.
+void scale_into(SDL_Surface* from, SDL_Surface* to, int factor, int left = 0, int top = 0);
 
 // Called by start-up after joystick 0 was looked for. On the desktop with a real window, and in
 // the web page, when there is no joystick, the keyboard plays the pad: raises keys_act_as_pad and

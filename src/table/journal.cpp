@@ -14,6 +14,8 @@ constexpr int FEWEST_SEATS = 3;
 constexpr long LARGEST_MONEY = 1000000000L;
 constexpr long LONGEST_SPEED_MS = 100000L;
 constexpr long MOST_HANDS = 100000000L;
+// Seeds are unsigned 32-bit numbers: wider than a long on 32-bit ARM.
+constexpr long long LARGEST_SEED = 4294967295LL;
 constexpr int LAST_ROUND = 3;
 
 // FNV-1a over the check before and the line's text.
@@ -29,13 +31,13 @@ uint32_t check_of(uint32_t before, const std::string& text) {
 }
 
 // A whole number in [low, high], the whole word.
-bool to_number(const std::string& word, long low, long high, long& value) {
+bool to_number(const std::string& word, long long low, long long high, long long& value) {
   if (word.empty() || word.size() > 10 || word[0] == '-' || word[0] == '+') return false;
   char* end = nullptr;
   const unsigned long long read = std::strtoull(word.c_str(), &end, 10);
   if (*end || read > static_cast<unsigned long long>(high) || static_cast<long long>(read) < low)
     return false;
-  value = static_cast<long>(read);
+  value = static_cast<long long>(read);
   return true;
 }
 
@@ -67,7 +69,7 @@ bool read_header_line(int index, const std::string& text, JournalHeader& header)
     value = text.substr(length + 1);
     return true;
   };
-  long number = 0;
+  long long number = 0;
   switch (index) {
     case 1:
       if (words.size() != 2 || words[0] != "seats" ||
@@ -101,9 +103,10 @@ bool read_header_line(int index, const std::string& text, JournalHeader& header)
         header.clock_seeded = true;
         return true;
       }
-      long first = 0, step = 0;
+      long long first = 0, step = 0;
       if (words.size() != 3 || words[0] != "seeding" ||
-          !to_number(words[1], 0, 4294967295L, first) || !to_number(words[2], 0, 4294967295L, step))
+          !to_number(words[1], 0, LARGEST_SEED, first) ||
+          !to_number(words[2], 0, LARGEST_SEED, step))
         return false;
       header.clock_seeded = false;
       header.first_seed = static_cast<unsigned>(first);
@@ -118,8 +121,8 @@ constexpr int HEADER_LINES = 8;
 
 bool read_entry(const std::string& text, JournalEntry& entry) {
   const std::vector<std::string> words = words_of(text);
-  long a = 0, b = 0;
-  if (words.size() == 2 && words[0] == "deck" && to_number(words[1], 0, 4294967295L, a)) {
+  long long a = 0, b = 0;
+  if (words.size() == 2 && words[0] == "deck" && to_number(words[1], 0, LARGEST_SEED, a)) {
     entry.is_deck = true;
     entry.seed = static_cast<unsigned>(a);
     return true;
@@ -202,7 +205,7 @@ JournalRead read_journal(std::istream& in) {
       // The version is read before the check: another version may sign its lines otherwise.
       const std::string format = std::string(JOURNAL_FORMAT) + " ";
       const std::string head = signed_line ? text : line;
-      long version = 0;
+      long long version = 0;
       if (head.compare(0, format.size(), format) != 0 ||
           !to_number(head.substr(format.size()), 1, 1000000, version))
         return fault("is not a journal of this game (its first line is not \"" +

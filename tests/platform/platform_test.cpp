@@ -1,12 +1,15 @@
 // The desktop's window: the scale it opens at, the scaled flip, and headless play left alone.
 #include "platform/platform.h"
 
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "gfx/display.h"
+#include "platform/abilities.h"
 #include "support.h"
 
 namespace {
@@ -129,6 +132,99 @@ TEST_P(ScaledWindow, AMousePressIsTakenBackToTheGamePixelUnderIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindow, ::testing::Values(2, 3, 4));
+
+// The handheld ports' screens: the game at the largest whole scale that fits, in the middle.
+struct HandheldScreen {
+  std::string what;
+  int width, height;
+  Placement place;
+};
+
+const std::vector<HandheldScreen> HANDHELD_SCREENS = {
+    {"480x320 at one with a border all round", 480, 320, {1, 80, 40}},
+    {"640x480 filled at two", 640, 480, {2, 0, 0}},
+    {"720x720 square at two", 720, 720, {2, 40, 120}},
+    {"960x544 at two, not three", 960, 544, {2, 160, 32}},
+    {"1280x720 at three with bars left and right", 1280, 720, {3, 160, 0}},
+    {"854x480 wide at two, an odd border rounded down", 854, 480, {2, 107, 0}},
+    {"smaller than the game at its corner", 300, 200, {1, 0, 0}},
+};
+
+class WholeScreen : public ::testing::TestWithParam<HandheldScreen> {
+ protected:
+  void SetUp() override { reset_everything(); }
+  void TearDown() override {
+    close_scaled_screen();
+    reset_everything();
+  }
+};
+
+TEST_P(WholeScreen, TheGameSitsInTheMiddleAtAWholeScale) {
+  const Placement place = place_on_screen(GetParam().width, GetParam().height);
+  EXPECT_EQ(place.scale, GetParam().place.scale);
+  EXPECT_EQ(place.left, GetParam().place.left);
+  EXPECT_EQ(place.top, GetParam().place.top);
+}
+
+// The corners of the game land on the screen where the placement says, the border is black, and
+// a press on a corner goes back to the game's corner pixel.
+TEST_P(WholeScreen, FlipsDrawTheGameThereWithBlackAround) {
+  const HandheldScreen& s = GetParam();
+  if (s.width < SCREEN_WIDTH || s.height < SCREEN_HEIGHT) GTEST_SKIP() << "no video mode";
+  ASSERT_TRUE(open_whole_screen(s.width, s.height)) << SDL_GetError();
+  ASSERT_EQ(window->w, s.width);
+  ASSERT_EQ(window->h, s.height);
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 255));
+  SDL_Rect last = {SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 1, 1};
+  SDL_FillRect(screen, &last, SDL_MapRGB(screen->format, 255, 0, 0));
+  flip_screen();
+
+  const int f = s.place.scale, left = s.place.left, top = s.place.top;
+  const int right = left + SCREEN_WIDTH * f - 1, bottom = top + SCREEN_HEIGHT * f - 1;
+  EXPECT_EQ(pixel_at(window, left, top), (Rgb{0, 0, 255}));
+  EXPECT_EQ(pixel_at(window, right, bottom), (Rgb{255, 0, 0}));
+  EXPECT_EQ(pixel_at(window, right - f, bottom), (Rgb{0, 0, 255}));
+  if (left > 0) {
+    EXPECT_EQ(pixel_at(window, left - 1, top), (Rgb{0, 0, 0}));
+  }
+  if (top > 0) {
+    EXPECT_EQ(pixel_at(window, left, top - 1), (Rgb{0, 0, 0}));
+  }
+  if (right + 1 < s.width) {
+    EXPECT_EQ(pixel_at(window, right + 1, bottom), (Rgb{0, 0, 0}));
+  }
+  if (bottom + 1 < s.height) {
+    EXPECT_EQ(pixel_at(window, right, bottom + 1), (Rgb{0, 0, 0}));
+  }
+
+  int x = -1, y = -1;
+  ASSERT_TRUE(game_pixel_of(right, bottom, x, y));
+  EXPECT_EQ(x, SCREEN_WIDTH - 1);
+  EXPECT_EQ(y, SCREEN_HEIGHT - 1);
+  ASSERT_TRUE(game_pixel_of(left, top, x, y));
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  if (left > 0) {
+    EXPECT_FALSE(game_pixel_of(left - 1, top, x, y)) << "a press on the border";
+  }
+  if (top > 0) {
+    EXPECT_FALSE(game_pixel_of(left, top - 1, x, y)) << "a press on the border";
+  }
+  EXPECT_FALSE(game_pixel_of(right + 1, bottom, x, y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Handhelds, WholeScreen, ::testing::ValuesIn(HANDHELD_SCREENS),
+                         [](const auto& info) { return case_name(info.param.what); });
+
+// The port's launcher names the port in the environment: the pad then comes as keys from the
+// port manager's mapper, and joystick 0 is left alone.
+TEST(HandheldPort, ThePadIsAJoystickBesideAPortOnly) {
+  unsetenv(PORT_VARIABLE);
+  EXPECT_TRUE(pad_is_a_joystick());
+  setenv(PORT_VARIABLE, "1", 1);
+  EXPECT_FALSE(pad_is_a_joystick());
+  unsetenv(PORT_VARIABLE);
+}
 
 class Headless : public ::testing::Test {
  protected:

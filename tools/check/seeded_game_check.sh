@@ -5,10 +5,52 @@
 # byte for byte. Builds what is missing: build/ for this machine, build-arm/ with
 # tools/build/arm_build.sh --no-test, build-node/ with tools/check/core_node_test.sh --no-test.
 # Exits 0 when every log is the same on all three, 1 when any differs.
+#   tools/check/seeded_game_check.sh          the core alone: this machine, qemu-arm, node
+#   tools/check/seeded_game_check.sh --gp2x   the whole game, headless with the dummy drivers:
+#     build/velvet-limit against the handheld's static build-gp2x/velvet-limit.gpe under
+#     qemu-arm with no sysroot (made by tools/build/gp2x_build.sh when missing); both must end
+#     with status 0. The lines naming the track that starts are left out of the comparison: the
+#     next track starts when the last one ends, on the clock, and the line holds a pointer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/velvet-seeded-XXXXXX)
 trap 'rm -rf "$work"' EXIT
+
+if [ "${1:-}" = "--gp2x" ]; then
+  game="$root/build/velvet-limit"
+  gpe="$root/build-gp2x/velvet-limit.gpe"
+  [ -x "$game" ] || cmake --build "$root/build" -j2 --target velvet-limit
+  [ -f "$gpe" ] || "$root/tools/build/gp2x_build.sh"
+  status=0
+  cd "$root"
+  for game_line in "1000|fcckfffcxfbcf  kccfcfff|14"; do
+    IFS='|' read -r seed pattern times <<<"$game_line"
+    letters=""
+    for ((i = 0; i < times; ++i)); do letters+=$pattern; done
+    export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+    # The two at once: the game's own pauses, not the processor, set their time.
+    printf '%s' "$letters" | XDG_DATA_HOME="$work/x86" "$game" --seed "$seed" >"$work/x86.log" &
+    x86_pid=$!
+    gpe_status=0
+    printf '%s' "$letters" | XDG_DATA_HOME="$work/gpe" qemu-arm "$gpe" --seed "$seed" \
+      >"$work/gpe.log" || gpe_status=$?
+    x86_status=0
+    wait "$x86_pid" || x86_status=$?
+    sed -i '/\.ogg and music is /d' "$work/x86.log" "$work/gpe.log"
+    lines=$(wc -l <"$work/x86.log")
+    if ((gpe_status || x86_status)); then
+      status=1
+      echo "ENDED    --seed $seed: status $x86_status here, $gpe_status on the handheld's build"
+    elif cmp -s "$work/x86.log" "$work/gpe.log"; then
+      echo "same     --seed $seed: $lines lines, $(md5sum <"$work/x86.log" | cut -c1-12)"
+    else
+      status=1
+      echo "DIFFERS  --seed $seed"
+      diff "$work/x86.log" "$work/gpe.log" | head -5
+    fi
+  done
+  exit $status
+fi
 
 native="$root/build/seeded_game"
 arm="$root/build-arm/build/seeded_game"

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A handheld port's screen as the player sees it: starts the game on a virtual X display (Xvfb)
+# of the device's size, taking the whole screen as the port's launcher has it do
+# (VELVET_PORT), leaves the splash, starts a plain game from the menu with B, and saves
+# the whole display at the human's first turn as a PNG.
+#   tools/dev/port_shot.sh GAME WIDTHxHEIGHT PICTURE.png
+# Needs build/xwd_to_png, Xvfb, xdotool, xwininfo (x11-utils) and xwd (x11-apps).
+set -euo pipefail
+game=$(realpath "$1")
+size=$2
+picture=$(realpath -m "$3")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d /tmp/velvet-port-shot-XXXXXX)
+xvfb_pid="" game_pid=""
+finish() {
+  if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+  echo "port_shot: $*" >&2
+  tail -5 "$work/log" >&2 2>/dev/null || true
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+await() {
+  for _ in $(seq 600); do
+    grep -qF -- "$1" "$work/log" && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
+    sleep 0.1
+  done
+  fail "never logged: $1"
+}
+
+cd "$root"
+VELVET_PORT=1 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data" "$game" --seed 1000 \
+  >"$work/log" 2>&1 &
+game_pid=$!
+await "Splash screen showed!"
+sleep 0.5
+xdotool key f
+sleep 0.5
+xdotool key b
+await "Waits on GP2X action button..."
+sleep 0.5
+xwd -root -out "$work/screen.xwd"
+mkdir -p "$(dirname "$picture")"
+"$root/build/xwd_to_png" "$work/screen.xwd" "$picture"
+echo "port_shot: $picture"

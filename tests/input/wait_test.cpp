@@ -81,7 +81,10 @@ const FullQueueCase FULL_QUEUE_CASES[] = {
     {"Wait", [] { wait_pass(WaitSite::HumanTurn, [](const SDL_Event&) {}); }},
 };
 
-class QuitSignalOnAFullQueue : public ::testing::TestWithParam<FullQueueCase> {};
+// In a fresh copy of the program: the orderly end starts a thread, which a forked copy of a
+// process with threads cannot do under qemu.
+class QuitSignalOnAFullQueue : public FreshProcessTest,
+                               public ::testing::WithParamInterface<FullQueueCase> {};
 
 TEST_P(QuitSignalOnAFullQueue, EndsTheProgramAtTheNextStep) {
   EXPECT_EXIT(

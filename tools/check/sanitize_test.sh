@@ -21,4 +21,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tools/check/lsan.supp:print_suppressions=0
 cd "$root/build-sanitize"
-ctest --output-on-failure -j"$(nproc)" "$@"
+# All but the install check: it packages the build it finds, and the package is the plain
+# build's, not this one's (a sanitized program depends on the sanitizers' libraries).
+ctest --output-on-failure -j"$(nproc)" -E '^velvet_tests_install$' "$@"

@@ -19,7 +19,11 @@ trap 'rm -rf "$work"' EXIT
 if [ "${1:-}" = "--gp2x" ]; then
   game="$root/build/velvet-limit"
   gpe="$root/build-gp2x/velvet-limit.gpe"
-  [ -x "$game" ] || cmake --build "$root/build" -j2 --target velvet-limit
+  if [ ! -x "$game" ]; then
+    "$root/tools/build/setup.sh" --packages
+    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$root/build" -j"$(nproc)" --target velvet-limit
+  fi
   [ -f "$gpe" ] || "$root/tools/build/gp2x_build.sh"
   status=0
   cd "$root"
@@ -56,6 +60,7 @@ native="$root/build/seeded_game"
 arm="$root/build-arm/build/seeded_game"
 node_js="$root/build-node/seeded_game.js"
 if [ ! -x "$native" ]; then
+  "$root/tools/build/setup.sh" --packages
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$root/build" -j"$(nproc)" --target seeded_game
 fi

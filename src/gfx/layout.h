@@ -89,6 +89,9 @@ inline constexpr int menu_value_split_x = 244;
 // splash, its headline and a line about the game, then two rows, each with the menu's selector
 // around it when chosen: 0 go on, 1 a new game. A tap or click counts on a row's whole band.
 inline constexpr Point offer_panel_pos = {68, 60};
+// The result panel's divider between its two columns, inside the picture; the offer's texts
+// run across it, so the offer covers it.
+inline constexpr Area results_divider = {92, 24, 1, 67};
 inline constexpr int offer_middle_x = 160;  // every text is centred on the panel's middle
 inline constexpr int offer_headline_y = 65;
 inline constexpr int offer_about_y = 82;

@@ -39,6 +39,15 @@ void draw_centred(const std::string& text, int middle, int y, TTF_Font* font) {
 void draw_offer(const OfferPictures& pictures, const std::string& about, int row) {
   blit_at(0, 0, pictures.splash, screen);
   blit_at(offer_panel_pos.x, offer_panel_pos.y, pictures.panel, screen);
+  if (pictures.panel) {
+    // The column left of the divider, drawn over it: the texts are centred on the panel.
+    SDL_Rect beside = {static_cast<Sint16>(results_divider.x - 1),
+                       static_cast<Sint16>(results_divider.y), 1,
+                       static_cast<Uint16>(results_divider.h)};
+    SDL_Rect over = {static_cast<Sint16>(offer_panel_pos.x + results_divider.x),
+                     static_cast<Sint16>(offer_panel_pos.y + results_divider.y), 0, 0};
+    SDL_BlitSurface(pictures.panel, &beside, screen, &over);
+  }
   draw_centred("Unfinished game", offer_middle_x, offer_headline_y, font_bold);
   draw_centred(about, offer_middle_x, offer_about_y, font_oblique);
   blit_at(offer_selector_pos[row].x, offer_selector_pos[row].y, pictures.selector, screen);

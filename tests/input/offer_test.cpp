@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "gfx/display.h"
+#include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "input/wait.h"
 #include "platform/buttons.h"
@@ -71,6 +73,32 @@ TEST_P(Offer, IsAnsweredByEveryInputOfTheScreen) {
   };
   EXPECT_EQ(offer_to_go_on("Hand 3, 8 seats, elimination"), answer.goes_on);
   EXPECT_EQ(next, answer.passes.size());
+}
+
+// The panel's picture is the result panel's, whose divider would run down the middle of the
+// centred texts: no pixel of the middle column has the divider's colour.
+TEST(OfferPanel, ShowsNoDividerDownTheMiddle) {
+  reset_everything();
+  SDL_Surface* panel = load_picture(RESULTS_PATH);
+  ASSERT_NE(panel, nullptr);
+  Rgb divider = pixel_at(panel, results_divider.x, results_divider.y + results_divider.h / 2);
+  ASSERT_NE(divider,
+            pixel_at(panel, results_divider.x - 1, results_divider.y + results_divider.h / 2));
+  SDL_FreeSurface(panel);
+  before_wait = [&](WaitSite) {
+    // The colour as the screen's pixel format holds it.
+    Uint8 r, g, b;
+    SDL_GetRGB(SDL_MapRGB(screen->format, divider.r, divider.g, divider.b), screen->format, &r, &g,
+               &b);
+    divider = {r, g, b};
+    for (int y = results_divider.y; y < results_divider.bottom(); ++y)
+      EXPECT_NE(pixel_at(screen, offer_panel_pos.x + results_divider.x, offer_panel_pos.y + y),
+                divider)
+          << "row " << y << " of the panel";
+    push_button(BUTTON_B);
+  };
+  EXPECT_TRUE(offer_to_go_on("Hand 3, 8 seats, elimination"));
+  reset_everything();
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Offer, ::testing::ValuesIn(OFFER_ANSWERS),

@@ -15,3 +15,6 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ARM_PREFIX ARM_SYSROOT)
 # 64-bit file offsets on 32-bit ARM: readdir fails with EOVERFLOW on a folder of a 64-bit file
 # system (the host's, under qemu-arm) when its entries' offsets do not fit 32 bits.
 add_compile_definitions(_FILE_OFFSET_BITS=64)
+# GCC notes, at every vector insert on 32-bit ARM, that GCC 7.1 changed how such arguments are
+# passed; it matters only beside objects built by an older GCC, which no build of ours links.
+add_compile_options(-Wno-psabi)

@@ -8,7 +8,9 @@
 # from Debian's packages without installing them. The sysroot is kept in the build folder, so
 # a second run only builds.
 #   tools/build/arm_build.sh [armel|armhf|arm64]            set up, build, run the tests (armel)
-#   tools/build/arm_build.sh [armel|armhf|arm64] --no-test  set up and build only
+#   tools/build/arm_build.sh [armel|armhf|arm64] --no-test [TARGET...]
+#                                                           set up and build only (only the
+#                                                           targets named, when any are)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 arch=armel
@@ -20,7 +22,12 @@ case $arch in
 esac
 sysroot="$out/sysroot"
 run_tests=1
-[ "${1:-}" = "--no-test" ] && run_tests=0
+targets=()
+if [ "${1:-}" = "--no-test" ]; then
+  run_tests=0
+  shift
+  for target in "$@"; do targets+=(--target "$target"); done
+fi
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -75,7 +82,7 @@ command -v ccache >/dev/null &&
 cmake -S "$root" -B "$out/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/debian-arm-toolchain.cmake" \
   -DARM_SYSROOT="$sysroot" -DARM_TRIPLET=$triplet "${launcher[@]}" >/dev/null
-cmake --build "$out/build" -j2
+cmake --build "$out/build" -j2 "${targets[@]}"
 
 if ((run_tests)); then
   export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

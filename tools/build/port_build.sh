@@ -9,9 +9,9 @@
 #       libsdl1.2-compat), SDL_image, SDL_ttf, SDL_mixer and what they need beyond what such a
 #       device has (its C and C++ libraries, SDL2, zlib)
 #   velvetlimit/licenses/                                     the copyright files of those
-# The games come from tools/build/arm_build.sh arm64/armhf --no-test (run when missing); the
-# screenshot is this machine's game at 640x480 in a virtual X display (Xvfb), taking the whole
-# screen as the launcher has it do.
+# The games come from tools/build/arm_build.sh arm64/armhf --no-test velvet-limit (when
+# missing); the screenshot is this machine's game at 640x480 in a virtual X display (Xvfb),
+# taking the whole screen as the launcher has it do.
 #   tools/build/port_build.sh [arm64] [armhf]   (both by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -37,7 +37,7 @@ archs=("$@")
 for arch in "${archs[@]}"; do
   triplet=${triplets[$arch]}
   build="$root/build-$arch"
-  [ -x "$build/build/velvet-limit" ] || "$root/tools/build/arm_build.sh" $arch --no-test
+  [ -x "$build/build/velvet-limit" ] || "$root/tools/build/arm_build.sh" $arch --no-test velvet-limit
   sysroot="$build/sysroot"
   libs="$game/libs.${device_arch[$arch]}"
   mkdir -p "$libs"
@@ -78,9 +78,10 @@ cp /usr/share/common-licenses/GPL-3 "$game/licenses/FreeFont-GPL-3" 2>/dev/null 
 
 # The screenshot: the game at 640x480 as the launcher starts it (the whole screen), at the table.
 native="$root/build/velvet-limit"
-if [ ! -x "$native" ]; then
+if [ ! -x "$native" ] || [ ! -x "$root/build/xwd_to_png" ]; then
+  "$root/tools/build/setup.sh" --packages
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$root/build" -j2 --target velvet-limit
+  cmake --build "$root/build" -j2 --target velvet-limit xwd_to_png
 fi
 "$root/tools/dev/port_shot.sh" "$native" 640x480 "$port/screenshot.png"
-du -sh "$port" "$game"/libs.* "$game/data"
+for part in "$port" "$game"/libs.* "$game/data"; do du -sh "$part"; done

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The same seed and the same letters play the same game everywhere: runs seeded_game (the core
 # alone, tools/check/seeded_game.cpp) for a few fixed seeds, tables and letter patterns on this
-# machine, for ARM under qemu-arm and as WebAssembly under node, and compares the three logs
-# byte for byte. Builds what is missing: build/ for this machine, build-arm/ with
-# tools/build/arm_build.sh --no-test, build-node/ with tools/check/core_node_test.sh --no-test.
-# Exits 0 when every log is the same on all three, 1 when any differs.
-#   tools/check/seeded_game_check.sh          the core alone: this machine, qemu-arm, node
+# machine, for Debian's three ARM ports under qemu (armel and armhf under qemu-arm, arm64 under
+# qemu-aarch64) and as WebAssembly under node, and compares the five logs byte for byte. Builds
+# what is missing: build/ for this machine, build-arm/, build-armhf/ and build-arm64/ with
+# tools/build/arm_build.sh ARCH --no-test seeded_game, build-node/ with
+# tools/check/core_node_test.sh --no-test. Exits 0 when every log is the same on all five, 1
+# when any differs.
+#   tools/check/seeded_game_check.sh          the core alone: this machine, the ARMs, node
 #   tools/check/seeded_game_check.sh --gp2x   the whole game, headless with the dummy drivers:
 #     build/velvet-limit against the handheld's static build-gp2x/velvet-limit.gpe under
 #     qemu-arm with no sysroot (made by tools/build/gp2x_build.sh when missing); both must end
@@ -57,14 +59,20 @@ if [ "${1:-}" = "--gp2x" ]; then
 fi
 
 native="$root/build/seeded_game"
-arm="$root/build-arm/build/seeded_game"
 node_js="$root/build-node/seeded_game.js"
+# Each ARM port: its build folder under build-ARCH (armel's is build-arm) and its emulator.
+declare -A arm_folder=([armel]=build-arm [armhf]=build-armhf [arm64]=build-arm64)
+declare -A emulator=([armel]=qemu-arm [armhf]=qemu-arm [arm64]=qemu-aarch64)
+arm_ports=(armel armhf arm64)
 if [ ! -x "$native" ]; then
   "$root/tools/build/setup.sh" --packages
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$root/build" -j"$(nproc)" --target seeded_game
 fi
-[ -x "$arm" ] || "$root/tools/build/arm_build.sh" --no-test
+for port in "${arm_ports[@]}"; do
+  [ -x "$root/${arm_folder[$port]}/build/seeded_game" ] ||
+    "$root/tools/build/arm_build.sh" "$port" --no-test seeded_game
+done
 [ -f "$node_js" ] || "$root/tools/check/core_node_test.sh" --no-test
 
 # seeded_game's options, then the letters typed (repeated to make a long game).
@@ -83,17 +91,23 @@ for game in "${games[@]}"; do
   # shellcheck disable=SC2086
   {
     printf '%s' "$letters" | "$native" $options >"$work/x86.log"
-    printf '%s' "$letters" | qemu-arm -L "$root/build-arm/sysroot" "$arm" $options >"$work/arm.log"
+    for port in "${arm_ports[@]}"; do
+      folder="$root/${arm_folder[$port]}"
+      printf '%s' "$letters" | "${emulator[$port]}" -L "$folder/sysroot" \
+        "$folder/build/seeded_game" $options >"$work/$port.log"
+    done
     printf '%s' "$letters" | node --no-experimental-fetch "$node_js" $options >"$work/node.log"
   }
   lines=$(wc -l <"$work/x86.log")
   hands=$(grep -c -- '----------FINISHED-----------' "$work/x86.log" || true)
-  if cmp -s "$work/x86.log" "$work/arm.log" && cmp -s "$work/x86.log" "$work/node.log"; then
+  same=1
+  for other in "${arm_ports[@]}" node; do cmp -s "$work/x86.log" "$work/$other.log" || same=0; done
+  if ((same)); then
     echo "same     $options: $hands hands, $lines lines, $(md5sum <"$work/x86.log" | cut -c1-12)"
   else
     status=1
     echo "DIFFERS  $options"
-    for other in arm node; do
+    for other in "${arm_ports[@]}" node; do
       cmp "$work/x86.log" "$work/$other.log" || diff "$work/x86.log" "$work/$other.log" | head -5
     done
   fi

@@ -147,7 +147,8 @@ build_SDL_mixer() {
   --disable-music-timidity-midi --disable-music-native-midi --disable-music-fluidsynth-midi \
   --enable-music-ogg --enable-music-ogg-tremor --disable-music-ogg-shared --disable-music-flac \
   --disable-music-mp3 --disable-music-mp3-mad-gpl --disable-smpegtest >/dev/null &&
-  make -j$jobs build/libSDL_mixer.la >/dev/null && make install-hdrs install-lib >/dev/null)
+  mkdir -p build && make -j$jobs build/libSDL_mixer.la >/dev/null &&
+  make install-hdrs install-lib >/dev/null)
 }
 
 # SDL_image and SDL_ttf: Debian's armel static libraries and headers, unpacked, not installed.

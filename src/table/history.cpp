@@ -34,8 +34,9 @@ constexpr const char* CATEGORY_WORDS[] = {"high card",       "a pair",         "
                                           "a full house",    "four of a kind", "a straight flush"};
 
 // The hand's state after the betting: betting_round went one past the last round it played.
-constexpr int ENDED_AFTER_QUIT = 6;  // the human stopped the betting (5, then one more)
-constexpr int ENDED_ONE_LEFT = 8;    // all but one seat folded (7, then one more)
+// All but one seat folded (7, then one more); a betting the human stopped (5, then one more)
+// goes to the showdown as a river played to its end does.
+constexpr int ENDED_ONE_LEFT = 8;
 
 std::string category_words(int category) {
   if (category < 0 || category >= static_cast<int>(std::size(CATEGORY_WORDS))) return "";

@@ -23,8 +23,13 @@ class ShowdownTest : public ShowdownFixture {
   void SetUp() override {
     reset_everything();  // the joystick and the wait seam a test before may have left set
     ShowdownFixture::SetUp();
-    table.view = &SDL_TABLE_VIEW;
+    table.view = &table_view;
   }
+
+  Display display = test_display();  // no pictures: the panel and the cards draw nothing
+  ViewSettings view;
+  const TableLook look{display, view};
+  const TableView table_view = sdl_table_view(look);
 
   // The log lines the result screen writes, in order.
   static std::vector<std::string> screen_lines(const LogCapture& log) {
@@ -65,7 +70,7 @@ class ResultScreen : public ShowdownTest, public ::testing::WithParamInterface<R
 TEST_P(ResultScreen, ShowsTheHeadlineAndBothHands) {
   const ResultCase& c = GetParam();
   clear_screen();
-  draw_text(c.headline, X, Y, font_bold);
+  draw_text(c.headline, X, Y, display.font_bold);
   const auto expected_headline = headline_area();
 
   deal({c.holdings[0], c.holdings[1], c.holdings[2], NONE, NONE, NONE});
@@ -156,7 +161,7 @@ TEST_F(FinalWin, OnlyStartLeavesThePicture) {
 }
 
 TEST_F(FinalWin, WithoutAJoystickItStaysAWhileAndEndsTheGame) {
-  view_settings.game_speed = 30;
+  view.game_speed = 30;
   LogCapture log;
   showdown(table);
   EXPECT_EQ(pauses, (std::vector<Uint32>{5000, 3000}));

@@ -69,7 +69,7 @@ TEST_P(Offer, IsAnsweredByEveryInputOfTheScreen) {
     ASSERT_LT(next, answer.passes.size()) << "the offer waited again";
     answer.passes[next++]();
   };
-  EXPECT_EQ(offer_to_go_on("Hand 3, 8 seats, elimination"), answer.goes_on);
+  EXPECT_EQ(offer_to_go_on(test_display(), "Hand 3, 8 seats, elimination"), answer.goes_on);
   EXPECT_EQ(next, answer.passes.size());
 }
 

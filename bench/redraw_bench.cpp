@@ -16,9 +16,10 @@
 #include <streambuf>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
 #include "gfx/table_view.h"
+#include "gfx/text.h"
 #include "input/wait.h"
 #include "table/cards.h"
 #include "table/table.h"

@@ -12,7 +12,9 @@
 #include <fstream>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/pieces.h"
+#include "gfx/text.h"
 #include "input/wait.h"
 #include "platform/keys.h"
 #include "platform/launcher.h"

@@ -11,10 +11,12 @@
 #include <thread>
 
 #include "app/config.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "log/log.h"
 #include "platform/abilities.h"
 #include "platform/platform.h"
+#include "platform/report.h"
 #include "platform/volume.h"
 
 namespace {

@@ -1,7 +1,9 @@
 // The display: fonts and table pictures.
 #include "gfx/display.h"
 
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/pieces.h"
+#include "gfx/text.h"
 
 void close_fonts(Display& display) {
   close_font(display.font_oblique);

@@ -4,9 +4,10 @@
 #include <array>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
 #include "gfx/table_words.h"
+#include "gfx/text.h"
 #include "input/wait.h"
 #include "log/log.h"
 #include "platform/platform.h"

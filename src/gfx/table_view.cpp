@@ -9,10 +9,11 @@
 #include "gfx/table_view.h"
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
 #include "gfx/table_draw.h"
 #include "gfx/table_words.h"
+#include "gfx/text.h"
 #include "input/human.h"
 #include "input/wait.h"
 #include "log/log.h"

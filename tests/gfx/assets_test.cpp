@@ -14,8 +14,9 @@
 
 #include "app/config.h"
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "support.h"
 #include "table/cards.h"
 

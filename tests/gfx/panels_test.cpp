@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
 #include "gfx/table_draw.h"
+#include "gfx/text.h"
 #include "support.h"
 #include "table/cards.h"
 #include "table/table.h"

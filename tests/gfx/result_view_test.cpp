@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "input/wait.h"
 #include "support.h"
 #include "table/cards.h"

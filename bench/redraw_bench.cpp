@@ -16,9 +16,10 @@
 #include <streambuf>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
 #include "gfx/table_view.h"
+#include "gfx/text.h"
 #include "input/wait.h"
 #include "table/cards.h"
 #include "table/table.h"
@@ -37,8 +38,12 @@ const char* const SEAT_NAMES[MAX_SEATS] = {"You",  "Bernd", "Heike", "Jonas",
 const char* const LAST_ACTIONS[MAX_SEATS] = {" ",    "Call",  "Raise", "Check",
                                              "Call", "Check", "Raise", "Call"};
 
-// The table drawn.
+// The table drawn, with the display and view settings start-up and the menu leave.
 Table table;
+Display display;
+ViewSettings view;
+const TableLook look{display, view};
+const TableView table_view = sdl_table_view(look);
 
 // The game as start-up leaves it, then eight seats on the river, all still in the hand.
 void set_up_river_table() {
@@ -47,9 +52,9 @@ void set_up_river_table() {
   SDL_Init(SDL_INIT_VIDEO);
   screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
   TTF_Init();
-  font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
-  font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
-  load_table_pictures();
+  display.font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
+  display.font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
+  load_table_pictures(display, view);
   set_coordinates();
 
   table = Table{};
@@ -73,14 +78,14 @@ void set_up_river_table() {
 }
 
 void tear_down() {
-  free_table_pictures();
-  close_fonts();
+  free_table_pictures(display);
+  close_fonts(display);
   TTF_Quit();
   SDL_Quit();
 }
 
 void draw_full_table() {
-  SDL_TABLE_VIEW.turn_done(nullptr, table, 1);
+  table_view.turn_done(table_view.context, table, 1);
 }
 
 // Calls of each measured function per run; tools/measure/redraw_ratio.sh divides by the same
@@ -94,7 +99,7 @@ __attribute__((noinline)) void redraw_once() {
 
 // The redraw at the human's turn (without a joystick it does not wait).
 __attribute__((noinline)) void human_turn_once() {
-  SDL_TABLE_VIEW.human_asked(nullptr, table);
+  table_view.human_asked(table_view.context, table);
 }
 
 __attribute__((noinline)) void opaque_blit_once(SDL_Surface* picture) {

@@ -11,11 +11,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/config.h"
-#include "app/game.h"
-#include "app/music.h"
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/pieces.h"
+#include "gfx/text.h"
 #include "input/wait.h"
 #include "platform/keys.h"
 #include "platform/launcher.h"
@@ -23,16 +22,31 @@
 #include "platform/shutdown.h"
 #include "platform/volume.h"
 
+namespace {
+
+// The test program's two fonts (test_main.cpp).
+Display fonts;
+
+}  // namespace
+
+void open_test_fonts() {
+  fonts.font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
+  fonts.font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
+}
+
+void close_test_fonts() {
+  close_fonts(fonts);
+}
+
+Display test_display() {
+  return fonts;
+}
+
 void reset_everything() {
-  // What a test drew with goes, before the settings that named it: the table pictures, and with
-  // them the pieces cut from pictures freed since (free_table_pictures lets those go too).
-  free_table_pictures();
-  reset_view_settings();
-  reset_config();
-  reset_music_state();
+  // The pieces cut from pictures the last test freed go with them.
+  release_freed_sheets();
   reset_volume();
   reset_shutdown();
-  register_shutdown_steps();  // as start-up does
   launcher_directory = LAUNCHER_DIRECTORY;
   before_wait = nullptr;
   before_blit = nullptr;

@@ -10,12 +10,22 @@
 #include <vector>
 
 #include "core_support.h"
+#include "gfx/display.h"
 
-// Puts every process-wide variable of the SDL side back to its start value: frees the table
-// pictures and the pieces cut from freed pictures, then the screen's view settings, config, music,
-// the volume, the shutdown steps (registered as start-up does), the SDL seams, the platform with
-// its buttons and the event queue. (The core has none: a test declares the tables it needs.)
+// Puts every process-wide variable of the SDL side back to its start value: releases the
+// pieces cut from freed pictures, then the volume, the shutdown steps (none registered: a test
+// that quits registers its own program's, register_shutdown_steps), the SDL seams, the platform
+// with its buttons and the event queue. (The configuration, the display, the view settings and
+// the music are values a test declares, as it declares its tables.)
 void reset_everything();
+
+// The two fonts at 11 points, as start-up opens them: opened once for the test program by
+// test_main.cpp and closed at its end.
+void open_test_fonts();
+void close_test_fonts();
+// A display with those two fonts and no pictures. Never close its fonts: free only the
+// pictures a test loads into it (free_table_pictures).
+Display test_display();
 
 // The screen's pixel at (x, y) as 8-bit red, green, blue.
 struct Rgb {

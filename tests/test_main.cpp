@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gfx/display.h"
+#include "support.h"
 
 namespace {
 
@@ -26,11 +27,10 @@ class HeadlessScreen : public ::testing::Environment {
     screen = SDL_SetVideoMode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
     ASSERT_NE(screen, nullptr) << SDL_GetError();
     ASSERT_EQ(TTF_Init(), 0);
-    font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
-    font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
+    open_test_fonts();
   }
   void TearDown() override {
-    close_fonts();
+    close_test_fonts();
     TTF_Quit();
     SDL_Quit();
   }

@@ -1,19 +1,13 @@
-// The configuration file: table backgrounds, card sets and the music playlist.
+// The configuration file: table backgrounds, card sets and the music config.playlist.
 #include "app/config.h"
 
 #include <cstddef>
+#include <fstream>
 #include <string>
 
 #include "log/log.h"
 
-ConfigLists config;
-
 const char* const CONFIG_PATH = "data/config.txt";
-std::ifstream config_stream(CONFIG_PATH);
-
-void reset_config() {
-  config = ConfigLists{};
-}
 
 namespace {
 
@@ -31,27 +25,27 @@ const char* const FALLBACK_CARD_SET = "cards.gif";
 // getline failed: a value of the full length stops it short of its line end. A carriage return
 // and line feed right there end the line all the same, as a line feed alone does (the return
 // does not count towards the length). Anything else leaves the stream in its error state.
-void take_line_end_after_full_value() {
-  if (config_stream.eof() || config_stream.gcount() != VALUE_LENGTH) return;
-  config_stream.clear();
-  if (config_stream.get() == '\r' && config_stream.get() == '\n') return;
-  config_stream.setstate(std::ios::failbit);
+void take_line_end_after_full_value(std::istream& in) {
+  if (in.eof() || in.gcount() != VALUE_LENGTH) return;
+  in.clear();
+  if (in.get() == '\r' && in.get() == '\n') return;
+  in.setstate(std::ios::failbit);
 }
 
 // Skips the key word and reads the value: the rest of the line, line feed consumed, nothing
 // trimmed. The value goes into the next free slot; the last slot stays for the end entry, so
 // entries beyond it are read and dropped.
 template <std::size_t SLOTS>
-void read_entry(std::array<std::string, SLOTS>& list, int& count) {
-  config_stream.ignore(KEY_WORD_LENGTH, ' ');
+void read_entry(std::istream& in, std::array<std::string, SLOTS>& list, int& count) {
+  in.ignore(KEY_WORD_LENGTH, ' ');
   char value[VALUE_LENGTH + 1] = {};
-  config_stream.getline(value, VALUE_LENGTH + 1);
+  in.getline(value, VALUE_LENGTH + 1);
   std::string entry = value;
   // A file saved with CRLF line ends: the carriage return before the line feed is not part of
   // the value. The stream is still good only when getline took a line feed.
-  if (config_stream.fail())
-    take_line_end_after_full_value();
-  else if (config_stream.good() && !entry.empty() && entry.back() == '\r')
+  if (in.fail())
+    take_line_end_after_full_value(in);
+  else if (in.good() && !entry.empty() && entry.back() == '\r')
     entry.pop_back();
   if (count < static_cast<int>(SLOTS) - 1) {
     list[count] = entry;
@@ -62,65 +56,72 @@ void read_entry(std::array<std::string, SLOTS>& list, int& count) {
 // After an 'h' that starts a line: the rest of a line that reads "hints on" switches the hints
 // on. Only characters that start no entry are taken (none of "ints on" is a b, c or m), and a
 // mismatch is left in the stream, so every file reads as it did before the setting existed.
-void read_hints_line() {
+bool read_hints_line(std::istream& in) {
   for (const char* rest = "ints on"; *rest; ++rest) {
-    if (config_stream.peek() != *rest) return;
-    config_stream.get();
+    if (in.peek() != *rest) return false;
+    in.get();
   }
-  if (config_stream.peek() == '\r') config_stream.get();
-  const int end = config_stream.peek();
-  if (end == '\n' || end == std::char_traits<char>::eof()) config.hints_on = true;
+  if (in.peek() == '\r') in.get();
+  const int end = in.peek();
+  return end == '\n' || end == std::char_traits<char>::eof();
 }
 
-// Open, and reading it does not fail (a folder named config.txt opens but cannot be read).
-bool config_readable() {
-  if (!config_stream.is_open()) return false;
-  config_stream.peek();
-  return !config_stream.bad() && !config_stream.fail();
+// Open, and reading it does not fail (a folder named config.txt opens but cannot be read; a
+// file that did not open is failed already).
+bool config_readable(std::istream& in) {
+  in.peek();
+  return !in.bad() && !in.fail();
 }
 
 }  // namespace
 
-void read_config() {
-  if (!config_readable()) {
+Config read_config(std::istream& in) {
+  Config config;
+  if (!config_readable(in)) {
     log_line("Error loading config file. Using standart background and cards");
-    background_files[0] = FALLBACK_BACKGROUND;
-    background_files[1].clear();
-    card_set_files[0] = FALLBACK_CARD_SET;
-    card_set_files[1].clear();
-    return;
+    config.background_files[0] = FALLBACK_BACKGROUND;
+    config.background_files[1].clear();
+    config.card_set_files[0] = FALLBACK_CARD_SET;
+    config.card_set_files[1].clear();
+    return config;
   }
   log_line("Config File loaded");
-  config_stream.ignore(HEADER_LENGTH, ']');
+  in.ignore(HEADER_LENGTH, ']');
   bool line_start = false;  // the next character starts a line
-  while (config_stream.good()) {
-    const int character = config_stream.get();
+  while (in.good()) {
+    const int character = in.get();
     const bool at_line_start = line_start;
     line_start = character == '\n';
     switch (character) {
       case 'b':
         log_line("Background found!");
-        read_entry(background_files, background_count);
+        read_entry(in, config.background_files, config.background_count);
         line_start = true;
         break;
       case 'c':
         log_line("Cardset found!");
-        read_entry(card_set_files, card_set_count);
+        read_entry(in, config.card_set_files, config.card_set_count);
         line_start = true;
         break;
       case 'm':
         log_line("Music found!");
-        read_entry(playlist, track_count);
+        read_entry(in, config.playlist, config.track_count);
         line_start = true;
         break;
       case 'h':
-        if (at_line_start) read_hints_line();
+        if (at_line_start && read_hints_line(in)) config.hints_on = true;
         break;
       default:
         break;
     }
   }
-  background_files[background_count].clear();
-  card_set_files[card_set_count].clear();
-  playlist[track_count].clear();
+  config.background_files[config.background_count].clear();
+  config.card_set_files[config.card_set_count].clear();
+  config.playlist[config.track_count].clear();
+  return config;
+}
+
+Config read_config_file(const std::string& path) {
+  std::ifstream in(path);
+  return read_config(in);
 }

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <array>
-#include <fstream>
+#include <istream>
 #include <string>
 
-// Filled once by read_config; each list is closed by an empty entry after its last one.
-// reset_config() empties the three lists and their counts.
-struct ConfigLists {
+// What read_config found; each list is closed by an empty entry after its last one. Start-up
+// reads it once; the menu offers its lists, the music plays its playlist.
+struct Config {
   std::array<std::string, 20> background_files{};
   int background_count = 0;
   std::array<std::string, 10> card_set_files{};
@@ -16,21 +16,12 @@ struct ConfigLists {
   int track_count = 0;
   bool hints_on = false;  // a line "hints on": the chance to win at the human's turn
 };
-extern ConfigLists config;
 
-// The names the menu and the music use, each one field of the record.
-inline std::array<std::string, 20>& background_files = config.background_files;
-inline int& background_count = config.background_count;
-inline std::array<std::string, 10>& card_set_files = config.card_set_files;
-inline int& card_set_count = config.card_set_count;
-inline std::array<std::string, 20>& playlist = config.playlist;
-inline int& track_count = config.track_count;
-
-// Opened on CONFIG_PATH when the program starts; read_config reads it.
+// Where start-up reads the configuration, relative to the working directory.
 extern const char* const CONFIG_PATH;
-extern std::ifstream config_stream;
 
-void reset_config();
-// Reads config_stream into the lists, or, when it is not open or cannot be read, falls back to
-// the built-in background and card set.
-void read_config();
+// Reads a configuration from `in`, logging what it finds; when `in` cannot be read (a file that
+// did not open, a folder) the built-in background and card set, with the log saying so.
+Config read_config(std::istream& in);
+// Opens `path` when it is called and reads it as above.
+Config read_config_file(const std::string& path = CONFIG_PATH);

@@ -11,15 +11,14 @@
 #include <iostream>
 #include <memory>
 
-#include "app/config.h"
-#include "app/music.h"
 #include "app/options.h"
 #include "app/records.h"
 #include "app/saved_games.h"
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
 #include "gfx/table_view.h"
+#include "gfx/text.h"
 #include "input/menu.h"
 #include "input/offer.h"
 #include "input/wait.h"
@@ -28,6 +27,7 @@
 #include "platform/buttons.h"
 #include "platform/page.h"
 #include "platform/platform.h"
+#include "platform/report.h"
 #include "platform/saves.h"
 #include "platform/shutdown.h"
 #include "table/cards.h"
@@ -50,8 +50,8 @@ constexpr int AUDIO_CHUNK_SAMPLES = 2048;
 
 }  // namespace
 
-int start_up() {
-  music_ok = true;
+int start_up(Program& program) {
+  program.music.ok = true;
   if (SDL_Init(SDL_PARTS_USED) < 0) {
     report_failure("Can't start SDL");
     return 1;
@@ -72,13 +72,13 @@ int start_up() {
     std::fflush(stdout);
     return 2;
   }
-  font_oblique = open_font(FONT_OBLIQUE_PATH, 11);
-  font_bold = open_font(FONT_BOLD_PATH, 11);
+  program.display.font_oblique = open_font(FONT_OBLIQUE_PATH, 11);
+  program.display.font_bold = open_font(FONT_BOLD_PATH, 11);
   Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
-  register_shutdown_steps();
-  read_config();
+  register_shutdown_steps(program);
+  program.config = read_config_file(CONFIG_PATH);
   show_splash();
-  start_music();
+  start_music(program.music, program.config);
   return 0;
 }
 
@@ -95,50 +95,75 @@ void show_splash() {
 
 namespace {
 
-void log_music_status() {
-  if (!music_ok) return;
-  log_line(playlist[track_index], " and music is ", static_cast<void*>(first_music), " ",
-           SDL_GetError(), " is it playing? ", Mix_PlayingMusic());
+// The playlist entry is the configuration's, as the music took it from there.
+void log_music_status(const Program& program) {
+  const Music& music = program.music;
+  if (!music.ok) return;
+  log_line(program.config.playlist[music.track_index], " and music is ",
+           static_cast<void*>(music.first), " ", SDL_GetError(), " is it playing? ",
+           Mix_PlayingMusic());
   if (!Mix_PlayingMusic()) log_line("No Music playing");
 }
 
-// What the menu offers: the configuration's lists.
-MenuOffers menu_offers() {
-  return {{background_files.begin(), background_files.end()},
-          {card_set_files.begin(), card_set_files.end()},
-          show_kept_numbers};
+// What the menu offers: the configuration's lists, and the numbers in the display's fonts.
+MenuOffers menu_offers(const Config& config, const Display& display) {
+  return {{config.background_files.begin(), config.background_files.end()},
+          {config.card_set_files.begin(), config.card_set_files.end()},
+          [&display] { show_kept_numbers(display); }};
 }
 
-void free_pictures_and_fonts() {
-  free_table_pictures();
+void stop_program_music(Program& program) {
+  stop_music(program.music);
+}
+
+void free_pictures_and_fonts(Program& program) {
+  free_table_pictures(program.display);
   free_menu_resources();
-  close_fonts();
+  close_fonts(program.display);
   clear_text_cache();
 }
 
-void close_audio() {
+void close_audio(Program&) {
   Mix_CloseAudio();
 }
 
+void quit_ttf(Program&) {
+  TTF_Quit();
+}
+
+void quit_sdl(Program&) {
+  SDL_Quit();
+}
+
+// One shutdown step of the program, with its lines (platform/shutdown.h: ShutdownStep).
+struct ProgramStep {
+  void (*run)(Program& program);
+  const char* line;
+  const char* line_before_launcher;
+};
+
 // The end, in order. The way to the launcher has always written "Font closed" (the menu's font)
 // instead of the pictures' line.
-const ShutdownStep SHUTDOWN_STEPS[] = {
-    {stop_music, "Music freed", "Music freed"},
+constexpr ProgramStep SHUTDOWN_STEPS[] = {
+    {stop_program_music, "Music freed", "Music freed"},
     {free_pictures_and_fonts, "Pictures and fonts freed", nullptr},
     {close_audio, "Audio closed", "Audio closed"},
-    {TTF_Quit, "TTF quit", "TTF quit"},
-    {SDL_Quit, "SDL quit", "SDL quit"},
+    {quit_ttf, "TTF quit", "TTF quit"},
+    {quit_sdl, "SDL quit", "SDL quit"},
 };
 
 }  // namespace
 
-void register_shutdown_steps() {
-  for (const ShutdownStep& step : SHUTDOWN_STEPS) at_shutdown(step);
+void register_shutdown_steps(Program& program) {
+  for (const ProgramStep& step : SHUTDOWN_STEPS)
+    at_shutdown(
+        {[&program, run = step.run] { run(program); }, step.line, step.line_before_launcher});
 }
 
-void choose_next_game(Rules& rules) {
+void choose_next_game(const Config& config, const Display& display, Rules& rules,
+                      ViewSettings& view) {
   for (;;) {
-    const MenuChoice choice = run_menu(menu_offers());
+    const MenuChoice choice = run_menu(menu_offers(config, display));
     switch (choice.action) {
       case MenuAction::Quit:
         leave_program();
@@ -150,9 +175,9 @@ void choose_next_game(Rules& rules) {
     }
     rules.seat_count = choice.seat_count;
     rules.elimination_mode = choice.elimination_mode;
-    view_settings.game_speed = choice.game_speed;
-    view_settings.background_path = choice.background_path;
-    view_settings.card_set_path = choice.card_set_path;
+    view.game_speed = choice.game_speed;
+    view.background_path = choice.background_path;
+    view.card_set_path = choice.card_set_path;
     return;
   }
 }
@@ -168,12 +193,12 @@ void seed_decks_from_clock(Table& table) {
 namespace {
 
 // What a new game's journal says first: the table's rules and seeding, the screen's choices.
-JournalHeader header_of(const Table& table) {
+JournalHeader header_of(const Table& table, const ViewSettings& view) {
   JournalHeader header;
   header.rules = table.rules;
-  header.game_speed = view_settings.game_speed;
-  header.background_path = view_settings.background_path;
-  header.card_set_path = view_settings.card_set_path;
+  header.game_speed = view.game_speed;
+  header.background_path = view.background_path;
+  header.card_set_path = view.card_set_path;
   header.clock_seeded = static_cast<bool>(table.deck_seeds.clock);
   header.first_seed = table.deck_seeds.next;
   header.seed_step = table.deck_seeds.step;
@@ -182,12 +207,12 @@ JournalHeader header_of(const Table& table) {
 
 // The journal's game at the table and on the screen; returns how its decks go on being seeded
 // once its own seeds are used up.
-DeckSeeds take_header(Table& table, const JournalRead& read) {
+DeckSeeds take_header(Table& table, ViewSettings& view, const JournalRead& read) {
   const JournalHeader& header = read.header;
   table.rules = header.rules;
-  view_settings.game_speed = header.game_speed;
-  view_settings.background_path = header.background_path;
-  view_settings.card_set_path = header.card_set_path;
+  view.game_speed = header.game_speed;
+  view.background_path = header.background_path;
+  view.card_set_path = header.card_set_path;
   DeckSeeds seeds{header.first_seed, header.seed_step};
   if (header.clock_seeded) seeds.clock = clock_seed;
   for (const JournalEntry& entry : read.entries)
@@ -206,7 +231,7 @@ struct GameJournal {
 
 // Starts the journal of a new game at the table, in the saves folder, and lets the oldest games
 // go; says once when the game cannot be kept.
-void start_journal(GameJournal& journal, const Table& table) {
+void start_journal(GameJournal& journal, const Table& table, const ViewSettings& view) {
   const std::string folder = saves_folder();
   saved_game = {folder, 0};
   if (folder.empty()) {
@@ -217,7 +242,7 @@ void start_journal(GameJournal& journal, const Table& table) {
   saved_game.number = reserved_game_number ? reserved_game_number : next_game_number(folder);
   reserved_game_number = 0;
   journal.file.open(game_file(folder, saved_game.number, ".journal"), false);
-  for (const std::string& text : journal_header_texts(header_of(table)))
+  for (const std::string& text : journal_header_texts(header_of(table, view)))
     journal.recorder.write_text(text);
   let_old_games_go(folder);
 }
@@ -236,7 +261,7 @@ std::string about_game(const LastGame& last) {
 
 // With a screen the player is asked whether to go on with the last game when it did not end;
 // --continue goes on without asking. A new game instead marks the last one abandoned.
-FirstGame first_game(const Options& options, LastGame& last) {
+FirstGame first_game(const Options& options, const Display& display, LastGame& last) {
   if (!options.replay_path.empty()) return FirstGame::Replay;
   if (!options.go_on && !joystick_present) return FirstGame::New;
   const std::string folder = saves_folder();
@@ -250,7 +275,7 @@ FirstGame first_game(const Options& options, LastGame& last) {
       std::cerr << "velvet-limit: there is no unfinished game to go on with: a new game starts\n";
     return FirstGame::New;
   }
-  if (options.go_on || offer_to_go_on(about_game(last))) return FirstGame::GoOn;
+  if (options.go_on || offer_to_go_on(display, about_game(last))) return FirstGame::GoOn;
   if (!unsound) mark_journal(last.path, last.read, ABANDONED_TEXT);
   return FirstGame::New;
 }
@@ -284,16 +309,17 @@ void journal_goes_on(GameJournal& journal, const LastGame& last, const JournalRe
     journal.recorder.write_text(entry_text(last.read.entries[i]));
 }
 
-void show_table() {
-  load_table_pictures();
+void show_table(Program& program) {
+  load_table_pictures(program.display, program.view);
   set_coordinates();
 }
 
 // Plays the game on from its journal: silently to where it stood, then live (Resume); or shown
 // as it was played (Show).
-void play_journal(Table& table, GameJournal& journal, const LastGame& last, ReplayMode mode) {
-  const DeckSeeds live_seeds = take_header(table, last.read);
-  show_table();
+void play_journal(Table& table, Program& program, GameJournal& journal, const LastGame& last,
+                  ReplayMode mode) {
+  const DeckSeeds live_seeds = take_header(table, program.view, last.read);
+  show_table(program);
   std::unique_ptr<JournalReplay> replay;
   const auto on_live = [&] {
     if (mode == ReplayMode::Resume) journal_goes_on(journal, last, *replay);
@@ -301,7 +327,7 @@ void play_journal(Table& table, GameJournal& journal, const LastGame& last, Repl
   replay = std::make_unique<JournalReplay>(table, last.read.entries, live_seeds, on_live, mode);
   journal.recorder.recording = false;
   open_game(table);
-  log_music_status();
+  log_music_status(program);
   play_hands(table);
   // A game that ended inside its journal (killed before its end was written) is finished.
   if (mode == ReplayMode::Resume && !replay->live()) {
@@ -335,44 +361,54 @@ std::unique_ptr<KeptHands> keep_hands(Table& table) {
   return std::make_unique<KeptHands>(table, saved_game.folder, saved_game.number);
 }
 
+// Puts a table's view back as it was when the main loop leaves.
+struct ViewKept {
+  Table& table;
+  const TableView* const view = table.view;
+  ~ViewKept() { table.view = view; }
+};
+
 }  // namespace
 
-int main_loop(Table& table) {
-  return main_loop(table, Options{});
+int main_loop(Table& table, Program& program) {
+  return main_loop(table, program, Options{});
 }
 
-int main_loop(Table& table, const Options& options) {
+int main_loop(Table& table, Program& program, const Options& options) {
+  const ViewKept kept{table};
+  const TableLook look{program.display, program.view};
+  const TableView view = sdl_table_view(look);
   LastGame last;
-  FirstGame first = first_game(options, last);
+  FirstGame first = first_game(options, program.display, last);
   if (first == FirstGame::Replay && !read_replay(options.replay_path, last)) return 1;
   for (;; first = FirstGame::New) {
-    table.view = &SDL_TABLE_VIEW;
+    table.view = &view;
     GameJournal journal;
     table.listeners.push_back(&journal.recorder);
     std::unique_ptr<KeptHands> hands;
     if (first == FirstGame::New) {
       if (joystick_present) {
-        choose_next_game(table.rules);
+        choose_next_game(program.config, program.display, table.rules, program.view);
         table.state.back_to_menu = false;
       }
-      start_journal(journal, table);
+      start_journal(journal, table, program.view);
       hands = keep_hands(table);
-      show_table();
+      show_table(program);
       open_game(table);
-      log_music_status();
+      log_music_status(program);
       play_hands(table);
     } else {
       saved_game = {saves_folder(), first == FirstGame::GoOn ? last.number : 0};
       if (first == FirstGame::GoOn) hands = keep_hands(table);  // from the silent replay on
       table.state.back_to_menu = false;
-      play_journal(table, journal, last,
+      play_journal(table, program, journal, last,
                    first == FirstGame::GoOn ? ReplayMode::Resume : ReplayMode::Show);
     }
     if (first != FirstGame::Replay) journal.recorder.write_text(FINISHED_TEXT);
     hands.reset();
     table.listeners.pop_back();
     if (first != FirstGame::Replay && saved_game.number > 0)
-      numbers_after_game(saved_game.folder, saved_game.number);
+      numbers_after_game(program.display, saved_game.folder, saved_game.number);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

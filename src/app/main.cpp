@@ -15,11 +15,12 @@ int main(int argc, char** argv) {
   TerminalTable terminal;
   if (options.table) terminal.open(table);
   numbers_at_game_end = options.stats;
-  const int status = start_up();
+  Program program;  // the configuration, the display, the view settings and the music
+  const int status = start_up(program);
   if (status != 0) return status;
   terminal.set_typed(!joystick_present);
-  set_hints(table, options);
-  const int end = main_loop(table, options);
+  set_hints(table, options, program.config);
+  const int end = main_loop(table, program, options);
   shut_down();
   return end;
 }

@@ -11,27 +11,21 @@
 #include <thread>
 
 #include "app/config.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "log/log.h"
 #include "platform/abilities.h"
 #include "platform/platform.h"
+#include "platform/report.h"
 #include "platform/volume.h"
-
-MusicState music;
-
-void reset_music_state() {
-  const MusicState start;  // the atomic track index makes the record one that cannot be copied
-  music.music_ok = start.music_ok;
-  music.track_index = start.track_index.load();
-  music.first_music = start.first_music;
-  music.current_music = start.current_music;
-}
 
 namespace {
 
 // How long the quit waits for a track the music thread is loading. A load can take for ever (a
 // playlist entry that is a FIFO, a stalled network mount); past this the load is abandoned.
 constexpr auto LOAD_PATIENCE = std::chrono::milliseconds(500);
+
+}  // namespace
 
 // SDL_mixer calls the hook on its audio thread with its own lock held, where loading or
 // starting music can deadlock. So the hook only counts the finished track and wakes the music
@@ -51,13 +45,24 @@ struct TrackChanges {
   bool loading = false;  // the thread is in a load, which touches nothing but its own track
   bool ended = false;    // the thread is done with everything but this record
 };
-std::shared_ptr<TrackChanges> changes = std::make_shared<TrackChanges>();
-std::thread music_thread;
-bool music_held_back = false;  // start_music came before the music files (music_on_its_way)
+
+Music::Music() : changes(std::make_shared<TrackChanges>()) {}
+
+// A music thread still running here was left to finish a load on its own (stop_music).
+Music::~Music() {
+  if (thread.joinable()) thread.detach();
+}
+
+namespace {
+
+// The running music, set by start_music and cleared by stop_music: SDL_mixer's track-end hook
+// and the page's wait chore are plain C callbacks with no user data, so this pointer is how
+// they reach it.
+Music* running = nullptr;
 
 // The playlist entry after the one playing, the first again after the last.
-int following_track() {
-  return track_index < track_count - 1 ? track_index + 1 : 0;
+int following_track(const Music& music) {
+  return music.track_index < music.track_count - 1 ? music.track_index + 1 : 0;
 }
 
 // Loads a track; one that cannot be opened is reported on standard error as well.
@@ -68,29 +73,30 @@ Mix_Music* open_music(const std::string& file) {
 }
 
 // Plays `loaded`, the track of playlist entry `next`, once through, in place of the finished
-// one, whose handle is freed (the start-up's own handle, first_music, is kept until
+// one, whose handle is freed (the start-up's own handle, music.first, is kept until
 // stop_music). A track that could not be loaded leaves nothing playing, so no more track ends
 // come and the music stops for good.
-void play_next(int next, Mix_Music* loaded) {
-  if (!loaded) report_unopened(playlist[next]);
-  if (current_music) Mix_FreeMusic(current_music);
-  track_index = next;
-  current_music = loaded;
-  log_line(playlist[next], " and music is ", static_cast<void*>(current_music), " ");
-  Mix_PlayMusic(current_music, 1);
+void play_next(Music& music, int next, Mix_Music* loaded) {
+  if (!loaded) report_unopened(music.playlist[next]);
+  if (music.current) Mix_FreeMusic(music.current);
+  music.track_index = next;
+  music.current = loaded;
+  log_line(music.playlist[next], " and music is ", static_cast<void*>(music.current), " ");
+  Mix_PlayMusic(music.current, 1);
 }
 
 // The music thread: one track change for every track end, the next track loaded with nothing
-// locked. A load that ends after stop_music gave up on it is thrown away untouched by the rest.
-void serve_track_changes(const std::shared_ptr<TrackChanges>& own) {
+// locked. A load that ends after stop_music gave up on it is thrown away untouched by the rest:
+// from then on the thread touches nothing but its own share, as `music` may be gone.
+void serve_track_changes(Music& music, const std::shared_ptr<TrackChanges>& own) {
   Mix_Music* unplayed = nullptr;  // a track loaded when the quit had come
   std::unique_lock<std::mutex> lock(own->mutex);
   for (;;) {
     own->wanted.wait(lock, [&] { return own->stopping || own->finished_tracks > 0; });
     if (own->stopping) break;
     --own->finished_tracks;
-    const int next = following_track();
-    const std::string file = playlist[next];
+    const int next = following_track(music);
+    const std::string file = music.playlist[next];
     own->loading = true;
     own->moved.notify_all();
     lock.unlock();
@@ -102,7 +108,7 @@ void serve_track_changes(const std::shared_ptr<TrackChanges>& own) {
       break;
     }
     lock.unlock();
-    play_next(next, loaded);
+    play_next(music, next, loaded);
     lock.lock();
   }
   own->ended = true;
@@ -111,16 +117,16 @@ void serve_track_changes(const std::shared_ptr<TrackChanges>& own) {
   if (unplayed) Mix_FreeMusic(unplayed);
 }
 
-void change_track() {
-  const int next = following_track();
-  play_next(next, Mix_LoadMUS(playlist[next].c_str()));
+void change_track(Music& music) {
+  const int next = following_track(music);
+  play_next(music, next, Mix_LoadMUS(music.playlist[next].c_str()));
 }
 
 // Ends the music thread: at once when it waits, after the track change it is making, or, when
 // it is still loading a track past LOAD_PATIENCE, by leaving it to finish on its own.
-void end_music_thread() {
-  if (!music_thread.joinable()) return;
-  const std::shared_ptr<TrackChanges> own = changes;
+void end_music_thread(Music& music) {
+  if (!music.thread.joinable()) return;
+  const std::shared_ptr<TrackChanges> own = music.changes;
   std::unique_lock<std::mutex> lock(own->mutex);
   own->stopping = true;
   own->wanted.notify_one();
@@ -129,44 +135,54 @@ void end_music_thread() {
   const bool ended = own->ended;
   lock.unlock();
   if (ended)
-    music_thread.join();
+    music.thread.join();
   else
-    music_thread.detach();
-  changes = std::make_shared<TrackChanges>();
+    music.thread.detach();
+  music.changes = std::make_shared<TrackChanges>();
 }
 
-}  // namespace
-
-void start_music() {
-  if (!has_threads()) set_wait_chore(serve_finished_tracks);
-  if (music_on_its_way()) {
-    music_held_back = true;  // serve_finished_tracks starts it once the files are there
-    return;
-  }
-  first_music = open_music(playlist[0]);
-  if (!first_music) {
+// Loads and plays the first track; the rest of start_music.
+void play_first(Music& music) {
+  music.first = open_music(music.playlist[0]);
+  if (!music.first) {
     log_line("No music loaded! ", SDL_GetError());
-    music_ok = false;
+    music.ok = false;
     return;
   }
-  log_line(playlist[track_index], " and music is ", static_cast<void*>(first_music), " ",
-           SDL_GetError());
+  log_line(music.playlist[music.track_index], " and music is ", static_cast<void*>(music.first),
+           " ", SDL_GetError());
   Mix_VolumeMusic(music_volume);
   log_line("Volume changed to ", music_volume);
   // The hook goes in before the first track starts: a track shorter than what follows its
   // start would otherwise end unseen, and the playlist would stop there.
-  if (has_threads() && !music_thread.joinable()) {
-    const std::shared_ptr<TrackChanges> own = changes;
-    music_thread = start_thread("velvet-music", [own] { serve_track_changes(own); });
+  if (has_threads() && !music.thread.joinable()) {
+    const std::shared_ptr<TrackChanges> own = music.changes;
+    Music* playing = &music;
+    music.thread =
+        start_thread("velvet-music", [playing, own] { serve_track_changes(*playing, own); });
   }
   Mix_HookMusicFinished(HookMusik);
-  if (Mix_PlayMusic(first_music, 1) == -1) log_line("Error playing music: ", SDL_GetError());
+  if (Mix_PlayMusic(music.first, 1) == -1) log_line("Error playing music: ", SDL_GetError());
   log_line("Music started playing");
   log_line("HookMusik assigned.");
 }
 
+}  // namespace
+
+void start_music(Music& music, const Config& config) {
+  music.playlist = config.playlist;
+  music.track_count = config.track_count;
+  running = &music;
+  if (!has_threads()) set_wait_chore(serve_finished_tracks);
+  if (music_on_its_way()) {
+    music.held_back = true;  // serve_finished_tracks starts it once the files are there
+    return;
+  }
+  play_first(music);
+}
+
 void HookMusik() {
-  TrackChanges& own = *changes;  // stop_music replaces it only once the hook is out
+  TrackChanges& own = *running->changes;  // stop_music replaces it only once the hook is out
   if (!has_threads()) {
     ++own.finished_tracks;  // no threads, no lock: the page's wait serves it
     return;
@@ -179,25 +195,27 @@ void HookMusik() {
 }
 
 void serve_finished_tracks() {
-  if (has_threads()) return;
-  if (music_held_back && !music_on_its_way()) {
-    music_held_back = false;
-    start_music();
+  if (has_threads() || !running) return;
+  Music& music = *running;
+  if (music.held_back && !music_on_its_way()) {
+    music.held_back = false;
+    play_first(music);
   }
-  while (changes->finished_tracks > 0) {
-    --changes->finished_tracks;
-    change_track();
+  while (music.changes->finished_tracks > 0) {
+    --music.changes->finished_tracks;
+    change_track(music);
   }
 }
 
-void stop_music() {
+void stop_music(Music& music) {
   // Unhooking takes the mixer's lock, so once it returns the hook is not running and never
   // runs again; only then may the music thread be stopped.
   Mix_HookMusicFinished(nullptr);
-  end_music_thread();
-  changes->finished_tracks = 0;
-  music_held_back = false;
-  if (current_music) Mix_FreeMusic(current_music);
-  if (first_music) Mix_FreeMusic(first_music);
-  current_music = first_music = nullptr;
+  end_music_thread(music);
+  music.changes->finished_tracks = 0;
+  music.held_back = false;
+  if (music.current) Mix_FreeMusic(music.current);
+  if (music.first) Mix_FreeMusic(music.first);
+  music.current = music.first = nullptr;
+  if (running == &music) running = nullptr;
 }

@@ -1,4 +1,5 @@
-// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay FILE].
+// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay
+// FILE].
 #include "app/options.h"
 
 #include <cstdint>
@@ -81,7 +82,7 @@ Table* hinted_table = nullptr;  // the table velvet_set_hints switches
 
 }  // namespace
 
-void set_hints(Table& table, const Options& options) {
+void set_hints(Table& table, const Options& options, const Config& config) {
   hinted_table = &table;
   table.hints.on = options.hints || config.hints_on;
   // 10,000 deals give the chance within one point; 2,000 within about two, shown beside it.

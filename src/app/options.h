@@ -1,8 +1,11 @@
-// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay FILE].
+// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay
+// FILE].
 #pragma once
 
 #include <string>
 
+struct Config;
+struct Program;
 struct Table;
 
 struct Options {
@@ -22,7 +25,7 @@ bool read_options(int argc, const char* const* argv, Options& options);
 // main_loop (app/game.h) as the command line asks: the first game may go on with the last one
 // that did not end (--continue, or, with a screen, when the player takes the offer to), or play
 // back a journal with the view (--replay FILE).
-int main_loop(Table& table, const Options& options);
+int main_loop(Table& table, Program& program, const Options& options);
 
 // How the table's decks are seeded for the run: with --seed N the first deck from N, each next
 // deck from one more (N, N+1, N+2, ...), so a run with the same seed and the same letters deals
@@ -31,8 +34,8 @@ void seed_decks(Table& table, const Options& options);
 
 // Switches the hints on when the command line or the configuration file asks for them, with
 // fewer samples where the processor is slow, and lets velvet_set_hints switch them for this
-// table from then on. Call after the configuration file was read.
-void set_hints(Table& table, const Options& options);
+// table from then on.
+void set_hints(Table& table, const Options& options, const Config& config);
 
 // For the web page's box: switches the hints of the table set_hints was given on (1) or off (0);
 // they show from the human's next turn. Does nothing before set_hints.

@@ -101,19 +101,19 @@ std::vector<GameNumbers> keep_numbers(const std::string& folder) {
   return games;
 }
 
-void numbers_after_game(const std::string& folder, int game_number) {
+void numbers_after_game(const Display& display, const std::string& folder, int game_number) {
   const std::vector<GameNumbers> games = keep_numbers(folder);
   if (!numbers_at_game_end) return;
   const GameNumbers game = numbers_of(games, game_number), all = all_games(games);
   if (joystick_present) {
-    show_numbers(game, all);
+    show_numbers(display, game, all);
     return;
   }
   for (const std::string& line : numbers_lines(game, all)) log_line(line);
 }
 
-void show_kept_numbers() {
+void show_kept_numbers(const Display& display) {
   const std::vector<GameNumbers> games = keep_numbers(saves_folder());
   const GameNumbers last = games.empty() ? GameNumbers() : games.back();
-  show_numbers(last, all_games(games));
+  show_numbers(display, last, all_games(games));
 }

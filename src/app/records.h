@@ -13,6 +13,7 @@
 #include "table/history.h"
 #include "table/numbers.h"
 
+struct Display;
 struct Table;
 
 // Listens to `table` for one game from its construction to its end. Nothing is written when
@@ -61,7 +62,7 @@ extern bool numbers_at_game_end;
 std::vector<GameNumbers> keep_numbers(const std::string& folder);
 
 // After a game: stats.json anew, and with --stats the numbers of game `game_number` and all games.
-void numbers_after_game(const std::string& folder, int game_number);
+void numbers_after_game(const Display& display, const std::string& folder, int game_number);
 
 // The numbers picture of the last kept game and all games, until a button (the menu's R).
-void show_kept_numbers();
+void show_kept_numbers(const Display& display);

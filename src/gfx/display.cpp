@@ -1,22 +1,13 @@
-// The display: screen, buttons, fonts and table pictures.
+// The display: fonts and table pictures.
 #include "gfx/display.h"
 
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/pieces.h"
+#include "gfx/text.h"
 
-Display display;
-ViewSettings view_settings;
-
-void reset_display() {
-  display = Display{};
-}
-
-void reset_view_settings() {
-  view_settings = ViewSettings{};
-}
-
-void close_fonts() {
-  close_font(font_oblique);
-  close_font(font_bold);
+void close_fonts(Display& display) {
+  close_font(display.font_oblique);
+  close_font(display.font_bold);
 }
 
 const char* const FONT_OBLIQUE_PATH = "data/FreeSansOblique.ttf";
@@ -36,17 +27,18 @@ void replace_picture(SDL_Surface*& picture, const std::string& file) {
 
 }  // namespace
 
-void load_table_pictures() {
-  replace_picture(cards_image, view_settings.card_set_path);
-  replace_picture(background_image, view_settings.background_path);
-  replace_picture(action_icons_image, ACTION_ICONS_PATH);
-  replace_picture(results_image, RESULTS_PATH);
-  replace_picture(dealer_image, DEALER_PATH);
+void load_table_pictures(Display& display, const ViewSettings& view) {
+  replace_picture(display.cards_image, view.card_set_path);
+  replace_picture(display.background_image, view.background_path);
+  replace_picture(display.action_icons_image, ACTION_ICONS_PATH);
+  replace_picture(display.results_image, RESULTS_PATH);
+  replace_picture(display.dealer_image, DEALER_PATH);
 }
 
-void free_table_pictures() {
+void free_table_pictures(Display& display) {
   for (SDL_Surface** picture :
-       {&cards_image, &background_image, &action_icons_image, &results_image, &dealer_image}) {
+       {&display.cards_image, &display.background_image, &display.action_icons_image,
+        &display.results_image, &display.dealer_image}) {
     if (*picture) SDL_FreeSurface(*picture);
     *picture = nullptr;
   }

@@ -10,19 +10,17 @@
 #include "platform/platform.h"
 
 // Chosen in the menu and used only by the screen: the pause around each action and the two
-// pictures of the table; kept from game to game. reset_view_settings() restores the start values.
+// pictures of the table; main owns them, kept from game to game.
 struct ViewSettings {
   int game_speed = 50;  // ms the table pauses around each action while the human plays
   std::string card_set_path = "data/cards_T8u2m5W.gif";
   std::string background_path = "data/back_velvet_table.png";
 };
-extern ViewSettings view_settings;
-void reset_view_settings();
 
-// The fonts are set by start-up and kept until shut-down; the table pictures are
-// loaded anew on every pass of the main loop (load_table_pictures), which frees the previous
-// pass's, and are null when a file could not be loaded. reset_display() restores the start
-// values without closing or freeing anything (shut-down does that first).
+// The fonts and the table pictures, owned by main. The fonts are opened by start-up and kept
+// until shut-down; the table pictures are loaded anew on every pass of the main loop
+// (load_table_pictures), which frees the previous pass's, and are null when a file could not be
+// loaded.
 struct Display {
   TTF_Font* font_oblique = nullptr;  // FONT_OBLIQUE_PATH at 11 points
   TTF_Font* font_bold = nullptr;     // FONT_BOLD_PATH at 11 points
@@ -32,20 +30,9 @@ struct Display {
   SDL_Surface* results_image = nullptr;
   SDL_Surface* dealer_image = nullptr;
 };
-extern Display display;
-void reset_display();
-
-// The names the drawing code uses, each one field of the record.
-inline TTF_Font*& font_oblique = display.font_oblique;
-inline TTF_Font*& font_bold = display.font_bold;
-inline SDL_Surface*& cards_image = display.cards_image;
-inline SDL_Surface*& background_image = display.background_image;
-inline SDL_Surface*& action_icons_image = display.action_icons_image;
-inline SDL_Surface*& results_image = display.results_image;
-inline SDL_Surface*& dealer_image = display.dealer_image;
 
 // Closes the two fonts with their rendered texts (shutdown); both become null.
-void close_fonts();
+void close_fonts(Display& display);
 
 // Fixed file names, relative to the working directory.
 extern const char* const FONT_OBLIQUE_PATH;
@@ -56,5 +43,7 @@ extern const char* const RESULTS_PATH;
 extern const char* const DEALER_PATH;
 extern const char* const WON_PATH;
 
-void load_table_pictures();
-void free_table_pictures();
+// Loads the table pictures, the two `view` names, in place of those `display` holds.
+void load_table_pictures(Display& display, const ViewSettings& view);
+// Frees the table pictures (all become null) and the pieces cut from freed pictures.
+void free_table_pictures(Display& display);

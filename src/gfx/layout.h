@@ -31,7 +31,7 @@ extern const std::array<Point, 7> opponent_bet_pos;
 extern const std::array<Point, 7> opponent_card_pos;
 // How wide a computer seat's name may be: from its text column to just inside its plate's right
 // rim (tools/art/make_art.py paints the plates; the last one ends at x 318). A longer name is
-// shortened to fit (gfx/draw.h: fitted_text).
+// shortened to fit (gfx/text.h: fitted_text).
 extern const std::array<int, 7> opponent_name_width;
 
 extern const std::array<Point, 5> community_card_pos;  // flop 1..3, turn, river

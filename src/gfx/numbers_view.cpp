@@ -8,7 +8,8 @@
 #include <string>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "input/wait.h"
 #include "table/numbers.h"
 
@@ -85,10 +86,10 @@ void draw_plot(const std::vector<long long>& money) {
 
 }  // namespace
 
-void draw_numbers(const GameNumbers& game, const GameNumbers& all) {
+void draw_numbers(const Display& display, const GameNumbers& game, const GameNumbers& all) {
   TTF_Font* small = open_font(FONT_OBLIQUE_PATH, SMALL_POINTS);
   fill(0, 0, screen->w, screen->h, PAPER);
-  draw_text("Your numbers", LEFT, 2, font_bold);
+  draw_text("Your numbers", LEFT, 2, display.font_bold);
   draw_text("game " + std::to_string(game.game), GAME_COLUMN, 4, small);
   draw_text("all games", ALL_COLUMN, 4, small);
   int y = ROWS_TOP;
@@ -116,8 +117,8 @@ void draw_numbers(const GameNumbers& game, const GameNumbers& all) {
   close_font(small);
 }
 
-void show_numbers(const GameNumbers& game, const GameNumbers& all) {
-  draw_numbers(game, all);
+void show_numbers(const Display& display, const GameNumbers& game, const GameNumbers& all) {
+  draw_numbers(display, game, all);
   flip_screen();
   wait_for_any_button(WaitSite::Result);
 }

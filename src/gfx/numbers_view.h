@@ -2,10 +2,12 @@
 // side by side, the money over the hands as a plot, and each opponent profile's numbers.
 #pragma once
 
+struct Display;
 struct GameNumbers;
 
-// Draws the numbers onto the screen (not flipped). `game` is the last game, `all` every kept one.
-void draw_numbers(const GameNumbers& game, const GameNumbers& all);
+// Draws the numbers onto the screen (not flipped), the headline in the display's bold font.
+// `game` is the last game, `all` every kept one.
+void draw_numbers(const Display& display, const GameNumbers& game, const GameNumbers& all);
 
 // Draws them, flips the screen and waits for any button.
-void show_numbers(const GameNumbers& game, const GameNumbers& all);
+void show_numbers(const Display& display, const GameNumbers& game, const GameNumbers& all);

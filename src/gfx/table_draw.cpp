@@ -4,9 +4,10 @@
 #include <array>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
 #include "gfx/table_words.h"
+#include "gfx/text.h"
 #include "input/wait.h"
 #include "log/log.h"
 #include "platform/platform.h"
@@ -34,41 +35,44 @@ int seats_at_table(const Table& table) {
   return seat_count < MAX_SEATS ? seat_count : MAX_SEATS;
 }
 
-void draw_card(const Card& card, Point at) {
+void draw_card(SDL_Surface* cards_image, const Card& card, Point at) {
   SDL_Rect clip = card_clip(card);
   blit_at(at.x, at.y, cards_image, screen, &clip);
 }
 
-void draw_community(const Deck& cards, int first, int last) {
-  for (int i = first; i <= last; ++i) draw_card(cards[BOARD_POSITIONS[i]], community_card_pos[i]);
+void draw_community(SDL_Surface* cards_image, const Deck& cards, int first, int last) {
+  for (int i = first; i <= last; ++i)
+    draw_card(cards_image, cards[BOARD_POSITIONS[i]], community_card_pos[i]);
 }
 
-void draw_region_of(const Table& table, const std::string& name, const Deck& cards) {
+void draw_region_of(const Display& display, const Table& table, const std::string& name,
+                    const Deck& cards) {
   if (name == "Background") {
-    blit_at(0, 0, background_image, screen);
+    blit_at(0, 0, display.background_image, screen);
   } else if (name == "Hole Cards") {
-    draw_card(cards[HOLE_CARD_POSITIONS[0][0]], human_card_pos[0]);
-    draw_card(cards[HOLE_CARD_POSITIONS[0][1]], human_card_pos[1]);
+    draw_card(display.cards_image, cards[HOLE_CARD_POSITIONS[0][0]], human_card_pos[0]);
+    draw_card(display.cards_image, cards[HOLE_CARD_POSITIONS[0][1]], human_card_pos[1]);
   } else if (name == "Flop") {
-    draw_community(cards, 0, 2);
+    draw_community(display.cards_image, cards, 0, 2);
   } else if (name == "Turn") {
-    draw_community(cards, 3, 3);
+    draw_community(display.cards_image, cards, 3, 3);
   } else if (name == "River") {
-    draw_community(cards, 4, 4);
+    draw_community(display.cards_image, cards, 4, 4);
   } else if (name == "Enemy Cards") {
     for (int k = 1; k < seats_at_table(table); ++k) {
       if (!table.state.seats[k].in_hand) continue;
       SDL_Rect clip = card_back_clip;
       const Point at = opponent_card_pos[k - 1];
-      blit_at(at.x, at.y, cards_image, screen, &clip);
+      blit_at(at.x, at.y, display.cards_image, screen, &clip);
     }
   }
 }
 
-void draw_regions_of_round(const Table& table, const Deck& cards, int round) {
+void draw_regions_of_round(const Display& display, const Table& table, const Deck& cards,
+                           int round) {
   if (round < 0 || round >= ROUND_COUNT) return;
   for (const char* region : ROUND_REGIONS[round])
-    if (region) draw_region_of(table, region, cards);
+    if (region) draw_region_of(display, table, region, cards);
 }
 
 // B's label for each BetWord, and how far left of its place it starts.
@@ -115,7 +119,7 @@ void draw_money_in_pot(const Table& table, TTF_Font* font) {
             font);
 }
 
-void draw_enemy_stats(const Table& table, TTF_Font* font) {
+void draw_enemy_stats(const Display& display, const Table& table, TTF_Font* font) {
   const int dealer_seat = table.state.dealer_seat;
   for (int i = 1; i < seats_at_table(table); ++i) {
     const Player& seat = table.state.seats[i];
@@ -136,12 +140,13 @@ void draw_enemy_stats(const Table& table, TTF_Font* font) {
 
   if (dealer_seat == 0) {
     const Point human_bet = player_stats_pos[2];
-    blit_at(human_bet.x + DEALER_OFFSET.x, human_bet.y + DEALER_OFFSET.y, dealer_image, screen);
+    blit_at(human_bet.x + DEALER_OFFSET.x, human_bet.y + DEALER_OFFSET.y, display.dealer_image,
+            screen);
     return;
   }
   if (dealer_seat >= 1 && dealer_seat <= static_cast<int>(opponent_bet_pos.size())) {
     const Point bet = opponent_bet_pos[dealer_seat - 1];
-    blit_at(bet.x + DEALER_OFFSET.x, bet.y + DEALER_OFFSET.y, dealer_image, screen);
+    blit_at(bet.x + DEALER_OFFSET.x, bet.y + DEALER_OFFSET.y, display.dealer_image, screen);
   }
   log_line("Dealer: ", dealer_seat);
 }
@@ -157,11 +162,12 @@ const SDL_Rect* icon_for(const Player& seat) {
 
 }  // namespace
 
-void draw_region(const Table& table, const std::string& name) {
-  draw_region_of(table, name, table.state.deck);
+void draw_region(const Display& display, const Table& table, const std::string& name) {
+  draw_region_of(display, table, name, table.state.deck);
 }
 
-void draw_panel(const Table& table, const std::string& name, TTF_Font* font) {
+void draw_panel(const Display& display, const Table& table, const std::string& name,
+                TTF_Font* font) {
   if (name == "Buttons")
     draw_buttons(table, font);
   else if (name == "Player Stats")
@@ -169,16 +175,15 @@ void draw_panel(const Table& table, const std::string& name, TTF_Font* font) {
   else if (name == "Money in Pot")
     draw_money_in_pot(table, font);
   else if (name == "Enemy Stats")
-    draw_enemy_stats(table, font);
+    draw_enemy_stats(display, table, font);
 }
 
-void draw_round_cards(const Table& table) {
-  draw_regions_of_round(table, table.state.deck, table.state.betting_round);
+void draw_round_cards(const Display& display, const Table& table) {
+  draw_regions_of_round(display, table, table.state.deck, table.state.betting_round);
 }
 
-void draw_action_icons(const Table& table) {
+void draw_action_icons(const Display& display, const Table& table, int game_speed) {
   const auto& seats = table.state.seats;
-  const int game_speed = view_settings.game_speed;
   const bool human_plays = seats[0].in_hand;
   if (human_plays) pause_ms(game_speed);
   for (int k = 1; k < seats_at_table(table); ++k) {
@@ -188,7 +193,8 @@ void draw_action_icons(const Table& table) {
     if (!icon) continue;
     SDL_Rect clip = *icon;
     const Point card = opponent_card_pos[k - 1];
-    blit_at(card.x + ICON_OFFSET.x, card.y + ICON_OFFSET.y, action_icons_image, screen, &clip);
+    blit_at(card.x + ICON_OFFSET.x, card.y + ICON_OFFSET.y, display.action_icons_image, screen,
+            &clip);
   }
   flip_screen();
   if (human_plays) pause_ms(game_speed);

@@ -5,17 +5,20 @@
 
 #include <string>
 
+#include "gfx/display.h"
 #include "table/cards.h"
 
 struct Table;
 
-// Each draws the table it is given on the screen.
+// Each draws the table it is given on the screen, with the pictures of `display`.
 // "Background", "Hole Cards", "Flop", "Turn", "River", "Enemy Cards"; other names draw nothing.
-void draw_region(const Table& table, const std::string& name);
-// "Buttons", "Player Stats", "Money in Pot", "Enemy Stats" in the given font.
-void draw_panel(const Table& table, const std::string& name, TTF_Font* font);
+void draw_region(const Display& display, const Table& table, const std::string& name);
+// "Buttons", "Player Stats", "Money in Pot", "Enemy Stats" in the given font (the dealer marker
+// of "Enemy Stats" from `display`).
+void draw_panel(const Display& display, const Table& table, const std::string& name,
+                TTF_Font* font);
 // The card regions of the table's current betting_round.
-void draw_round_cards(const Table& table);
-// Each computer seat's last-action icon; flips the screen; pauses the view's game_speed ms
-// before and after while the human is in the hand.
-void draw_action_icons(const Table& table);
+void draw_round_cards(const Display& display, const Table& table);
+// Each computer seat's last-action icon; flips the screen; pauses game_speed ms before and
+// after while the human is in the hand.
+void draw_action_icons(const Display& display, const Table& table, int game_speed);

@@ -9,10 +9,11 @@
 #include "gfx/table_view.h"
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
 #include "gfx/table_draw.h"
 #include "gfx/table_words.h"
+#include "gfx/text.h"
 #include "input/human.h"
 #include "input/wait.h"
 #include "log/log.h"
@@ -47,73 +48,79 @@ void offer_turn(const Table& table) {
   if (page_listens()) offer_buttons("table", turn_buttons(table));
 }
 
-void draw_panels(const Table& table) {
-  draw_panel(table, "Buttons", font_oblique);
-  draw_panel(table, "Player Stats", font_bold);
-  draw_panel(table, "Money in Pot", font_bold);
-  draw_panel(table, "Enemy Stats", font_oblique);
+const TableLook& look_of(void* context) {
+  return *static_cast<const TableLook*>(context);
 }
 
-void game_opened(void*, const Table& table) {
-  draw_region(table, "Background");
+void draw_panels(const Display& display, const Table& table) {
+  draw_panel(display, table, "Buttons", display.font_oblique);
+  draw_panel(display, table, "Player Stats", display.font_bold);
+  draw_panel(display, table, "Money in Pot", display.font_bold);
+  draw_panel(display, table, "Enemy Stats", display.font_oblique);
+}
+
+void game_opened(void* context, const Table& table) {
+  draw_region(look_of(context).display, table, "Background");
   flip();
 }
 
-void hand_opened(void*, const Table& table) {
-  draw_region(table, "Background");
-  draw_panel(table, "Buttons", font_oblique);
+void hand_opened(void* context, const Table& table) {
+  const Display& display = look_of(context).display;
+  draw_region(display, table, "Background");
+  draw_panel(display, table, "Buttons", display.font_oblique);
   log_line("Drawn backgrounds & Buttons");
-  draw_panel(table, "Player Stats", font_bold);
-  draw_panel(table, "Money in Pot", font_bold);
-  draw_panel(table, "Enemy Stats", font_oblique);
+  draw_panel(display, table, "Player Stats", display.font_bold);
+  draw_panel(display, table, "Money in Pot", display.font_bold);
+  draw_panel(display, table, "Enemy Stats", display.font_oblique);
   log_line("Drawn all stats");
-  draw_region(table, "Enemy Cards");
+  draw_region(display, table, "Enemy Cards");
   log_line("Drawn enemy cards");
   flip();
   offer_turn(table);
 }
 
 // round_dealt and turn_done: the same table, with the cards of the current betting round.
-void draw_turn(const Table& table) {
-  draw_region(table, "Background");
-  draw_round_cards(table);
-  draw_panels(table);
-  draw_region(table, "Enemy Cards");
+void draw_turn(const TableLook& look, const Table& table) {
+  draw_region(look.display, table, "Background");
+  draw_round_cards(look.display, table);
+  draw_panels(look.display, table);
+  draw_region(look.display, table, "Enemy Cards");
   offer_turn(table);
-  draw_action_icons(table);
+  draw_action_icons(look.display, table, look.view.game_speed);
 }
 
 // The page tells each computer seat's word as it comes (the human knows their own).
-void turn_done(void*, const Table& table, int seat) {
+void turn_done(void* context, const Table& table, int seat) {
   if (page_listens() && seat != 0) tell(action_words(table, seat));
-  draw_turn(table);
+  draw_turn(look_of(context), table);
 }
 
 // The page tells the cards as each round brings them.
-void round_dealt(void*, const Table& table, int) {
+void round_dealt(void* context, const Table& table, int) {
   if (page_listens()) tell(cards_words(table));
-  draw_turn(table);
+  draw_turn(look_of(context), table);
 }
 
 // The hint, when it is on: the hand's name, and the chance to win (with its margin where that is
 // wider than a point).
-void draw_hint(const Table& table) {
+void draw_hint(TTF_Font* font, const Table& table) {
   if (!table.hints.on || !table.hint.shown) return;
-  draw_text(category_name(table.hint.category), hint_area.x, hint_area.y, font_oblique);
-  draw_text(hint_chance_text(table.hint), hint_area.x, hint_area.y + hint_area.h / 2, font_oblique);
+  draw_text(category_name(table.hint.category), hint_area.x, hint_area.y, font);
+  draw_text(hint_chance_text(table.hint), hint_area.x, hint_area.y + hint_area.h / 2, font);
 }
 
-DeviceChoice human_asked(void*, const Table& table) {
-  draw_region(table, "Background");
-  draw_panels(table);
-  draw_region(table, "Enemy Cards");
-  draw_round_cards(table);
-  draw_hint(table);
+DeviceChoice human_asked(void* context, const Table& table) {
+  const TableLook& look = look_of(context);
+  draw_region(look.display, table, "Background");
+  draw_panels(look.display, table);
+  draw_region(look.display, table, "Enemy Cards");
+  draw_round_cards(look.display, table);
+  draw_hint(look.display.font_oblique, table);
   if (page_listens()) {
     offer_turn(table);
     tell(turn_words(table));
   }
-  draw_action_icons(table);
+  draw_action_icons(look.display, table, look.view.game_speed);
   if (joystick_present) return choice_from_buttons();
   drop_typed_ahead();
   return DeviceChoice{};
@@ -123,29 +130,31 @@ void letter_read(void*, const Table&) {
   end_on_quit_request();
 }
 
-void draw_hole_cards(const Player& seat, int x) {
+void draw_hole_cards(SDL_Surface* cards_image, const Player& seat, int x) {
   for (int i = 0; i < 2; ++i) {
     SDL_Rect clip = card_clip(seat.hole[i]);
     blit_at(x + i * SECOND_CARD_DX, CARDS_Y, cards_image, screen, &clip);
   }
 }
 
-void draw_column(const Player& seat, int x, const std::string& hand) {
+void draw_column(const Display& display, const Player& seat, int x, const std::string& hand) {
+  TTF_Font* font = display.font_oblique;
   const int width = x == LEFT_X ? LEFT_TEXT_WIDTH : RIGHT_TEXT_WIDTH;
-  draw_text(fitted_text(seat.name, font_oblique, width), x, NAME_Y, font_oblique);
-  draw_text(fitted_text(hand, font_oblique, width), x, HAND_NAME_Y, font_oblique);
+  draw_text(fitted_text(seat.name, font, width), x, NAME_Y, font);
+  draw_text(fitted_text(hand, font, width), x, HAND_NAME_Y, font);
   log_line("Art of hand blitted.");
-  draw_hole_cards(seat, x);
+  draw_hole_cards(display.cards_image, seat, x);
   log_line("Cards blitted.");
 }
 
-void result_shown(void*, const Table& table, const ResultPanel& panel) {
-  blit_at(PANEL_X, PANEL_Y, results_image, screen);
-  draw_text(panel.headline, HEADLINE_X, HEADLINE_Y, font_bold);
-  draw_column(table.state.seats[0], LEFT_X, panel.human_hand);
+void result_shown(void* context, const Table& table, const ResultPanel& panel) {
+  const Display& display = look_of(context).display;
+  blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
+  draw_text(panel.headline, HEADLINE_X, HEADLINE_Y, display.font_bold);
+  draw_column(display, table.state.seats[0], LEFT_X, panel.human_hand);
   if (panel.opponent_seat >= 0) {
     log_line("Enemy got ", panel.opponent_hand);
-    draw_column(table.state.seats[panel.opponent_seat], RIGHT_X, panel.opponent_hand);
+    draw_column(display, table.state.seats[panel.opponent_seat], RIGHT_X, panel.opponent_hand);
   }
   log_line("Before Delay");
   flip();
@@ -161,7 +170,7 @@ void result_shown(void*, const Table& table, const ResultPanel& panel) {
 
 // Only START leaves the picture; without a joystick it stays a while (and the game ends, since
 // there is no menu to go back to).
-void final_win(void*, const Table&) {
+void final_win(void* context, const Table&) {
   SDL_Surface* won = load_picture(WON_PATH);
   blit_at(0, 0, won, screen);
   flip();
@@ -179,13 +188,22 @@ void final_win(void*, const Table&) {
       });
     }
   } else {
-    pause_ms(static_cast<Uint32>(view_settings.game_speed * 100));
+    pause_ms(static_cast<Uint32>(look_of(context).view.game_speed * 100));
   }
 }
 
 }  // namespace
 
-const TableView SDL_TABLE_VIEW = {
-    nullptr,     game_opened, hand_opened,  round_dealt, turn_done,
-    human_asked, letter_read, result_shown, final_win,
-};
+TableView sdl_table_view(const TableLook& look) {
+  return {
+      const_cast<TableLook*>(&look),
+      game_opened,
+      hand_opened,
+      round_dealt,
+      turn_done,
+      human_asked,
+      letter_read,
+      result_shown,
+      final_win,
+  };
+}

@@ -1,7 +1,16 @@
 // The table view on the SDL screen: what the hand's moments draw, flip, pause and wait for.
 #pragma once
 
+#include "gfx/display.h"
 #include "table/view.h"
 
-// The moments drawn on `screen` with the table pictures and fonts; installed by the main loop.
-extern const TableView SDL_TABLE_VIEW;
+// What the table's moments draw with: the fonts and table pictures, and the pause chosen in
+// the menu.
+struct TableLook {
+  const Display& display;
+  const ViewSettings& view;
+};
+
+// The moments drawn on `screen` with `look`, which the view points to: it must outlive every
+// table that is given the view (the main loop installs it for a game).
+TableView sdl_table_view(const TableLook& look);

@@ -3,7 +3,8 @@
 
 #include <array>
 
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "platform/buttons.h"
 #include "table/deal.h"
 #include "table/table.h"

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "input/taps.h"
 #include "input/wait.h"
 #include "log/log.h"

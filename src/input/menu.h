@@ -1,6 +1,7 @@
 // The main menu before each game: it returns what the player chose.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 struct MenuOffers {
   std::vector<std::string> backgrounds;
   std::vector<std::string> card_sets;
-  void (*show_numbers)() = nullptr;  // R: shows the player's numbers until a button, if set
+  std::function<void()> show_numbers =
+      nullptr;  // R: shows the player's numbers until a button, if set
 };
 
 // What the player chose: a game with these settings, or START, which quits where the program can

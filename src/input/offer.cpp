@@ -6,8 +6,9 @@
 #include <array>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "input/taps.h"
 #include "input/wait.h"
 #include "log/log.h"
@@ -36,7 +37,8 @@ void draw_centred(const std::string& text, int middle, int y, TTF_Font* font) {
   draw_text(text, middle - (picture ? picture->w / 2 : 0), y, font);
 }
 
-void draw_offer(const OfferPictures& pictures, const std::string& about, int row) {
+void draw_offer(const Display& display, const OfferPictures& pictures, const std::string& about,
+                int row) {
   blit_at(0, 0, pictures.splash, screen);
   blit_at(offer_panel_pos.x, offer_panel_pos.y, pictures.panel, screen);
   if (pictures.panel) {
@@ -48,21 +50,21 @@ void draw_offer(const OfferPictures& pictures, const std::string& about, int row
                      static_cast<Sint16>(offer_panel_pos.y + results_divider.y), 0, 0};
     SDL_BlitSurface(pictures.panel, &beside, screen, &over);
   }
-  draw_centred("Unfinished game", offer_middle_x, offer_headline_y, font_bold);
-  draw_centred(about, offer_middle_x, offer_about_y, font_oblique);
+  draw_centred("Unfinished game", offer_middle_x, offer_headline_y, display.font_bold);
+  draw_centred(about, offer_middle_x, offer_about_y, display.font_oblique);
   blit_at(offer_selector_pos[row].x, offer_selector_pos[row].y, pictures.selector, screen);
   for (size_t r = 0; r < ROW_TEXTS.size(); ++r)
-    draw_centred(ROW_TEXTS[r], offer_middle_x, offer_text_y[r], font_bold);
+    draw_centred(ROW_TEXTS[r], offer_middle_x, offer_text_y[r], display.font_bold);
   flip_screen();
 }
 
 }  // namespace
 
-bool offer_to_go_on(const std::string& about) {
+bool offer_to_go_on(const Display& display, const std::string& about) {
   const OfferPictures pictures;
   int row = GO_ON_ROW;
   bool chosen = false;
-  draw_offer(pictures, about, row);
+  draw_offer(display, pictures, about, row);
   drop_earlier_presses();
   while (!chosen) {
     wait_pass(WaitSite::Offer, [&](const SDL_Event& event) {
@@ -88,7 +90,7 @@ bool offer_to_go_on(const std::string& about) {
         default:
           break;
       }
-      if (!chosen) draw_offer(pictures, about, row);
+      if (!chosen) draw_offer(display, pictures, about, row);
     });
   }
   log_line(row == GO_ON_ROW ? "Going on with the last game" : "A new game instead of the last");

@@ -2,11 +2,13 @@
 // ends that run them (a quit SDL asks for, and the menu's START).
 #pragma once
 
+#include <functional>
+
 // One step of the end and the line the log gets once it is done. On the way to the launcher
 // (the menu's START) the line is `line_before_launcher` instead, none when null: that way has
 // always written its own lines.
 struct ShutdownStep {
-  void (*run)();
+  std::function<void()> run;
   const char* line;
   const char* line_before_launcher;
 };

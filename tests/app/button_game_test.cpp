@@ -129,17 +129,22 @@ class Player {
 // them. Never returns: START in the last menu ends the program with status 0.
 void play_with_buttons() {
   dup2(2, 1);
-  background_files = {"back_velvet_table.png", "back_green_baize.png", "back_midnight_blue.png"};
-  background_count = 3;
-  card_set_files = {"cards_T8u2m5W.gif", "cards_four_colour.gif"};
-  card_set_count = 2;
+  Program program;  // START ends the process from inside main_loop, where it is still there
+  program.display = test_display();
+  Config& config = program.config;
+  config.background_files = {"back_velvet_table.png", "back_green_baize.png",
+                             "back_midnight_blue.png"};
+  config.background_count = 3;
+  config.card_set_files = {"cards_T8u2m5W.gif", "cards_four_colour.gif"};
+  config.card_set_count = 2;
+  register_shutdown_steps(program);  // as start-up does
   joystick_present = true;
   handheld = false;  // START in the menu ends the program instead of starting the launcher
   run_table.deck_seeds = {1, 1};
   Player player;
   ScreenTrace trace([&](WaitSite site) { player.answer(site); });
   show_splash();
-  main_loop(run_table);
+  main_loop(run_table, program);
 }
 
 // START ends the process, so the run is a death test: a fresh copy of this test program (the

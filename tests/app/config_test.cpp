@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,10 @@ class ConfigFile : public ::testing::Test {
   void TearDown() override {
     std::remove(path_.c_str());
     rmdir(folder_.c_str());
-    config_stream.close();
-    config_stream.clear();
-    config_stream.open(CONFIG_PATH);
-    reset_config();
   }
   void use_config(const std::string& text) {
     std::ofstream(path_, std::ios::binary) << text;
-    config_stream.close();
-    config_stream.clear();
-    config_stream.open(path_);
-    ASSERT_TRUE(config_stream.is_open());
+    ASSERT_TRUE(std::ifstream(path_).is_open());
   }
 
   std::string folder_;
@@ -161,13 +155,13 @@ class ConfigCases : public ConfigFile, public ::testing::WithParamInterface<Conf
 TEST_P(ConfigCases, FillsTheListsAndClosesEachWithAnEmptyEntry) {
   const ConfigCase& c = GetParam();
   use_config(c.text);
-  read_config();
-  EXPECT_EQ(entries(background_files, background_count), c.backgrounds);
-  EXPECT_EQ(entries(card_set_files, card_set_count), c.card_sets);
-  EXPECT_EQ(entries(playlist, track_count), c.tracks);
-  EXPECT_EQ(background_files[background_count], "");
-  EXPECT_EQ(card_set_files[card_set_count], "");
-  EXPECT_EQ(playlist[track_count], "");
+  const Config config = read_config_file(path_);
+  EXPECT_EQ(entries(config.background_files, config.background_count), c.backgrounds);
+  EXPECT_EQ(entries(config.card_set_files, config.card_set_count), c.card_sets);
+  EXPECT_EQ(entries(config.playlist, config.track_count), c.tracks);
+  EXPECT_EQ(config.background_files[config.background_count], "");
+  EXPECT_EQ(config.card_set_files[config.card_set_count], "");
+  EXPECT_EQ(config.playlist[config.track_count], "");
   EXPECT_EQ(config.hints_on, c.hints);
 }
 
@@ -177,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ConfigCases, ::testing::ValuesIn(CONFIG_CASES)
 TEST_F(ConfigFile, LogsTheFileAndOneLinePerEntryInFileOrder) {
   use_config("[Velvet Limit data]\nbackground b.png\nmusic m.ogg\ncardset c.gif\n");
   LogCapture log;
-  read_config();
+  read_config_file(path_);
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"Config File loaded", "Background found!",
                                                    "Music found!", "Cardset found!"}));
 }
@@ -189,47 +183,59 @@ TEST_F(ConfigFile, EntriesBeyondTheSlotsAreDroppedAndReadingGoesOn) {
   for (int i = 0; i < 21; ++i) text += "music m" + std::to_string(i) + ".ogg\n";
   text += "background after.png\n";
   use_config(text);
-  read_config();
+  const Config config = read_config_file(path_);
 
-  ASSERT_EQ(background_count, 19);
-  ASSERT_EQ(card_set_count, 9);
-  ASSERT_EQ(track_count, 19);
-  EXPECT_EQ(background_files[18], "b18.png");
-  EXPECT_EQ(background_files[19], "");
-  EXPECT_EQ(card_set_files[8], "c8.gif");
-  EXPECT_EQ(card_set_files[9], "");
-  EXPECT_EQ(playlist[18], "m18.ogg");
-  EXPECT_EQ(playlist[19], "");
+  ASSERT_EQ(config.background_count, 19);
+  ASSERT_EQ(config.card_set_count, 9);
+  ASSERT_EQ(config.track_count, 19);
+  EXPECT_EQ(config.background_files[18], "b18.png");
+  EXPECT_EQ(config.background_files[19], "");
+  EXPECT_EQ(config.card_set_files[8], "c8.gif");
+  EXPECT_EQ(config.card_set_files[9], "");
+  EXPECT_EQ(config.playlist[18], "m18.ogg");
+  EXPECT_EQ(config.playlist[19], "");
 }
 
-// Reads the configuration and checks that only the built-in background and card set came.
-void expect_fallback() {
+// Reads the configuration at `path` and checks that only the built-in background and card set
+// came.
+void expect_fallback(const std::string& path) {
   LogCapture log;
-  read_config();
+  const Config config = read_config_file(path);
   EXPECT_EQ(log.lines(), std::vector<std::string>{
                              "Error loading config file. Using standart background and cards"});
-  EXPECT_EQ(background_files[0], "background_velvet_table.png");
-  EXPECT_EQ(background_files[1], "");
-  EXPECT_EQ(card_set_files[0], "cards.gif");
-  EXPECT_EQ(card_set_files[1], "");
-  EXPECT_EQ(playlist[0], "");
-  EXPECT_EQ(background_count, 0);
-  EXPECT_EQ(card_set_count, 0);
-  EXPECT_EQ(track_count, 0);
+  EXPECT_EQ(config.background_files[0], "background_velvet_table.png");
+  EXPECT_EQ(config.background_files[1], "");
+  EXPECT_EQ(config.card_set_files[0], "cards.gif");
+  EXPECT_EQ(config.card_set_files[1], "");
+  EXPECT_EQ(config.playlist[0], "");
+  EXPECT_EQ(config.background_count, 0);
+  EXPECT_EQ(config.card_set_count, 0);
+  EXPECT_EQ(config.track_count, 0);
 }
 
 TEST_F(ConfigFile, WithoutAFileTheBuiltInBackgroundAndCardsAreOffered) {
-  config_stream.close();
-  expect_fallback();
+  expect_fallback(path_);  // nothing was written there
 }
 
 TEST_F(ConfigFile, AConfigThatOpensButCannotBeReadIsTakenAsMissing) {
   ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);  // a folder named config.txt
-  config_stream.close();
-  config_stream.clear();
-  config_stream.open(path_);
-  ASSERT_TRUE(config_stream.is_open()) << "the folder opens; only reading it fails";
-  expect_fallback();
+  ASSERT_TRUE(std::ifstream(path_).is_open()) << "the folder opens; only reading it fails";
+  expect_fallback(path_);
+}
+
+// Start-up hands the reader a stream it opened; any stream reads alike.
+TEST_F(ConfigFile, AStreamReadsAsTheFileWithTheSameText) {
+  const std::string text = "[x]\r\nbackground b.png\r\ncardset c.gif\nmusic m.ogg\nhints on\n";
+  use_config(text);
+  const Config from_file = read_config_file(path_);
+  std::istringstream in(text);
+  const Config from_stream = read_config(in);
+  EXPECT_EQ(from_stream.background_files, from_file.background_files);
+  EXPECT_EQ(from_stream.card_set_files, from_file.card_set_files);
+  EXPECT_EQ(from_stream.playlist, from_file.playlist);
+  EXPECT_TRUE(from_stream.hints_on);
+  EXPECT_EQ(entries(from_stream.background_files, from_stream.background_count),
+            std::vector<std::string>{"b.png"});
 }
 
 }  // namespace

@@ -21,18 +21,16 @@ struct SwitchCase {
 class HintsSwitch : public ::testing::TestWithParam<SwitchCase> {
  protected:
   void SetUp() override { reset_everything(); }
-  void TearDown() override {
-    reset_config();
-    reset_platform();
-  }
+  void TearDown() override { reset_platform(); }
 };
 
 TEST_P(HintsSwitch, IsOnWhenTheCommandLineOrTheConfigurationAsks) {
   Options options;
   options.hints = GetParam().option;
+  Config config;
   config.hints_on = GetParam().config_line;
   Table table;
-  set_hints(table, options);
+  set_hints(table, options, config);
   EXPECT_EQ(table.hints.on, GetParam().on);
   EXPECT_EQ(table.hints.samples, HINT_SAMPLES);
 }
@@ -49,13 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Sources, HintsSwitch,
 TEST_F(HintsSwitch, TheHandheldSamplesFewerDeals) {
   handheld = true;
   Table table;
-  set_hints(table, Options{});
+  set_hints(table, Options{}, Config{});
   EXPECT_EQ(table.hints.samples, HANDHELD_HINT_SAMPLES);
 }
 
 TEST_F(HintsSwitch, ThePagesBoxSwitchesTheTableGivenToSetHints) {
   Table table;
-  set_hints(table, Options{});
+  set_hints(table, Options{}, Config{});
   velvet_set_hints(1);
   EXPECT_TRUE(table.hints.on);
   velvet_set_hints(0);

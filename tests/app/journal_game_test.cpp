@@ -57,10 +57,13 @@ std::string traced_game(const std::string& letters, const Options& options) {
   table.letters = &typed;
   LogCapture log;
   std::string text;
+  Program program;
+  program.display = test_display();
   {
     ScreenTrace trace;
-    EXPECT_EQ(main_loop(table, options), 0);
+    EXPECT_EQ(main_loop(table, program, options), 0);
   }
+  free_table_pictures(program.display);
   text = log.text();
   reset_everything();
   return text;

@@ -97,7 +97,7 @@ std::vector<std::string> tracks_played(const std::vector<std::string>& lines) {
   return tracks;
 }
 
-class Music : public ::testing::Test {
+class BackgroundMusic : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_everything();
@@ -108,39 +108,40 @@ class Music : public ::testing::Test {
     folder_ = pattern;
   }
   void TearDown() override {
-    stop_music();
+    stop_music(music_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     for (const std::string& file : files_) std::remove(file.c_str());
     rmdir(folder_.c_str());
-    reset_config();
   }
-  // Puts tracks of the given lengths into the playlist, as read_config would.
+  // Puts tracks of the given lengths into the configuration's playlist, as read_config would.
   void make_playlist(const std::vector<int>& lengths_ms) {
     for (std::size_t i = 0; i < lengths_ms.size(); ++i) {
       files_.push_back(folder_ + "/track" + std::to_string(i) + ".wav");
       write_wav(files_.back(), lengths_ms[i]);
-      playlist[i] = files_.back();
+      config_.playlist[i] = files_.back();
     }
-    track_count = static_cast<int>(lengths_ms.size());
-    playlist[track_count].clear();
+    config_.track_count = static_cast<int>(lengths_ms.size());
+    config_.playlist[config_.track_count].clear();
   }
 
   std::string folder_;
   std::vector<std::string> files_;
+  Config config_;
+  Music music_;
 };
 
-TEST_F(Music, ThreeTracksPlayInOrderAndStartOverAfterTheLast) {
+TEST_F(BackgroundMusic, ThreeTracksPlayInOrderAndStartOverAfterTheLast) {
   make_playlist({400, 150, 150});  // the first one outlasts the hook being installed
   SharedLog log;
-  start_music();
+  start_music(music_, config_);
   ASSERT_TRUE(log.wait_for(" and music is ", 5)) << "the playlist stopped moving on";
-  stop_music();
+  stop_music(music_);
 
   const std::vector<std::string> played = tracks_played(log.lines());
   ASSERT_GE(played.size(), 5u);
   for (std::size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i], files_[i % 3]) << i;
-  EXPECT_EQ(track_index.load(), static_cast<int>((played.size() - 1) % 3));
+  EXPECT_EQ(music_.track_index.load(), static_cast<int>((played.size() - 1) % 3));
   for (const std::string& line : log.lines()) {
     if (line.find(" and music is ") != std::string::npos) {
       EXPECT_NE(line.find(" and music is 0x"), std::string::npos) << line;
@@ -150,86 +151,86 @@ TEST_F(Music, ThreeTracksPlayInOrderAndStartOverAfterTheLast) {
 
 // The first track ends while start-up is still logging that it plays (held up here far longer
 // than the track lasts): its end must still move the playlist on.
-TEST_F(Music, AFirstTrackThatEndsDuringStartUpStillChainsToTheNext) {
+TEST_F(BackgroundMusic, AFirstTrackThatEndsDuringStartUpStillChainsToTheNext) {
   make_playlist({20, 400});
   SharedLog log;
   log.stall_at("Music started playing", 300);
-  start_music();
+  start_music(music_, config_);
   ASSERT_TRUE(log.wait_for(" and music is ", 2)) << "the first track's end went unseen";
   EXPECT_EQ(tracks_played(log.lines())[1], files_[1]);
 }
 
-TEST_F(Music, ASingleTrackIsPlayedAgainEachTimeItEnds) {
+TEST_F(BackgroundMusic, ASingleTrackIsPlayedAgainEachTimeItEnds) {
   make_playlist({400});
   SharedLog log;
-  start_music();
+  start_music(music_, config_);
   ASSERT_TRUE(log.wait_for(" and music is ", 3));
-  stop_music();
+  stop_music(music_);
   for (const std::string& track : tracks_played(log.lines())) EXPECT_EQ(track, files_[0]);
-  EXPECT_EQ(track_index.load(), 0);
+  EXPECT_EQ(music_.track_index.load(), 0);
 }
 
 // The browser calls the hook while the game sleeps in a wait: the hook only counts the end, and
 // the page's wait changes the track once for every end counted.
-TEST_F(Music, InTheWebPageTheWaitChangesTheTrackTheHookCounted) {
+TEST_F(BackgroundMusic, InTheWebPageTheWaitChangesTheTrackTheHookCounted) {
   web_page = true;
   make_playlist({5000, 5000, 5000});  // none of them ends during the test
   LogCapture log;
-  start_music();
+  start_music(music_, config_);
   HookMusik();
-  EXPECT_EQ(track_index.load(), 0) << "the hook itself must not change the track";
+  EXPECT_EQ(music_.track_index.load(), 0) << "the hook itself must not change the track";
   serve_finished_tracks();
-  EXPECT_EQ(track_index.load(), 1);
+  EXPECT_EQ(music_.track_index.load(), 1);
   EXPECT_EQ(tracks_played(log.lines()).back(), files_[1]);
   HookMusik();
   HookMusik();
   serve_finished_tracks();
-  EXPECT_EQ(track_index.load(), 0);
+  EXPECT_EQ(music_.track_index.load(), 0);
   EXPECT_EQ(tracks_played(log.lines()).back(), files_[0]);
   serve_finished_tracks();
-  EXPECT_EQ(track_index.load(), 0) << "an end is served once";
+  EXPECT_EQ(music_.track_index.load(), 0) << "an end is served once";
 }
 
-TEST_F(Music, StartingLogsTheVolumeThePlayAndTheHook) {
+TEST_F(BackgroundMusic, StartingLogsTheVolumeThePlayAndTheHook) {
   make_playlist({2000});
   music_volume = 70;
   SharedLog log;
-  start_music();
+  start_music(music_, config_);
   const std::vector<std::string> lines = log.lines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].rfind(files_[0] + " and music is 0x", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1], "Volume changed to 70");
   EXPECT_EQ(lines[2], "Music started playing");
   EXPECT_EQ(lines[3], "HookMusik assigned.");
-  EXPECT_TRUE(music_ok);
+  EXPECT_TRUE(music_.ok);
   EXPECT_EQ(Mix_VolumeMusic(-1), 70);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
-TEST_F(Music, StoppingHaltsTheMusicAndFreesEveryHandle) {
+TEST_F(BackgroundMusic, StoppingHaltsTheMusicAndFreesEveryHandle) {
   make_playlist({400, 100});
   SharedLog log;
-  start_music();
+  start_music(music_, config_);
   ASSERT_TRUE(log.wait_for(" and music is ", 2));
-  stop_music();
+  stop_music(music_);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
-  EXPECT_EQ(current_music, nullptr);
-  EXPECT_EQ(first_music, nullptr);
-  stop_music();  // a second stop is harmless
+  EXPECT_EQ(music_.current, nullptr);
+  EXPECT_EQ(music_.first, nullptr);
+  stop_music(music_);  // a second stop is harmless
 }
 
 // The track after the first is a FIFO that nobody finishes writing: its load never ends, and
 // the quit must not wait for it.
-TEST_F(Music, StoppingGivesUpOnATrackThatNeverFinishesLoading) {
+TEST_F(BackgroundMusic, StoppingGivesUpOnATrackThatNeverFinishesLoading) {
   make_playlist({20});
   const std::string fifo = folder_ + "/stuck.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   files_.push_back(fifo);
-  playlist[1] = fifo;
-  track_count = 2;
-  playlist[2].clear();
+  config_.playlist[1] = fifo;
+  config_.track_count = 2;
+  config_.playlist[2].clear();
   SharedLog log;
-  start_music();
+  start_music(music_, config_);
   // The writer end opens only once the music thread has the FIFO open for its load; held open,
   // it keeps the load waiting for bytes that never come.
   int writer = -1;
@@ -239,7 +240,7 @@ TEST_F(Music, StoppingGivesUpOnATrackThatNeverFinishesLoading) {
   }
   ASSERT_GE(writer, 0) << "the music thread never began to load the FIFO";
 
-  auto stopped = std::async(std::launch::async, stop_music);
+  auto stopped = std::async(std::launch::async, [this] { stop_music(music_); });
   const bool returned = stopped.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
   // The load ends now, on its own, and is thrown away. Bytes that are no track end it (SDL_mixer
   // loses the file's handle on an empty one).
@@ -248,17 +249,17 @@ TEST_F(Music, StoppingGivesUpOnATrackThatNeverFinishesLoading) {
   close(writer);
   stopped.wait();
   EXPECT_TRUE(returned) << "stop_music waited for the load";
-  EXPECT_EQ(current_music, nullptr);
+  EXPECT_EQ(music_.current, nullptr);
   for (const std::string& track : tracks_played(log.lines())) EXPECT_NE(track, fifo);
 }
 
-TEST_F(Music, AnEmptyPlaylistLeavesTheGameSilent) {
+TEST_F(BackgroundMusic, AnEmptyPlaylistLeavesTheGameSilent) {
   SharedLog log;
-  start_music();
+  start_music(music_, config_);
   const std::vector<std::string> lines = log.lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("No music loaded! ", 0), 0u) << lines[0];
-  EXPECT_FALSE(music_ok);
+  EXPECT_FALSE(music_.ok);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 

@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "platform/platform.h"
 
 const char* const TRACE_MARK = "~ ";

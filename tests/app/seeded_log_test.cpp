@@ -100,8 +100,10 @@ std::string play_seeded_game(const SeededGame& game, bool traced = false) {
   LogCapture log;
   std::unique_ptr<ScreenTrace> trace;
   if (traced) trace = std::make_unique<ScreenTrace>();
-  const int status = main_loop(table);
-  free_table_pictures();  // the game's last pass loaded them
+  Program program;
+  program.display = test_display();
+  const int status = main_loop(table, program);
+  free_table_pictures(program.display);  // the game's last pass loaded them
   trace.reset();
   EXPECT_EQ(status, 0) << game.title;
   return "==== " + std::string(game.title) + " ====\n" + mask_music_pointer(log.text());

@@ -14,8 +14,9 @@
 
 #include "app/config.h"
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "support.h"
 #include "table/cards.h"
 
@@ -84,25 +85,28 @@ constexpr double LIGHT_ENOUGH = 170;
 // Everything the table writes, at its place, as wide as the widest text it writes there.
 std::vector<TextPlace> table_text_places() {
   std::vector<TextPlace> places;
-  const int name = text_width(font_oblique, "Charlie");  // the pool's names have 3 to 7 letters
-  const int amount = text_width(font_oblique, "$-130");
+  const int name =
+      text_width(test_display().font_oblique, "Charlie");  // the pool's names have 3 to 7 letters
+  const int amount = text_width(test_display().font_oblique, "$-130");
   for (int k = 0; k < 7; ++k) {
     const std::string seat = "seat " + std::to_string(k + 1);
     places.push_back({seat + " name", opponent_name_pos[k], name});
     places.push_back({seat + " money", opponent_money_pos[k], amount});
     places.push_back({seat + " bet", opponent_bet_pos[k], amount});
   }
-  places.push_back({"pot", pot_text_pos, text_width(font_bold, "Pot:  $4000")});
-  places.push_back(
-      {"hands", {pot_text_pos.x - 5, pot_text_pos.y + 12}, text_width(font_bold, "Hands: 120")});
+  places.push_back({"pot", pot_text_pos, text_width(test_display().font_bold, "Pot:  $4000")});
+  places.push_back({"hands",
+                    {pot_text_pos.x - 5, pot_text_pos.y + 12},
+                    text_width(test_display().font_bold, "Hands: 120")});
   const char* stats[] = {"You", "$4000", "$-130"};
   for (int i = 0; i < 3; ++i)
-    places.push_back(
-        {std::string("human ") + stats[i], player_stats_pos[i], text_width(font_bold, "$4000")});
+    places.push_back({std::string("human ") + stats[i], player_stats_pos[i],
+                      text_width(test_display().font_bold, "$4000")});
   const Point y = button_label_pos[0], a = button_label_pos[1], b = button_label_pos[2];
-  places.push_back({"Y-Call", {y.x - 4, y.y}, text_width(font_oblique, "Y-Call $100")});
-  places.push_back({"A-Fold", {a.x - 7, a.y}, text_width(font_oblique, "A-Fold")});
-  places.push_back({"B-Check", {b.x - 7, b.y}, text_width(font_oblique, "B-Check")});
+  places.push_back(
+      {"Y-Call", {y.x - 4, y.y}, text_width(test_display().font_oblique, "Y-Call $100")});
+  places.push_back({"A-Fold", {a.x - 7, a.y}, text_width(test_display().font_oblique, "A-Fold")});
+  places.push_back({"B-Check", {b.x - 7, b.y}, text_width(test_display().font_oblique, "B-Check")});
   return places;
 }
 
@@ -125,7 +129,7 @@ TEST(ShippedPictures, EachButtonLabelStandsInsideItsTapArea) {
   };
   for (const Label& label : labels) {
     int w = 0, h = 0;
-    ASSERT_EQ(TTF_SizeText(font_oblique, label.text, &w, &h), 0);
+    ASSERT_EQ(TTF_SizeText(test_display().font_oblique, label.text, &w, &h), 0);
     EXPECT_TRUE(label.tap.contains(label.at) &&
                 label.tap.contains({label.at.x + w - 1, label.at.y + h - 1}))
         << label.text << " at (" << label.at.x << ", " << label.at.y << "), " << w << "x" << h
@@ -138,38 +142,29 @@ class ShippedFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_everything();
-    reopen();
     LogCapture quiet;
-    read_config();
-  }
-  void TearDown() override {
-    reopen();
-    reset_config();
-  }
-  static void reopen() {
-    config_stream.close();
-    config_stream.clear();
-    config_stream.open(CONFIG_PATH);
+    config = read_config_file(CONFIG_PATH);
   }
   std::vector<std::string> backgrounds() const {
     std::vector<std::string> files = {"background_velvet_table.png"};  // used without config
-    for (int i = 0; i < background_count; ++i) files.push_back(background_files[i]);
+    for (int i = 0; i < config.background_count; ++i) files.push_back(config.background_files[i]);
     return files;
   }
   std::vector<std::string> card_sets() const {
     std::vector<std::string> files = {"cards.gif"};  // used without config
-    for (int i = 0; i < card_set_count; ++i) files.push_back(card_set_files[i]);
+    for (int i = 0; i < config.card_set_count; ++i) files.push_back(config.card_set_files[i]);
     return files;
   }
+  Config config;
 };
 
 TEST_F(ShippedFiles, ConfigOffersMoreThanOneBackgroundAndTheDefaultsFirst) {
-  ASSERT_GE(background_count, 2);
-  ASSERT_GE(card_set_count, 1);
-  EXPECT_EQ(background_files[0], "back_velvet_table.png");
-  EXPECT_EQ(card_set_files[0], "cards_T8u2m5W.gif");
-  EXPECT_EQ("data/" + background_files[0], view_settings.background_path);
-  EXPECT_EQ("data/" + card_set_files[0], view_settings.card_set_path);
+  ASSERT_GE(config.background_count, 2);
+  ASSERT_GE(config.card_set_count, 1);
+  EXPECT_EQ(config.background_files[0], "back_velvet_table.png");
+  EXPECT_EQ(config.card_set_files[0], "cards_T8u2m5W.gif");
+  EXPECT_EQ("data/" + config.background_files[0], ViewSettings{}.background_path);
+  EXPECT_EQ("data/" + config.card_set_files[0], ViewSettings{}.card_set_path);
 }
 
 TEST_F(ShippedFiles, EveryBackgroundFillsTheScreenAndIsLightWhereTextStands) {
@@ -257,7 +252,7 @@ TEST(ShippedPictures, DealerMarkerLeavesTheBetReadableAndStaysOnScreen) {
   const Point bet = opponent_bet_pos[6];
   EXPECT_LE(bet.x + 20 + dealer.surface->w, 320);
   EXPECT_LE(bet.y + 5 + dealer.surface->h, opponent_card_pos[6].y);
-  const int clear = text_width(font_oblique, "$100") - 20;
+  const int clear = text_width(test_display().font_oblique, "$100") - 20;
   for (int y = 0; y < dealer.surface->h; ++y)
     for (int x = 0; x < clear; ++x) ASSERT_EQ(rgba_at(dealer.surface, x, y).a, 0) << x << "," << y;
 }
@@ -267,12 +262,12 @@ TEST(ShippedPictures, DealerMarkerLeavesTheBetReadableAndStaysOnScreen) {
 TEST(ShippedPictures, ResultPanelHoldsBothColumnsOnALightGround) {
   Picture panel(RESULTS_PATH);
   ASSERT_NE(panel.surface, nullptr);
-  const int widest_hand = text_width(font_oblique, "Straight Flush");
+  const int widest_hand = text_width(test_display().font_oblique, "Straight Flush");
   const std::vector<TextPlace> places = {
-      {"headline", {135 - 75, 25 - 20}, text_width(font_bold, "You lost!")},
-      {"left name", {90 - 75, 41 - 20}, text_width(font_oblique, "Charlie")},
+      {"headline", {135 - 75, 25 - 20}, text_width(test_display().font_bold, "You lost!")},
+      {"left name", {90 - 75, 41 - 20}, text_width(test_display().font_oblique, "Charlie")},
       {"left hand", {90 - 75, 53 - 20}, widest_hand},
-      {"right name", {175 - 75, 41 - 20}, text_width(font_oblique, "Charlie")},
+      {"right name", {175 - 75, 41 - 20}, text_width(test_display().font_oblique, "Charlie")},
       {"right hand", {175 - 75, 53 - 20}, widest_hand},
   };
   for (const TextPlace& place : places)
@@ -340,8 +335,9 @@ double ogg_seconds(const std::string& path) {
 }
 
 TEST_F(ShippedFiles, PlaylistHasAtLeastTwoVorbisTracksOfAMinuteOrMore) {
-  ASSERT_GE(track_count, 2);
-  for (int i = 0; i < track_count; ++i) EXPECT_GE(ogg_seconds(playlist[i]), 60.0) << playlist[i];
+  ASSERT_GE(config.track_count, 2);
+  for (int i = 0; i < config.track_count; ++i)
+    EXPECT_GE(ogg_seconds(config.playlist[i]), 60.0) << config.playlist[i];
 }
 
 }  // namespace

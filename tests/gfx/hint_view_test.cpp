@@ -20,7 +20,9 @@ class HintView : public TableFixture {
  protected:
   // The screen after the human's turn was drawn, pixel by pixel.
   std::vector<Rgb> turn_screen() {
-    SDL_TABLE_VIEW.human_asked(nullptr, table);
+    const TableLook look{display, view};
+    const TableView table_view = sdl_table_view(look);
+    table_view.human_asked(table_view.context, table);
     std::vector<Rgb> pixels;
     for (int y = 0; y < 240; ++y)
       for (int x = 0; x < 320; ++x) pixels.push_back(at(x, y));
@@ -29,7 +31,7 @@ class HintView : public TableFixture {
 };
 
 TEST_F(HintView, IsDrawnOnlyWhenOnAndOnlyInsideItsArea) {
-  ASSERT_NE(font_oblique, nullptr);
+  ASSERT_NE(display.font_oblique, nullptr);
   table.rules.seat_count = 8;
   table.state.betting_round = 3;
   for (int r = 0; r <= 3; ++r) deal_round(table, table.state.deck, r);
@@ -53,7 +55,7 @@ TEST_F(HintView, IsDrawnOnlyWhenOnAndOnlyInsideItsArea) {
 }
 
 TEST_F(HintView, EveryHandsNameAndTheWidestChanceFitTheArea) {
-  ASSERT_NE(font_oblique, nullptr);
+  ASSERT_NE(display.font_oblique, nullptr);
   Hint widest;
   widest.chance.share = 1;
   widest.chance.margin = 0.09;
@@ -61,11 +63,11 @@ TEST_F(HintView, EveryHandsNameAndTheWidestChanceFitTheArea) {
   widest.chance.margin = 0;
   texts.push_back(hint_chance_text(widest));
   for (int category = 0; category <= 8; ++category) texts.push_back(category_name(category));
-  const int line_height = TTF_FontLineSkip(font_oblique);
+  const int line_height = TTF_FontLineSkip(display.font_oblique);
   EXPECT_LE(line_height, hint_area.h / 2);  // two lines, one above the other
   for (const std::string& text : texts) {
     int w = 0, h = 0;
-    ASSERT_EQ(TTF_SizeText(font_oblique, text.c_str(), &w, &h), 0);
+    ASSERT_EQ(TTF_SizeText(display.font_oblique, text.c_str(), &w, &h), 0);
     EXPECT_LE(w, hint_area.w) << text;
   }
 }

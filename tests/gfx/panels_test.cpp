@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
 #include "gfx/table_draw.h"
+#include "gfx/text.h"
 #include "support.h"
 #include "table/cards.h"
 #include "table/table.h"
@@ -46,8 +47,8 @@ class Panel : public ::testing::TestWithParam<PanelCase> {
  protected:
   void SetUp() override {
     reset_everything();
-    ASSERT_NE(font_oblique, nullptr);
-    ASSERT_NE(font_bold, nullptr);
+    ASSERT_NE(display.font_oblique, nullptr);
+    ASSERT_NE(display.font_bold, nullptr);
     ASSERT_EQ(screen->format->BytesPerPixel, 2);
     for (int s = 1; s < MAX_SEATS; ++s) {
       table.state.seats[s].name = "Seat" + std::to_string(s);
@@ -59,13 +60,14 @@ class Panel : public ::testing::TestWithParam<PanelCase> {
   }
 
   Table table;
+  const Display display = test_display();
 };
 
 TEST_P(Panel, DrawsExactlyTheseTexts) {
   const PanelCase& c = GetParam();
-  TTF_Font* font = font_oblique;
+  TTF_Font* font = display.font_oblique;
   const std::string panel = c.panel;
-  if (panel == "Player Stats" || panel == "Money in Pot") font = font_bold;
+  if (panel == "Player Stats" || panel == "Money in Pot") font = display.font_bold;
   c.setup(table);
 
   clear_screen();
@@ -74,7 +76,7 @@ TEST_P(Panel, DrawsExactlyTheseTexts) {
   const auto wanted = screen_pixels();
 
   clear_screen();
-  draw_panel(table, c.panel, font);
+  draw_panel(display, table, c.panel, font);
   const auto drawn = screen_pixels();
 
   if (!c.expected.empty()) {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "support.h"
 
 namespace {
@@ -184,20 +185,20 @@ int dark_pixels(int x0, int y0, int x1, int y1) {
 }
 
 TEST_F(Primitives, TextIsDrawnBlackAtItsPlace) {
-  ASSERT_NE(font_bold, nullptr) << "the test needs data/FreeSansBold.ttf";
-  draw_text("Pot:  $500", 24, 142, font_bold);
+  ASSERT_NE(test_display().font_bold, nullptr) << "the test needs data/FreeSansBold.ttf";
+  draw_text("Pot:  $500", 24, 142, test_display().font_bold);
   EXPECT_GT(dark_pixels(24, 142, 100, 160), 20);
   EXPECT_EQ(dark_pixels(0, 0, 320, 140), 0);
 }
 
 TEST_F(Primitives, EmptyTextOrNoFontDrawsNothing) {
-  draw_text("", 10, 10, font_bold);
+  draw_text("", 10, 10, test_display().font_bold);
   draw_text("Hands: 3", 10, 10, nullptr);
   EXPECT_EQ(dark_pixels(0, 0, 120, 40), 0);
 }
 
 TEST_F(Primitives, TextRunningPastTheRightEdgeIsCut) {
-  draw_text("A long line of text that cannot fit", 300, 100, font_oblique);
+  draw_text("A long line of text that cannot fit", 300, 100, test_display().font_oblique);
   EXPECT_GT(dark_pixels(300, 100, 320, 115), 0);
 }
 
@@ -228,7 +229,7 @@ class TextPixels : public ::testing::TestWithParam<TextCase> {
 // pixels are those of SDL's blit of the kept picture over what was there.
 TEST_P(TextPixels, AreThoseOfSDLsBlitOverWhatIsUnderThem) {
   const TextCase& c = GetParam();
-  TTF_Font* font = c.bold ? font_bold : font_oblique;
+  TTF_Font* font = c.bold ? test_display().font_bold : test_display().font_oblique;
   ASSERT_NE(font, nullptr) << "the test needs the fonts in data/";
   SDL_Surface* expected = make_surface(320, 240, {0, 0, 0});
   for (int seed : {1, 1, 2, 1}) {
@@ -358,13 +359,13 @@ TEST_F(TextCache, ATextIsRenderedOnceAndDrawnTheSameEveryTime) {
   EXPECT_EQ(cached_text_count(), 1u);
   EXPECT_EQ(dark_pixels(0, 10, 120, 30), once);
   EXPECT_EQ(dark_pixels(0, 50, 120, 70), once);
-  draw_text("Pot:  $120", 0, 90, font_bold);  // another font is another text
+  draw_text("Pot:  $120", 0, 90, test_display().font_bold);  // another font is another text
   EXPECT_EQ(cached_text_count(), 2u);
 }
 
 TEST_F(TextCache, ClosingAFontDropsOnlyItsTextsAndANewFontDrawsAfresh) {
   draw_text("Hands: 3", 0, 10, font);
-  draw_text("Hands: 3", 0, 40, font_bold);
+  draw_text("Hands: 3", 0, 40, test_display().font_bold);
   const int small = inked_width(10, 30);
   close_font(font);
   EXPECT_EQ(font, nullptr);

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/text.h"
 #include "input/wait.h"
 #include "support.h"
 #include "table/cards.h"
@@ -23,8 +24,13 @@ class ShowdownTest : public ShowdownFixture {
   void SetUp() override {
     reset_everything();  // the joystick and the wait seam a test before may have left set
     ShowdownFixture::SetUp();
-    table.view = &SDL_TABLE_VIEW;
+    table.view = &table_view;
   }
+
+  Display display = test_display();  // no pictures: the panel and the cards draw nothing
+  ViewSettings view;
+  const TableLook look{display, view};
+  const TableView table_view = sdl_table_view(look);
 
   // The log lines the result screen writes, in order.
   static std::vector<std::string> screen_lines(const LogCapture& log) {
@@ -65,7 +71,7 @@ class ResultScreen : public ShowdownTest, public ::testing::WithParamInterface<R
 TEST_P(ResultScreen, ShowsTheHeadlineAndBothHands) {
   const ResultCase& c = GetParam();
   clear_screen();
-  draw_text(c.headline, X, Y, font_bold);
+  draw_text(c.headline, X, Y, display.font_bold);
   const auto expected_headline = headline_area();
 
   deal({c.holdings[0], c.holdings[1], c.holdings[2], NONE, NONE, NONE});
@@ -156,7 +162,7 @@ TEST_F(FinalWin, OnlyStartLeavesThePicture) {
 }
 
 TEST_F(FinalWin, WithoutAJoystickItStaysAWhileAndEndsTheGame) {
-  view_settings.game_speed = 30;
+  view.game_speed = 30;
   LogCapture log;
   showdown(table);
   EXPECT_EQ(pauses, (std::vector<Uint32>{5000, 3000}));

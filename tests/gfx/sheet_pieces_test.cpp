@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
+#include "gfx/pictures.h"
+#include "gfx/pieces.h"
+#include "gfx/text.h"
 #include "support.h"
 
 namespace {

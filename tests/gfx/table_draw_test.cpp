@@ -57,7 +57,7 @@ class RoundCards : public TableFixture, public ::testing::WithParamInterface<Rou
 
 TEST_P(RoundCards, DrawRoundCardsFollowsTheBettingRound) {
   table.state.betting_round = GetParam().round;
-  draw_round_cards(table);
+  draw_round_cards(display, table);
   expect_round_drawn();
 }
 
@@ -81,7 +81,7 @@ using TableDraw = TableFixture;
 TEST_F(TableDraw, EnemyCardsOnlyForSeatsAtTheTableAndInTheHand) {
   table.rules.seat_count = 5;
   table.state.seats[2].in_hand = false;
-  draw_region(table, "Enemy Cards");
+  draw_region(display, table, "Enemy Cards");
   for (int k = 1; k < MAX_SEATS; ++k) {
     const bool shown = k < 5 && k != 2;
     if (shown)
@@ -94,23 +94,23 @@ TEST_F(TableDraw, EnemyCardsOnlyForSeatsAtTheTableAndInTheHand) {
 
 TEST_F(TableDraw, BackgroundCoversTheScreenAndUnknownRegionsDrawNothing) {
   fill(screen, {0, 0, 320, 240}, {255, 255, 255});
-  draw_region(table, "Cards");
-  draw_region(table, "background");
+  draw_region(display, table, "Cards");
+  draw_region(display, table, "background");
   EXPECT_EQ(at(0, 0), on_screen({255, 255, 255}));
-  draw_region(table, "Background");
+  draw_region(display, table, "Background");
   EXPECT_EQ(at(0, 0), felt());
   EXPECT_EQ(at(319, 239), felt());
 }
 
 TEST_F(TableDraw, MissingPicturesLeaveTheScreenAsItWas) {
-  free_table_pictures();
+  free_table_pictures(display);
   table.state.betting_round = 3;
-  draw_region(table, "Background");
-  draw_round_cards(table);
-  draw_region(table, "Enemy Cards");
-  draw_panel(table, "Enemy Stats", nullptr);
+  draw_region(display, table, "Background");
+  draw_round_cards(display, table);
+  draw_region(display, table, "Enemy Cards");
+  draw_panel(display, table, "Enemy Stats", nullptr);
   table.state.seats[3].last_action = "Call";
-  draw_action_icons(table);
+  draw_action_icons(display, table, view.game_speed);
   EXPECT_EQ(at(225, 195), felt());
   EXPECT_EQ(at(87, 138), felt());
   EXPECT_EQ(at(11, 49), felt());
@@ -122,7 +122,7 @@ TEST_F(TableDraw, MissingPicturesLeaveTheScreenAsItWas) {
 TEST_F(TableDraw, TheHumansCardsOnScreenAreItsHoleCards) {
   deal_round(table, table.state.deck, 0);
   table.state.betting_round = 0;
-  draw_round_cards(table);
+  draw_round_cards(display, table);
   EXPECT_EQ(at(225, 195), on_screen(card_colour(table.state.seats[0].hole[0])));
   EXPECT_EQ(at(259, 195), on_screen(card_colour(table.state.seats[0].hole[1])));
 }
@@ -149,7 +149,7 @@ TEST_F(TableDraw, EachComputerSeatShowsTheIconOfItsLastAction) {
     table.state.seats[k].last_action = icon_seats[k - 1].last_action;
     table.state.seats[k].in_hand = icon_seats[k - 1].in_hand;
   }
-  draw_action_icons(table);
+  draw_action_icons(display, table, view.game_speed);
   for (int k = 1; k < MAX_SEATS; ++k) {
     const int x = ENEMY_CARD_X[k - 1] - 14;
     const Rgb* icon = icon_seats[k - 1].icon;
@@ -167,19 +167,19 @@ TEST_F(TableDraw, NoIconsForSeatsBeyondTheTableOrForTheHuman) {
   table.rules.seat_count = 3;
   for (int k = 1; k < MAX_SEATS; ++k) table.state.seats[k].last_action = "Call";
   table.state.seats[2].name = table.state.human_name;
-  draw_action_icons(table);
+  draw_action_icons(display, table, view.game_speed);
   expect_block(-3, 79, 40, 16, CALL_ICON, "icon of seat 1");
   for (int k = 2; k < MAX_SEATS; ++k)
     EXPECT_EQ(at(ENEMY_CARD_X[k - 1] + 6, 85), felt()) << "seat " << k;
 }
 
 TEST_F(TableDraw, PausesTwiceOnlyWhileTheHumanIsInTheHand) {
-  view_settings.game_speed = 150;
-  draw_action_icons(table);
+  view.game_speed = 150;
+  draw_action_icons(display, table, view.game_speed);
   EXPECT_EQ(pauses, (std::vector<Uint32>{150, 150}));
   pauses.clear();
   table.state.seats[0].in_hand = false;
-  draw_action_icons(table);
+  draw_action_icons(display, table, view.game_speed);
   EXPECT_TRUE(pauses.empty());
 }
 
@@ -199,7 +199,7 @@ TEST_P(DealerMarker, StandsBesideTheDealersBet) {
   table.state.dealer_seat = c.dealer;
   table.rules.seat_count = c.seat_count;
   LogCapture log;
-  draw_panel(table, "Enemy Stats", nullptr);
+  draw_panel(display, table, "Enemy Stats", nullptr);
   expect_block(c.x, c.y, 10, 10, DEALER_COLOUR, "dealer marker");
   EXPECT_EQ(log.text(), c.log);
 }
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Seats, DealerMarker,
 TEST_F(TableDraw, ADealerSeatOffTheTableDrawsNoMarker) {
   table.state.dealer_seat = 9;
   LogCapture log;
-  draw_panel(table, "Enemy Stats", nullptr);
+  draw_panel(display, table, "Enemy Stats", nullptr);
   for (int x = 0; x < 320; x += 1) ASSERT_EQ(at(x, 36), felt()) << "x " << x;
   EXPECT_EQ(log.text(), "Dealer: 9\n");
 }

@@ -54,29 +54,30 @@ class TableFixture : public ::testing::Test {
     for (int s = 0; s < MAX_SEATS; ++s) table.state.seats[s].name = "Seat" + std::to_string(s);
     table.state.seats[0].name = table.state.human_name;
 
-    cards_image = make_surface(13 * 27, 182, {255, 255, 255});
+    display.cards_image = make_surface(13 * 27, 182, {255, 255, 255});
     for (int column = 0; column < 13; ++column)
       for (int row = 0; row < 4; ++row)
-        fill(cards_image, {static_cast<Sint16>(27 * column), static_cast<Sint16>(39 * row), 27, 39},
+        fill(display.cards_image,
+             {static_cast<Sint16>(27 * column), static_cast<Sint16>(39 * row), 27, 39},
              face_colour(column, row));
-    fill(cards_image, {27, 156, 19, 26}, BACK_COLOUR);
+    fill(display.cards_image, {27, 156, 19, 26}, BACK_COLOUR);
 
-    background_image = make_surface(320, 240, FELT_COLOUR);
-    dealer_image = make_surface(10, 10, DEALER_COLOUR);
+    display.background_image = make_surface(320, 240, FELT_COLOUR);
+    display.dealer_image = make_surface(10, 10, DEALER_COLOUR);
 
     // Filled in this order the check icon (from y 30) covers the raise icon's last two rows,
     // as in the real sheet.
-    action_icons_image = make_surface(292, 64, {255, 255, 255});
-    fill(action_icons_image, {252, 0, 40, 16}, OUT_ICON);
-    fill(action_icons_image, {252, 16, 40, 16}, RAISE_ICON);
-    fill(action_icons_image, {252, 30, 40, 16}, CHECK_ICON);
-    fill(action_icons_image, {252, 48, 40, 16}, CALL_ICON);
+    display.action_icons_image = make_surface(292, 64, {255, 255, 255});
+    fill(display.action_icons_image, {252, 0, 40, 16}, OUT_ICON);
+    fill(display.action_icons_image, {252, 16, 40, 16}, RAISE_ICON);
+    fill(display.action_icons_image, {252, 30, 40, 16}, CHECK_ICON);
+    fill(display.action_icons_image, {252, 48, 40, 16}, CALL_ICON);
 
     fill(screen, {0, 0, 320, 240}, FELT_COLOUR);
   }
 
   void TearDown() override {
-    free_table_pictures();
+    free_table_pictures(display);
     pause_function = [](Uint32) {};
   }
 
@@ -108,6 +109,8 @@ class TableFixture : public ::testing::Test {
   static std::vector<Uint32> pauses;
 
   Table table;
+  Display display = test_display();  // the fixture pictures below, the test program's fonts
+  ViewSettings view;
 };
 
 inline std::vector<Uint32> TableFixture::pauses;

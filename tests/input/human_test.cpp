@@ -29,7 +29,7 @@ class HumanTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_everything();
-    table.view = &SDL_TABLE_VIEW;
+    table.view = &table_view;
   }
 
   // Answers each wait at the human's turn with the next pass of buttons.
@@ -47,6 +47,10 @@ class HumanTest : public ::testing::Test {
   std::vector<std::vector<int>> scripted;
   size_t passes_used = 0;
 
+  Display display = test_display();
+  ViewSettings view;
+  const TableLook look{display, view};
+  const TableView table_view = sdl_table_view(look);
   Table table;
 };
 
@@ -190,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Volume, VolumeWhileWaiting, ::testing::ValuesIn(VOLUME_
 TEST_F(HumanTest, PressesDuringThePausesDoNotActAtTheNextTurn) {
   joystick_present = true;
   keys_act_as_pad = true;
-  view_settings.game_speed = 10;
+  view.game_speed = 10;
   static int pauses = 0;
   pauses = 0;
   pause_function = [](Uint32) {
@@ -240,11 +244,11 @@ TEST_F(HumanTest, PressesDuringThePausesDoNotActAtTheNextTurn) {
 TEST_F(HumanTest, RedrawsTheTableBeforeWaiting) {
   joystick_present = true;
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 0));
-  background_image = make_surface(320, 240, {0, 0, 255});
+  display.background_image = make_surface(320, 240, {0, 0, 255});
   press({{12}});
   human_action(table);
-  SDL_FreeSurface(background_image);
-  background_image = nullptr;
+  SDL_FreeSurface(display.background_image);
+  display.background_image = nullptr;
   EXPECT_EQ(pixel_at(screen, 2, 2), (Rgb{0, 0, 255}));
 }
 

@@ -49,13 +49,16 @@ class Menu : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_everything();
-    background_files[0] = "back_a.png";
-    background_files[1] = "back_b.png";
-    background_count = 2;
-    card_set_files[0] = "cards_a.gif";
-    card_set_files[1] = "cards_b.gif";
-    card_set_files[2] = "cards_c.gif";
-    card_set_count = 3;
+    Config& config = program.config;
+    config.background_files[0] = "back_a.png";
+    config.background_files[1] = "back_b.png";
+    config.background_count = 2;
+    config.card_set_files[0] = "cards_a.gif";
+    config.card_set_files[1] = "cards_b.gif";
+    config.card_set_files[2] = "cards_c.gif";
+    config.card_set_count = 3;
+    program.display = test_display();
+    register_shutdown_steps(program);  // as start-up does: START shuts the program down
   }
   void TearDown() override { reset_everything(); }
 
@@ -74,12 +77,16 @@ class Menu : public ::testing::Test {
       for (int button : passes[next]) push_button(button);
       ++next;
     };
-    choose_next_game(rules);
+    choose();
     before_wait = nullptr;
     EXPECT_EQ(next, passes.size()) << "the menu ended before every pass was handled";
   }
 
-  Rules rules;  // what the menu chose for the next game
+  // Runs the menu until a game is chosen, as the main loop does.
+  void choose() { choose_next_game(program.config, program.display, rules, program.view); }
+
+  Program program;  // the menu's lists; the view settings it chose for the next game
+  Rules rules;      // what the menu chose for the next game
 };
 
 struct MenuCase {
@@ -148,10 +155,10 @@ TEST_P(MenuCases, SetsTheNextGame) {
   const MenuCase& c = GetParam();
   visit(c.passes);
   EXPECT_EQ(rules.seat_count, c.seats);
-  EXPECT_EQ(view_settings.game_speed, c.speed);
+  EXPECT_EQ(program.view.game_speed, c.speed);
   EXPECT_EQ(rules.elimination_mode, c.elimination);
-  EXPECT_EQ(view_settings.background_path, c.background);
-  EXPECT_EQ(view_settings.card_set_path, c.card_set);
+  EXPECT_EQ(program.view.background_path, c.background);
+  EXPECT_EQ(program.view.card_set_path, c.card_set);
   EXPECT_EQ(music_volume, c.volume);
 }
 
@@ -160,15 +167,15 @@ INSTANTIATE_TEST_SUITE_P(Presses, MenuCases, ::testing::ValuesIn(MENU_CASES),
 
 TEST_F(Menu, EveryVisitStartsFromTheDefaultsAgain) {
   visit({{RIGHT}, {A}, {DOWN}, {A}, {DOWN}, {A}, {A}, {DOWN}, {Y}, {VOL_UP}, {LEFT}, {DOWN}, {B}});
-  ASSERT_EQ(view_settings.background_path, "data/back_b.png");
-  ASSERT_EQ(view_settings.game_speed, 500);
+  ASSERT_EQ(program.view.background_path, "data/back_b.png");
+  ASSERT_EQ(program.view.game_speed, 500);
   ASSERT_EQ(rules.seat_count, 7);
   visit({{B}});
   EXPECT_EQ(rules.seat_count, 8);
-  EXPECT_EQ(view_settings.game_speed, 150);
+  EXPECT_EQ(program.view.game_speed, 150);
   EXPECT_FALSE(rules.elimination_mode);
-  EXPECT_EQ(view_settings.background_path, "data/back_a.png");
-  EXPECT_EQ(view_settings.card_set_path, "data/cards_a.gif");
+  EXPECT_EQ(program.view.background_path, "data/back_a.png");
+  EXPECT_EQ(program.view.card_set_path, "data/cards_a.gif");
   EXPECT_EQ(music_volume, 60);  // the volume is the one thing kept
 }
 
@@ -189,21 +196,21 @@ TEST_F(Menu, RShowsTheNumbersAndTheMenuGoesOnAsItWas) {
       push_button(B);
     }
   };
-  choose_next_game(rules);
+  choose();
   before_wait = nullptr;
   EXPECT_EQ(sites, (std::vector<WaitSite>{WaitSite::Menu, WaitSite::Result, WaitSite::Menu}));
   // The numbers' paper colour, as the screen's pixel format keeps it.
   Uint8 r, g, b;
   SDL_GetRGB(SDL_MapRGB(screen->format, 236, 228, 206), screen->format, &r, &g, &b);
   EXPECT_EQ(numbers_paper, (Rgb{r, g, b}));
-  EXPECT_EQ(view_settings.background_path, "data/back_b.png") << "the A before R still counts";
+  EXPECT_EQ(program.view.background_path, "data/back_b.png") << "the A before R still counts";
 }
 
 TEST_F(Menu, EmptyListsStartTheGameWithTheBareFolder) {
-  reset_config();
+  program.config = Config{};
   visit({{RIGHT}, {A}, {DOWN}, {A}, {LEFT}, {B}});
-  EXPECT_EQ(view_settings.background_path, "data/");
-  EXPECT_EQ(view_settings.card_set_path, "data/");
+  EXPECT_EQ(program.view.background_path, "data/");
+  EXPECT_EQ(program.view.card_set_path, "data/");
 }
 
 TEST_F(Menu, LogsEachButtonByItsName) {
@@ -236,11 +243,11 @@ TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
     }
   };
   LogCapture log;
-  choose_next_game(rules);
+  choose();
   before_wait = nullptr;
 
   EXPECT_EQ(sites, (std::vector<WaitSite>{WaitSite::Menu, WaitSite::Splash, WaitSite::Menu}));
-  EXPECT_EQ(view_settings.background_path, "data/back_a.png")
+  EXPECT_EQ(program.view.background_path, "data/back_a.png")
       << "the fresh visit forgot the first one's A";
   EXPECT_FALSE(rules.elimination_mode);
   EXPECT_EQ(music_volume, 50) << "VolUp behind START was handled";
@@ -430,7 +437,7 @@ TEST_F(Launcher, MenuThenAGameThenTheMenuAgainThenTheLauncher) {
         joystick_present = true;
         before_wait = answer_every_wait;
         Table table;
-        main_loop(table);
+        main_loop(table, program);
       },
       ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
       "\\(menu visit 1\\)\nB Pressed\n.*\\(START in the hand\\).*\\(menu visit 2\\)\n"
@@ -447,7 +454,7 @@ TEST_F(Launcher, OnTheDesktopTheKeysPlayMenuThenAGameThenTheMenuAgainThenTheEnd)
         press = press_as_key;
         before_wait = answer_every_wait;
         Table table;
-        main_loop(table);
+        main_loop(table, program);
       },
       ::testing::ExitedWithCode(0),
       // Esc in the menu asks first: the second Esc quits.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
+#include "gfx/pictures.h"
 #include "input/wait.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"
@@ -71,7 +71,7 @@ TEST_P(Offer, IsAnsweredByEveryInputOfTheScreen) {
     ASSERT_LT(next, answer.passes.size()) << "the offer waited again";
     answer.passes[next++]();
   };
-  EXPECT_EQ(offer_to_go_on("Hand 3, 8 seats, elimination"), answer.goes_on);
+  EXPECT_EQ(offer_to_go_on(test_display(), "Hand 3, 8 seats, elimination"), answer.goes_on);
   EXPECT_EQ(next, answer.passes.size());
 }
 
@@ -97,7 +97,7 @@ TEST(OfferPanel, ShowsNoDividerDownTheMiddle) {
           << "row " << y << " of the panel";
     push_button(BUTTON_B);
   };
-  EXPECT_TRUE(offer_to_go_on("Hand 3, 8 seats, elimination"));
+  EXPECT_TRUE(offer_to_go_on(test_display(), "Hand 3, 8 seats, elimination"));
   reset_everything();
 }
 

@@ -202,8 +202,9 @@ Point middle(const Area& area) {
   return {area.x + area.w / 2, area.y + area.h / 2};
 }
 
-// The visit's one table.
+// The visit's one table, and its program (the child's own, while it plays).
 Table mouse_table;
+Program* mouse_program = nullptr;
 
 void answer_by_mouse(WaitSite site) {
   static int menu_taps = 0, turns = 0, waits = 0;
@@ -230,8 +231,9 @@ void answer_by_mouse(WaitSite site) {
       return click_at(middle(menu_row_tap_areas[5]));
     case WaitSite::HumanTurn:
       if (++turns == 1) {
-        std::cout << "(" << mouse_table.rules.seat_count << " seats, " << view_settings.game_speed
-                  << " ms, elimination " << mouse_table.rules.elimination_mode << ")" << std::endl;
+        std::cout << "(" << mouse_table.rules.seat_count << " seats, "
+                  << mouse_program->view.game_speed << " ms, elimination "
+                  << mouse_table.rules.elimination_mode << ")" << std::endl;
         return click_at(button_label_pos[1]);  // A-Fold
       }
       if (result_seen) {
@@ -261,8 +263,12 @@ TEST_F(MouseVisit, SplashMenuFoldResultAndBackToTheMenu) {
         joystick_present = true;  // as start-up sets it when the keys play the pad
         keys_act_as_pad = true;
         before_wait = answer_by_mouse;
+        Program program;
+        program.display = test_display();
+        register_shutdown_steps(program);  // as start-up does
+        mouse_program = &program;
         show_splash();
-        main_loop(mouse_table);
+        main_loop(mouse_table, program);
       },
       ::testing::ExitedWithCode(0),
       "\\(splash\\)\n"

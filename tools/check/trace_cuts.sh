@@ -31,47 +31,47 @@ cuts=$(grep -v '^#' <<'EOF'
 # The table view's moments
 src/gfx/table_view.cpp|drop|flip_screen();
 src/gfx/table_view.cpp|double|flip_screen();
-src/gfx/table_view.cpp|drop|draw_region("Background");@1
+src/gfx/table_view.cpp|drop|draw_region(look_of(context).display, table, "Background");
 src/gfx/table_view.cpp|drop|flip(); within void game_opened(
 src/gfx/table_view.cpp|double|flip(); within void game_opened(
-src/gfx/table_view.cpp|drop|draw_region("Background");@2
-src/gfx/table_view.cpp|double|draw_region("Background");@2
-src/gfx/table_view.cpp|drop|draw_panel("Buttons", font_oblique);@2
-src/gfx/table_view.cpp|after|draw_panel("Buttons", font_oblique);@2|log_line("Drawn backgrounds & Buttons");
-src/gfx/table_view.cpp|double|draw_panel("Player Stats", font_bold);@2
-src/gfx/table_view.cpp|drop|draw_panel("Enemy Stats", font_oblique);@2
-src/gfx/table_view.cpp|drop|draw_region("Enemy Cards");@1
-src/gfx/table_view.cpp|after|draw_region("Enemy Cards");@1|log_line("Drawn enemy cards");
+src/gfx/table_view.cpp|drop|draw_region(display, table, "Background");
+src/gfx/table_view.cpp|double|draw_region(display, table, "Background");
+src/gfx/table_view.cpp|drop|draw_panel(display, table, "Buttons", display.font_oblique);@2
+src/gfx/table_view.cpp|after|draw_panel(display, table, "Buttons", display.font_oblique);@2|log_line("Drawn backgrounds & Buttons");
+src/gfx/table_view.cpp|double|draw_panel(display, table, "Player Stats", display.font_bold);@2
+src/gfx/table_view.cpp|drop|draw_panel(display, table, "Enemy Stats", display.font_oblique);@2
+src/gfx/table_view.cpp|drop|draw_region(display, table, "Enemy Cards");
+src/gfx/table_view.cpp|after|draw_region(display, table, "Enemy Cards");|log_line("Drawn enemy cards");
 src/gfx/table_view.cpp|drop|flip(); within void hand_opened(
 src/gfx/table_view.cpp|double|flip(); within void hand_opened(
-src/gfx/table_view.cpp|drop|draw_region("Background");@3
-src/gfx/table_view.cpp|drop|draw_round_cards();@1
-src/gfx/table_view.cpp|double|draw_round_cards();@1
-src/gfx/table_view.cpp|drop|draw_panels();@1
-src/gfx/table_view.cpp|double|draw_region("Enemy Cards");@2
-src/gfx/table_view.cpp|before|draw_region("Enemy Cards");@2|draw_panels();@1
-src/gfx/table_view.cpp|drop|draw_action_icons();@1
-src/gfx/table_view.cpp|double|draw_action_icons();@1
-src/gfx/table_view.cpp|drop|round_dealt(betting_round);
-src/gfx/table_view.cpp|drop|draw_panel("Money in Pot", font_bold);@1
-src/gfx/table_view.cpp|after|draw_panel("Buttons", font_oblique);@1|draw_panel("Enemy Stats", font_oblique);@1
-src/gfx/table_view.cpp|drop|draw_region("Background");@4
-src/gfx/table_view.cpp|drop|draw_panels();@2
-src/gfx/table_view.cpp|double|draw_panels();@2
-src/gfx/table_view.cpp|drop|draw_region("Enemy Cards");@3
-src/gfx/table_view.cpp|before|draw_round_cards();@2|draw_region("Enemy Cards");@3
-src/gfx/table_view.cpp|drop|draw_action_icons();@2
+src/gfx/table_view.cpp|drop|draw_region(look.display, table, "Background");@1
+src/gfx/table_view.cpp|drop|draw_round_cards(look.display, table);@1
+src/gfx/table_view.cpp|double|draw_round_cards(look.display, table);@1
+src/gfx/table_view.cpp|drop|draw_panels(look.display, table);@1
+src/gfx/table_view.cpp|double|draw_region(look.display, table, "Enemy Cards");@1
+src/gfx/table_view.cpp|before|draw_region(look.display, table, "Enemy Cards");@1|draw_panels(look.display, table);@1
+src/gfx/table_view.cpp|drop|draw_action_icons(look.display, table, look.view.game_speed);@1
+src/gfx/table_view.cpp|double|draw_action_icons(look.display, table, look.view.game_speed);@1
+src/gfx/table_view.cpp|drop|draw_turn(look_of(context), table);@2
+src/gfx/table_view.cpp|drop|draw_panel(display, table, "Money in Pot", display.font_bold);@1
+src/gfx/table_view.cpp|after|draw_panel(display, table, "Buttons", display.font_oblique);@1|draw_panel(display, table, "Enemy Stats", display.font_oblique);@1
+src/gfx/table_view.cpp|drop|draw_region(look.display, table, "Background");@2
+src/gfx/table_view.cpp|drop|draw_panels(look.display, table);@2
+src/gfx/table_view.cpp|double|draw_panels(look.display, table);@2
+src/gfx/table_view.cpp|drop|draw_region(look.display, table, "Enemy Cards");@2
+src/gfx/table_view.cpp|before|draw_round_cards(look.display, table);@2|draw_region(look.display, table, "Enemy Cards");@2
+src/gfx/table_view.cpp|drop|draw_action_icons(look.display, table, look.view.game_speed);@2
 # The result panel
-src/gfx/table_view.cpp|drop|blit_at(PANEL_X, PANEL_Y, results_image, screen);
-src/gfx/table_view.cpp|double|blit_at(PANEL_X, PANEL_Y, results_image, screen);
+src/gfx/table_view.cpp|drop|blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
+src/gfx/table_view.cpp|double|blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
 src/gfx/table_view.cpp|drop|draw_text(panel.headline
 src/gfx/table_view.cpp|double|draw_text(panel.headline
-src/gfx/table_view.cpp|before|draw_text(panel.headline|blit_at(PANEL_X, PANEL_Y, results_image, screen);
-src/gfx/table_view.cpp|drop|draw_column(0, LEFT_X, panel.human_hand);
-src/gfx/table_view.cpp|drop|draw_column(panel.opponent_seat
-src/gfx/table_view.cpp|drop|draw_text(seats[s].name
-src/gfx/table_view.cpp|double|draw_text(hand, x, HAND_NAME_Y
-src/gfx/table_view.cpp|after|draw_text(hand, x, HAND_NAME_Y|log_line("Art of hand blitted.");
+src/gfx/table_view.cpp|before|draw_text(panel.headline|blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
+src/gfx/table_view.cpp|drop|draw_column(display, table.state.seats[0], LEFT_X, panel.human_hand);
+src/gfx/table_view.cpp|drop|draw_column(display, table.state.seats[panel.opponent_seat]
+src/gfx/table_view.cpp|drop|draw_text(fitted_text(seat.name
+src/gfx/table_view.cpp|double|draw_text(fitted_text(hand, font, width), x, HAND_NAME_Y
+src/gfx/table_view.cpp|after|draw_text(fitted_text(hand, font, width), x, HAND_NAME_Y|log_line("Art of hand blitted.");
 src/gfx/table_view.cpp|drop|blit_at(x + i * SECOND_CARD_DX
 src/gfx/table_view.cpp|double|blit_at(x + i * SECOND_CARD_DX
 src/gfx/table_view.cpp|drop|flip(); within void result_shown(
@@ -86,42 +86,42 @@ src/gfx/table_view.cpp|drop|blit_at(0, 0, won, screen);
 src/gfx/table_view.cpp|double|blit_at(0, 0, won, screen);
 src/gfx/table_view.cpp|drop|flip(); within void final_win(
 src/gfx/table_view.cpp|double|flip(); within void final_win(
-src/gfx/table_view.cpp|drop|pause_ms(static_cast<Uint32>(game_speed * 100));
-src/gfx/table_view.cpp|double|pause_ms(static_cast<Uint32>(game_speed * 100));
+src/gfx/table_view.cpp|drop|pause_ms(static_cast<Uint32>(look_of(context).view.game_speed * 100));
+src/gfx/table_view.cpp|double|pause_ms(static_cast<Uint32>(look_of(context).view.game_speed * 100));
 # The table drawing
 src/gfx/table_draw.cpp|drop|blit_at(at.x, at.y, cards_image, screen, &clip);@1
 src/gfx/table_draw.cpp|double|blit_at(at.x, at.y, cards_image, screen, &clip);@1
-src/gfx/table_draw.cpp|drop|blit_at(0, 0, background_image, screen);
-src/gfx/table_draw.cpp|double|blit_at(0, 0, background_image, screen);
-src/gfx/table_draw.cpp|drop|draw_card(cards[HOLE_CARD_POSITIONS[0][0]]
-src/gfx/table_draw.cpp|double|draw_card(cards[HOLE_CARD_POSITIONS[0][1]]
-src/gfx/table_draw.cpp|after|draw_card(cards[HOLE_CARD_POSITIONS[0][0]]|draw_card(cards[HOLE_CARD_POSITIONS[0][1]]
-src/gfx/table_draw.cpp|drop|draw_community(cards, 0, 2);
-src/gfx/table_draw.cpp|double|draw_community(cards, 0, 2);
-src/gfx/table_draw.cpp|drop|draw_community(cards, 3, 3);
-src/gfx/table_draw.cpp|drop|draw_community(cards, 4, 4);
-src/gfx/table_draw.cpp|double|draw_community(cards, 4, 4);
-src/gfx/table_draw.cpp|drop|blit_at(at.x, at.y, cards_image, screen, &clip);@2
-src/gfx/table_draw.cpp|double|blit_at(at.x, at.y, cards_image, screen, &clip);@2
-src/gfx/table_draw.cpp|drop|if (region) draw_region_of(region, cards);
+src/gfx/table_draw.cpp|drop|blit_at(0, 0, display.background_image, screen);
+src/gfx/table_draw.cpp|double|blit_at(0, 0, display.background_image, screen);
+src/gfx/table_draw.cpp|drop|draw_card(display.cards_image, cards[HOLE_CARD_POSITIONS[0][0]]
+src/gfx/table_draw.cpp|double|draw_card(display.cards_image, cards[HOLE_CARD_POSITIONS[0][1]]
+src/gfx/table_draw.cpp|after|draw_card(display.cards_image, cards[HOLE_CARD_POSITIONS[0][0]]|draw_card(display.cards_image, cards[HOLE_CARD_POSITIONS[0][1]]
+src/gfx/table_draw.cpp|drop|draw_community(display.cards_image, cards, 0, 2);
+src/gfx/table_draw.cpp|double|draw_community(display.cards_image, cards, 0, 2);
+src/gfx/table_draw.cpp|drop|draw_community(display.cards_image, cards, 3, 3);
+src/gfx/table_draw.cpp|drop|draw_community(display.cards_image, cards, 4, 4);
+src/gfx/table_draw.cpp|double|draw_community(display.cards_image, cards, 4, 4);
+src/gfx/table_draw.cpp|drop|blit_at(at.x, at.y, display.cards_image, screen, &clip);
+src/gfx/table_draw.cpp|double|blit_at(at.x, at.y, display.cards_image, screen, &clip);
+src/gfx/table_draw.cpp|drop|if (region) draw_region_of(display, table, region, cards);
 src/gfx/table_draw.cpp|drop|draw_text("Y-Check"
 src/gfx/table_draw.cpp|double|draw_text("Y-Call $"
 # ("B-Bet" is left out: a played hand never draws it, as the blinds are posted before the
 # table is first drawn; the panel tests cover it.)
-src/gfx/table_draw.cpp|drop|draw_text("B-Raise"
-src/gfx/table_draw.cpp|double|draw_text(to_call > 0 ? "B-Call" : "B-Check"
+src/gfx/table_draw.cpp|drop|draw_text(bet.text, b_label.x + bet.dx
+src/gfx/table_draw.cpp|double|draw_text(bet.text, b_label.x + bet.dx
 src/gfx/table_draw.cpp|drop|draw_text("A-Fold"
 src/gfx/table_draw.cpp|double|draw_text("A-Fold"
-src/gfx/table_draw.cpp|before|draw_text("A-Fold"|if (to_call <= 0)
-src/gfx/table_draw.cpp|drop|draw_text(human_name
+src/gfx/table_draw.cpp|before|draw_text("A-Fold"|if (offer.to_call <= 0)
+src/gfx/table_draw.cpp|drop|draw_text(table.state.human_name
 src/gfx/table_draw.cpp|double|draw_text("$" + amount_text(human.money)
-src/gfx/table_draw.cpp|before|draw_text("$" + amount_text(human.bet)|draw_text(human_name
+src/gfx/table_draw.cpp|before|draw_text("$" + amount_text(human.bet)|draw_text(table.state.human_name
 src/gfx/table_draw.cpp|drop|draw_text("Pot:  $"
 src/gfx/table_draw.cpp|double|draw_text("Hands: "
-src/gfx/table_draw.cpp|drop|draw_text(seat.name, name.x, name.y, font);@1
+src/gfx/table_draw.cpp|drop|draw_text(shown_name, name.x, name.y, font);@1
 src/gfx/table_draw.cpp|double|draw_text("$" + amount_text(seat.money)
 src/gfx/table_draw.cpp|drop|draw_text("$" + amount_text(seat.bet)
-src/gfx/table_draw.cpp|drop|draw_text(seat.name, name.x, name.y, font);@2
+src/gfx/table_draw.cpp|drop|draw_text(shown_name, name.x, name.y, font);@2
 src/gfx/table_draw.cpp|drop|draw_text("Out!"
 src/gfx/table_draw.cpp|double|draw_text("Out!"
 src/gfx/table_draw.cpp|drop|blit_at(human_bet.x + DEALER_OFFSET.x
@@ -141,11 +141,8 @@ src/gfx/table_draw.cpp|after|flip_screen();|if (human_plays) pause_ms(game_speed
 # The menu
 src/input/menu.cpp|drop|blit_at(0, 0, menu_picture, screen);
 src/input/menu.cpp|double|blit_at(0, 0, menu_picture, screen);
-src/input/menu.cpp|drop|draw_text(background,
-src/input/menu.cpp|double|draw_text(card_set,
-src/input/menu.cpp|drop|draw_text(SPEED_NAMES[menu.speed]
-src/input/menu.cpp|drop|draw_text(SEAT_TEXTS[menu.seats]
-src/input/menu.cpp|before|draw_text(SEAT_TEXTS[menu.seats]|draw_text(SPEED_NAMES[menu.speed]
+src/input/menu.cpp|drop|draw_text(values[i], menu_value_pos[i].x
+src/input/menu.cpp|double|draw_text(values[i], menu_value_pos[i].x
 src/input/menu.cpp|drop|blit_at(selector.x, selector.y, selector_picture, screen);
 src/input/menu.cpp|double|blit_at(selector.x, selector.y, selector_picture, screen);
 src/input/menu.cpp|after|blit_at(0, 0, menu_picture, screen);|blit_at(selector.x, selector.y, selector_picture, screen);

@@ -32,11 +32,12 @@
 #include "app/config.h"
 #include "app/game.h"
 #include "gfx/display.h"
-#include "gfx/draw.h"
 #include "gfx/layout.h"
 #include "gfx/numbers_view.h"
+#include "gfx/pictures.h"
 #include "gfx/table_draw.h"
 #include "gfx/table_view.h"
+#include "gfx/text.h"
 #include "input/menu.h"
 #include "input/wait.h"
 #include "lib/png.h"
@@ -93,8 +94,12 @@ const char* const COMPUTER_NAMES[] = {"Bernd", "Heike", "Jonas", "Mira", "Ulf", 
 // The deck of a scene comes from --seed and the scene's hand count, so scenes differ.
 unsigned chosen_seed = 7;
 
-// The table of the scene being drawn.
+// The table of the scene being drawn, and the program as start-up leaves it (its display, view
+// settings and configuration), which the table view draws with.
 Table table;
+Program program;
+const TableLook look{program.display, program.view};
+const TableView table_view = sdl_table_view(look);
 
 // The bet level each betting round starts from: the blinds, then a raise or two per round.
 constexpr int LEVEL_AT_ROUND[4] = {10, 30, 50, 90};
@@ -102,13 +107,13 @@ constexpr int RAISE_STEP[4] = {10, 10, 20, 20};
 
 void set_up_table(const Scene& scene) {
   table = Table{};
-  table.view = &SDL_TABLE_VIEW;  // the showdown scenes show their result through it
+  table.view = &table_view;  // the showdown scenes show their result through it
   table.rules.seat_count = scene.seats;
   table.rules.elimination_mode = scene.elimination;
   table.state.dealer_seat = scene.dealer;
   table.state.betting_round = scene.round;
   table.state.hands_played = scene.hands;
-  view_settings.game_speed = 0;
+  program.view.game_speed = 0;
   pause_function = [](Uint32) {};
 
   build_card_table(table.state.card_table);
@@ -168,20 +173,21 @@ void set_up_table(const Scene& scene) {
 // round's cards, the four panels, the computer seats' cards and the action icons (which flip).
 void draw_table() {
   for (int r = 0; r <= table.state.betting_round; ++r) deal_round(table, table.state.deck, r);
-  SDL_TABLE_VIEW.round_dealt(nullptr, table, table.state.betting_round);
+  table_view.round_dealt(table_view.context, table, table.state.betting_round);
 }
 
 // The table drawn with another background and card set; the usual pictures come back after.
 template <const char* BACKGROUND, const char* CARD_SET>
 void draw_table_with() {
-  const std::string background = view_settings.background_path, cards = view_settings.card_set_path;
-  view_settings.background_path = BACKGROUND;
-  view_settings.card_set_path = CARD_SET;
-  load_table_pictures();
+  const std::string background = program.view.background_path, cards = program.view.card_set_path;
+  program.view.background_path = BACKGROUND;
+  program.view.card_set_path = CARD_SET;
+  load_table_pictures(program.display, program.view);
   draw_table();
-  view_settings.background_path = background;
-  view_settings.card_set_path = cards;
-  load_table_pictures();  // loading draws nothing: the screen keeps this scene
+  program.view.background_path = background;
+  program.view.card_set_path = cards;
+  load_table_pictures(program.display,
+                      program.view);  // loading draws nothing: the screen keeps this scene
 }
 const char GREEN_BAIZE[] = "data/back_green_baize.png";
 const char MIDNIGHT_BLUE[] = "data/back_midnight_blue.png";
@@ -258,7 +264,7 @@ void draw_hint_turn() {
   for (int r = 0; r <= table.state.betting_round; ++r) deal_round(table, table.state.deck, r);
   table.hints = {true, SAMPLES};
   show_hint(table);
-  SDL_TABLE_VIEW.human_asked(nullptr, table);
+  table_view.human_asked(table_view.context, table);
 }
 
 void draw_splash() {
@@ -283,7 +289,7 @@ GameNumbers numbers_of_game(int number, unsigned seed, const std::string& letter
 void draw_numbers_screen() {
   const GameNumbers first = numbers_of_game(1, 500, std::string(60, 'f') + "cbcc");
   const GameNumbers second = numbers_of_game(2, 900, "ccbfffkcfcffbcfffffcccfffcfffckfbfffffc");
-  draw_numbers(second, all_games({first, second}));
+  draw_numbers(program.display, second, all_games({first, second}));
 }
 
 // The menu, driven by button presses pushed from the wait's test seam: the presses of the scene
@@ -298,7 +304,7 @@ enum MenuButton { UP = 0, LEFT = 2, DOWN = 4, RIGHT = 6, A = 12, B = 13, Y = 14 
 
 template <int... PRESSES>
 void draw_menu_after() {
-  const std::string background = view_settings.background_path, cards = view_settings.card_set_path;
+  const std::string background = program.view.background_path, cards = program.view.card_set_path;
   const int presses[] = {-1, PRESSES...};  // -1, skipped below, keeps the array from being empty
   SDL_Surface* kept = nullptr;
   bool pressed = false;
@@ -313,10 +319,10 @@ void draw_menu_after() {
     push_button(LEFT);
     push_button(B);
   };
-  choose_next_game(table.rules);
+  choose_next_game(program.config, program.display, table.rules, program.view);
   before_wait = nullptr;
-  view_settings.background_path = background;
-  view_settings.card_set_path = cards;
+  program.view.background_path = background;
+  program.view.card_set_path = cards;
   if (kept) {
     blit_at(0, 0, kept, screen);
     SDL_FreeSurface(kept);
@@ -524,12 +530,13 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return 1;
   }
-  font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
-  font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
-  if (!font_oblique || !font_bold)
+  program.display.font_oblique = TTF_OpenFont(FONT_OBLIQUE_PATH, 11);
+  program.display.font_bold = TTF_OpenFont(FONT_BOLD_PATH, 11);
+  if (!program.display.font_oblique || !program.display.font_bold)
     std::cerr << "screenshot: fonts missing under data/ (run from the repository root): no text\n";
-  load_table_pictures();
-  read_config();  // once per process, as the game does: the menu offers what data/config.txt lists
+  load_table_pictures(program.display, program.view);
+  // Once per process, as the game does: the menu offers what data/config.txt lists.
+  program.config = read_config_file(CONFIG_PATH);
   std::cout << std::endl;  // ends a "Couldn't load Image" line when a picture is missing
 
   mkdir(options.out_dir.c_str(), 0755);
@@ -550,8 +557,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  free_table_pictures();
-  close_fonts();
+  free_table_pictures(program.display);
+  close_fonts(program.display);
   TTF_Quit();
   SDL_Quit();
   return failures ? 1 : 0;

@@ -59,10 +59,11 @@ int main() {
   started_cpu_ms = thread_cpu_ms();
   FirstFrameWatch watch;
   std::cout.rdbuf(&watch);
-  const int status = start_up();
+  Program program;
+  const int status = start_up(program);
   if (status != 0) return status;
   Table table;
-  main_loop(table);
+  main_loop(table, program);
   std::fprintf(stderr, "the game ended before its first table frame\n");
   return 1;
 }

@@ -20,11 +20,15 @@
 
 namespace {
 
-// A table as the first hand leaves it, for the waits that show one.
+// The program as start-up leaves it, and a table as the first hand leaves it, for the waits
+// that show one.
+Program program;
 Table table;
+const TableLook look{program.display, program.view};
+const TableView table_view = sdl_table_view(look);
 
 void set_table() {
-  load_table_pictures();
+  load_table_pictures(program.display, program.view);
   set_coordinates();
   setup_game(table);
   setup_hand(table);
@@ -35,7 +39,7 @@ void show_result() {
   ResultPanel panel;
   panel.headline = "You won";
   panel.human_hand = "Paare found";
-  SDL_TABLE_VIEW.result_shown(nullptr, table, panel);
+  table_view.result_shown(table_view.context, table, panel);
 }
 
 struct Site {
@@ -45,10 +49,11 @@ struct Site {
 };
 const Site SITES[] = {
     {"splash", false, show_splash},
-    {"turn", true, [] { SDL_TABLE_VIEW.human_asked(nullptr, table); }},
+    {"turn", true, [] { table_view.human_asked(table_view.context, table); }},
     {"result", true, show_result},
-    {"menu", false, [] { choose_next_game(table.rules); }},
-    {"win", false, [] { SDL_TABLE_VIEW.final_win(nullptr, table); }},
+    {"menu", false,
+     [] { choose_next_game(program.config, program.display, table.rules, program.view); }},
+    {"win", false, [] { table_view.final_win(table_view.context, table); }},
 };
 
 }  // namespace
@@ -61,7 +66,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: wait_at splash|turn|result|menu|win\n");
     return 64;
   }
-  const int status = start_up();
+  const int status = start_up(program);
   if (status != 0) return status;
   joystick_present = true;  // from here on the game waits on the buttons
   if (site->needs_table) set_table();

@@ -1,48 +1,15 @@
-// Picture, blit and text primitives that carry everything to the screen.
+// Text on the screen: fonts, lines drawn in black, their widths, and the rendered texts kept.
 #pragma once
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 
 #include <cstddef>
-#include <functional>
 #include <string>
-
-// Writes one line to standard error: what failed, ": " and SDL's reason (SDL_GetError). The
-// log on standard output keeps its own texts.
-void report_failure(const std::string& what);
-
-// report_failure for a picture, font or music file that could not be opened, named in quotes
-// after "Can't open ", so a missing file is easy to find.
-void report_unopened(const std::string& file);
-
-// Loads a picture (any format SDL_image reads) in the screen's format, in the cheapest form
-// its pixels allow: a plain surface when it is opaque, an RLE colour key when every pixel is
-// either clear or opaque, RLE-accelerated alpha otherwise. On a 16-bit screen alpha below 8 is
-// taken as clear and from 248 on as opaque, as the screen shows it anyway. Needs the video mode.
-// On failure logs "Couldn't load Image" with no line end and returns null. Caller frees it.
-SDL_Surface* load_picture(const std::string& file);
 
 // Opens a TrueType font at this size. On failure writes the file and SDL's reason to standard
 // error and returns null (the text primitive then draws nothing). Caller closes it.
 TTF_Font* open_font(const std::string& file, int points);
-
-// Copies `clip` of `source` (all of it when clip is null) onto `target` with its top-left
-// corner at (x, y); SDL clips at the target's edges. A null source or target draws nothing.
-// A clip that lies wholly inside its source is cut out once into a piece of its own, kept with
-// the pixels the source had then (so a picture is not drawn on after its first clip blit), and
-// the piece is copied from then on; the pixels on the target are the same.
-void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip = nullptr);
-
-// Test seam: told of every blit_at call (a null picture too) before it copies anything, so a
-// test can trace the drawing. Empty in the game.
-extern std::function<void(int x, int y, SDL_Surface* source, SDL_Surface* target,
-                          const SDL_Rect* clip)>
-    before_blit;
-
-// Frees the pieces of the sources whose owners have freed them (each source stays allocated
-// while it has pieces). Called when a new source is cut and when the table pictures are freed.
-void release_freed_sheets();
 
 // Draws one line of Latin-1 text in black onto `screen` at (x, y).
 // An empty text or a null font draws nothing. Each text is rendered once per font and kept

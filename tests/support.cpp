@@ -107,6 +107,11 @@ std::ostream& operator<<(std::ostream& out, const Rgb& c) {
   return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
 }
 
+bool sdl_is_compat() {
+  const SDL_version* linked = SDL_Linked_Version();
+  return linked->major == 1 && linked->minor == 2 && linked->patch >= 50;
+}
+
 Rgb pixel_at(SDL_Surface* surface, int x, int y) {
   SDL_LockSurface(surface);
   const int bpp = surface->format->BytesPerPixel;

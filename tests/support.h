@@ -36,6 +36,11 @@ struct Rgb {
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 Rgb pixel_at(SDL_Surface* surface, int x, int y);
 
+// Whether the SDL 1.2 in use is sdl12-compat (SDL 1.2 over SDL2, what today's handhelds run),
+// which reports itself as 1.2.50 or later. The pixels it draws are the classic library's, but
+// some of its own texts (its error messages) and the flags it keeps on a surface are not.
+bool sdl_is_compat();
+
 // The shell words that start the game binary, quoted; in a cross build behind the emulator.
 // Used as: "cd " + source_dir + " && " + environment + " " + program_command() + " < input".
 std::string program_command();

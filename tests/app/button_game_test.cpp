@@ -176,7 +176,8 @@ TEST_F(SeededButtons, MenuGamesFinalWinAndQuitDrawTheRecordedTrace) {
   const std::string shutdown = "\nFont closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n";
   ASSERT_GE(output.size(), shutdown.size());
   EXPECT_EQ(output.substr(output.size() - shutdown.size()), shutdown);
-  if (record_or_compare(TRACE_PATH, output)) GTEST_SKIP() << "recorded " << TRACE_PATH;
+  if (record_or_compare(TRACE_PATH, without_compat_sdl_errors(output)))
+    GTEST_SKIP() << "recorded " << TRACE_PATH;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support.h"
+
 std::string fixture_path(const std::string& name) {
   return std::string(VELVET_SOURCE_DIR) + "/tests/fixtures/" + name;
 }
@@ -59,4 +61,23 @@ bool record_or_compare(const std::string& path, const std::string& text) {
 
   ADD_FAILURE() << "the output differs from " << path << first_difference(expected, text);
   return false;
+}
+
+std::string without_compat_sdl_errors(const std::string& log) {
+  if (!sdl_is_compat()) return log;
+  static const std::string MARK = " and music is ";
+  static const std::string PLAYING = " is it playing? ";
+  std::istringstream in(log);
+  std::string kept, line;
+  while (std::getline(in, line)) {
+    const size_t at = line.find(MARK);
+    const size_t pointer_end = at == std::string::npos ? at : line.find(' ', at + MARK.size());
+    if (pointer_end != std::string::npos) {
+      const size_t playing = line.find(PLAYING, pointer_end);
+      line.erase(pointer_end + 1,
+                 playing == std::string::npos ? std::string::npos : playing - pointer_end - 1);
+    }
+    kept += line + '\n';
+  }
+  return kept;
 }

@@ -20,3 +20,8 @@ bool recording_fixtures();
 // Otherwise compares `text` byte for byte with the file, adds one failure that names the first
 // line that differs (with both versions of it), and returns false.
 bool record_or_compare(const std::string& path, const std::string& text);
+
+// The log with the SDL error text of each music status line ("... and music is P <error> is it
+// playing? N") taken out where the SDL in use is sdl12-compat: there it holds what its own calls
+// into SDL2 left (the classic library leaves none in the recorded games). Elsewhere unchanged.
+std::string without_compat_sdl_errors(const std::string& log);

@@ -57,6 +57,14 @@ Uint32 pixel_value(const Uint8* at, int bytes) {
   }
 }
 
+// A colour part as 8 bits, its top bits repeated below the ones the format keeps: what the
+// classic SDL 1.2 reads back (SDL2's table rounds some values one lower), so the hash is the
+// pixels' own whatever SDL reads them.
+Uint8 widened(Uint32 pixel, Uint32 mask, Uint8 shift, Uint8 loss) {
+  const unsigned part = (pixel & mask) >> shift;
+  return static_cast<Uint8>((part << loss) + (part >> (8 - (loss << 1))));
+}
+
 // Red, green and blue of every pixel of the game screen, row by row.
 std::string screen_hash() {
   if (!screen) return "none";
@@ -66,9 +74,15 @@ std::string screen_hash() {
   for (int y = 0; y < screen->h; ++y) {
     const Uint8* row = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
     for (int x = 0; x < screen->w; ++x) {
+      const Uint32 pixel = pixel_value(row + x * format->BytesPerPixel, format->BytesPerPixel);
       Uint8 r, g, b;
-      SDL_GetRGB(pixel_value(row + x * format->BytesPerPixel, format->BytesPerPixel), format, &r,
-                 &g, &b);
+      if (format->palette) {
+        SDL_GetRGB(pixel, format, &r, &g, &b);
+      } else {
+        r = widened(pixel, format->Rmask, format->Rshift, format->Rloss);
+        g = widened(pixel, format->Gmask, format->Gshift, format->Gloss);
+        b = widened(pixel, format->Bmask, format->Bshift, format->Bloss);
+      }
       hash ^= Uint32(r) << 16 | Uint32(g) << 8 | b;
       hash *= HASH_PRIME;
     }

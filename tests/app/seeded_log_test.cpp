@@ -70,10 +70,11 @@ const SeededGame TRACE_ONLY_GAMES[] = {
     {"elimination, 3 seats, won", 3, true, 295, repeated("bcb", 40)},
 };
 
-// The music status line prints the address of the loaded track: everything else stays.
+// The music status line prints the address of the loaded track: everything else stays (but
+// sdl12-compat's error texts, without_compat_sdl_errors).
 std::string mask_music_pointer(const std::string& log) {
   static const std::string MARK = " and music is ";
-  std::istringstream in(log);
+  std::istringstream in(without_compat_sdl_errors(log));
   std::string masked, line;
   while (std::getline(in, line)) {
     const size_t at = line.find(MARK);

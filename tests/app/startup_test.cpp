@@ -1,6 +1,8 @@
 // The real program: start-up failures and a whole game played from standard input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -56,7 +58,17 @@ TEST_P(StartUpFails, WithStatusOneAndOneLineOnStandardErrorNamingSdlsReason) {
 
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "") << "standard output";
-  EXPECT_EQ(errors.str(), c.error_line);
+  // SDL's reason is in SDL's own words, which sdl12-compat has other ones for.
+  const std::string line = errors.str();
+  const std::string opening =
+      std::string(c.error_line).substr(0, std::string(c.error_line).find(':') + 2);
+  if (sdl_is_compat() && opening == "Can't start SDL: ") {
+    EXPECT_EQ(line.rfind(opening, 0), 0u) << line;
+    EXPECT_GT(line.size(), opening.size() + 1) << "no reason: " << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+  } else {
+    EXPECT_EQ(line, c.error_line);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, StartUpFails, ::testing::ValuesIn(FAILED_STARTS),

@@ -103,7 +103,8 @@ TEST_P(PictureForm, KeepsTheCheapestFormThatShowsTheSamePixels) {
   ASSERT_NE(picture, nullptr);
 
   EXPECT_EQ(picture->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA), c.form);
-  if (c.form != 0) {
+  // sdl12-compat codes the picture in SDL2 and does not show it in the SDL 1.2 flags.
+  if (c.form != 0 && !sdl_is_compat()) {
     EXPECT_TRUE(picture->flags & SDL_RLEACCELOK) << "kept run-length coded";
   }
   if (c.form == SDL_SRCALPHA) {

@@ -10,11 +10,15 @@ game=$(realpath "$1")
 size=$2
 picture=$(realpath -m "$3")
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# On a virtual display of the device's size of its own (tools/lib/virtual_display.sh), which
+# the helper removes however this ends.
+if [ -z "${VELVET_VIRTUAL_DISPLAY:-}" ]; then
+  exec "$root/tools/lib/virtual_display.sh" --size "$size" "$0" "$game" "$size" "$picture"
+fi
 work=$(mktemp -d /tmp/velvet-port-shot-XXXXXX)
-xvfb_pid="" game_pid=""
+game_pid=""
 finish() {
   if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap finish EXIT
@@ -23,15 +27,6 @@ fail() {
   tail -5 "$work/log" >&2 2>/dev/null || true
   exit 1
 }
-
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 await() {
   for _ in $(seq 600); do

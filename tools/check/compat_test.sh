@@ -18,6 +18,7 @@ if [ ! -e "$library" ]; then
   dpkg-deb -x "$out"/debs/libsdl1.2-compat_*.deb "$out"
 fi
 if [ ! -x "$root/build/velvet-limit" ]; then
+  "$root/tools/build/setup.sh" --packages
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$root/build" -j2

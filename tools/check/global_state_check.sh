@@ -55,13 +55,14 @@ LIST
 
 # Every data object of the libraries in a writable section, as "object file|symbol". Guard
 # variables, the streams' initialisers, the unwinder's reference and the sanitizers' records
-# (tools/check/sanitize_test.sh) are the compiler's own.
+# (tools/check/sanitize_test.sh: their globals and the address sanitizer's one-definition
+# markers, __odr_asan.NAME, one for each global, constant or not) are the compiler's own.
 found=$(for library in "$@"; do
   objdump -t "$library" | awk '
     / file format / { object = $1; sub(/:$/, "", object) }
     $3 == "O" && $4 ~ /^\.(bss|data|tbss|tdata)/ && $4 !~ /^\.data\.rel\.ro/ { print object "|" $NF }'
 done | grep -v -e '|_ZGV' -e '|_ZStL8__ioinit' -e '|DW.ref.__gxx_personality_v0' \
-  -e '|_*asan' -e '|_*ubsan' -e '|\.L' |
+  -e '|_*asan' -e '|__odr_asan' -e '|_*ubsan' -e '|\.L' |
   c++filt | sort -u)
 [ -n "$found" ] || { echo "no objects read from $*" >&2; exit 1; }
 

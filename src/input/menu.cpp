@@ -109,9 +109,8 @@ void free_menu_pictures() {
 }
 
 // A list's entry, or the empty text past its end.
-const std::string& entry(const std::vector<std::string>& list, int index) {
-  static const std::string none;
-  return index < static_cast<int>(list.size()) ? list[index] : none;
+std::string entry(const std::vector<std::string>& list, int index) {
+  return index < static_cast<int>(list.size()) ? list[index] : std::string();
 }
 
 // A list entry one further on, if that one is not the empty end entry.

@@ -118,7 +118,7 @@ void stop_program_music(Program& program) {
 
 void free_pictures_and_fonts(Program& program) {
   free_table_pictures(program.display);
-  free_menu_resources();
+  free_menu_resources(program.menu);
   close_fonts(program.display);
   clear_text_cache();
 }
@@ -160,10 +160,10 @@ void register_shutdown_steps(Program& program) {
         {[&program, run = step.run] { run(program); }, step.line, step.line_before_launcher});
 }
 
-void choose_next_game(const Config& config, const Display& display, Rules& rules,
-                      ViewSettings& view) {
+void choose_next_game(const Config& config, const Display& display, MenuResources& menu,
+                      Rules& rules, ViewSettings& view) {
   for (;;) {
-    const MenuChoice choice = run_menu(menu_offers(config, display));
+    const MenuChoice choice = run_menu(menu_offers(config, display), menu);
     switch (choice.action) {
       case MenuAction::Quit:
         leave_program();
@@ -388,7 +388,7 @@ int main_loop(Table& table, Program& program, const Options& options) {
     std::unique_ptr<KeptHands> hands;
     if (first == FirstGame::New) {
       if (joystick_present) {
-        choose_next_game(program.config, program.display, table.rules, program.view);
+        choose_next_game(program.config, program.display, program.menu, table.rules, program.view);
         table.state.back_to_menu = false;
       }
       start_journal(journal, table, program.view);

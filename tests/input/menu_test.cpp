@@ -83,7 +83,9 @@ class Menu : public ::testing::Test {
   }
 
   // Runs the menu until a game is chosen, as the main loop does.
-  void choose() { choose_next_game(program.config, program.display, rules, program.view); }
+  void choose() {
+    choose_next_game(program.config, program.display, program.menu, rules, program.view);
+  }
 
   Program program;  // the menu's lists; the view settings it chose for the next game
   Rules rules;      // what the menu chose for the next game
@@ -276,7 +278,7 @@ TEST_F(Menu, OnTheDesktopEscAsksOnceAndQuitsOnTheSecondEscInARow) {
     push_key(keys[asked.size() - 1]);
   };
   LogCapture log;
-  const MenuChoice choice = run_menu({{"back_a.png", ""}, {"cards_a.gif", ""}});
+  const MenuChoice choice = run_menu({{"back_a.png", ""}, {"cards_a.gif", ""}}, program.menu);
   before_wait = nullptr;
   EXPECT_EQ(choice.action, MenuAction::Quit);
   EXPECT_EQ(asked, (std::vector<bool>{false, true, false, true}));
@@ -311,7 +313,8 @@ TEST_P(MenuStart, EndsTheVisitAndSaysWhatItAsksFor) {
     for (int button : {RIGHT, START, A, B}) push_button(button);
   };
   LogCapture log;
-  const MenuChoice choice = run_menu({{"back_a.png", "back_b.png", ""}, {"cards_a.gif", ""}});
+  const MenuChoice choice =
+      run_menu({{"back_a.png", "back_b.png", ""}, {"cards_a.gif", ""}}, program.menu);
   before_wait = nullptr;
   EXPECT_EQ(choice.action, c.action);
   EXPECT_EQ(log.lines(), c.lines);

@@ -408,7 +408,7 @@ int main_loop(Table& table, Program& program, const Options& options) {
     hands.reset();
     table.listeners.pop_back();
     if (first != FirstGame::Replay && saved_game.number > 0)
-      numbers_after_game(program.display, saved_game.folder, saved_game.number);
+      numbers_after_game(program.display, saved_game.folder, saved_game.number, options.stats);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

@@ -43,7 +43,6 @@ text.cpp.o|(anonymous namespace)::rendered_texts|the rendered texts by font, emp
 pieces.cpp.o|(anonymous namespace)::sheet_pieces|the pieces cut from pictures, released with them
 fast_eval.cpp.o|FastEval::tables()::built|the fast evaluator's tables, built once and shared read-only
 # Left to move into the values main owns.
-records.cpp.o|numbers_at_game_end|set once by main from --stats
 saved_games.cpp.o|saved_game|the game being played in the saves folder
 saved_games.cpp.o|reserved_game_number|a game number taken before its journal
 LIST

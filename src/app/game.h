@@ -17,6 +17,9 @@ struct Program {
   ViewSettings view;   // the menu's (or a journal's) choices, kept from game to game
   Music music;         // started by start-up, stopped by the first shutdown step
   MenuResources menu;  // open during a menu visit only; a quit during one frees them
+  // A game number claimed before the first game began (the terminal's log, --table): the next
+  // new game takes it, so the log and the journal share it. 0: none.
+  int reserved_game_number = 0;
 };
 
 // Brings SDL, the screen, the joystick, the fonts, the audio, the configuration, the splash

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   TerminalTable terminal;
   if (options.table) terminal.open(table);
   Program program;  // the configuration, the display, the view settings and the music
+  program.reserved_game_number = terminal.game_number();
   const int status = start_up(program);
   if (status != 0) return status;
   terminal.set_typed(!joystick_present);

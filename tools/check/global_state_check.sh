@@ -42,9 +42,6 @@ wait.cpp.o|pause_function|a test seam: the pause's sleep
 text.cpp.o|(anonymous namespace)::rendered_texts|the rendered texts by font, emptied when a font closes
 pieces.cpp.o|(anonymous namespace)::sheet_pieces|the pieces cut from pictures, released with them
 fast_eval.cpp.o|FastEval::tables()::built|the fast evaluator's tables, built once and shared read-only
-# Left to move into the values main owns.
-saved_games.cpp.o|saved_game|the game being played in the saves folder
-saved_games.cpp.o|reserved_game_number|a game number taken before its journal
 LIST
 )
 

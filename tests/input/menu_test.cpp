@@ -21,6 +21,7 @@
 #include "input/wait.h"
 #include "platform/launcher.h"
 #include "platform/platform.h"
+#include "platform/shutdown.h"
 #include "platform/volume.h"
 #include "support.h"
 #include "table/table.h"
@@ -388,6 +389,32 @@ TEST_F(Launcher, OnTheDesktopStartShutsDownInOrderAndEndsWithStatusZero) {
   launcher_directory = "/nonexistent/velvet-launcher";  // never looked at
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(0),
               "^Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
+}
+
+// A quit during the menu's wait (the window closed) frees the visit's pictures and font with the
+// program's other pictures: a step after SDL's end finds them gone.
+TEST_F(Launcher, AQuitDuringTheMenusWaitFreesItsPicturesAndFont) {
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        const MenuResources& menu = program.menu;
+        at_shutdown({[&menu] {
+                       std::cout << (menu.picture || menu.selector || menu.font ? "menu kept"
+                                                                                : "menu freed")
+                                 << std::endl;
+                     },
+                     nullptr, nullptr});
+        before_wait = [&menu](WaitSite) {
+          std::cout << "menu open: " << (menu.picture && menu.selector && menu.font) << std::endl;
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+        };
+        choose();
+      },
+      ::testing::ExitedWithCode(0),
+      "menu open: 1\n.*Pictures and fonts freed\nAudio closed\nTTF quit\nSDL quit\n"
+      "menu freed\n");
 }
 
 // How the answers below are pressed: as the console's buttons, or as the desktop's keys.

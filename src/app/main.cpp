@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   seed_decks(table, options);
   TerminalTable terminal;
   if (options.table) terminal.open(table);
-  Program program;  // the configuration, the display, the view settings and the music
+  Program program;  // what the run keeps beside the table (app/game.h)
   program.reserved_game_number = terminal.game_number();
   const int status = start_up(program);
   if (status != 0) return status;

@@ -37,12 +37,11 @@ struct MenuResources {
   TTF_Font* font = nullptr;
 };
 
-// Shows the menu until B on one of the two start buttons (Play) or START (Quit or Splash), and
-// frees its pictures and font before it returns. Before Quit it writes "Font closed". Presses
-// made before the menu was shown are dropped. On the desktop's keyboard (platform/abilities.h:
-// desktop_keys) the picture names keys, and START (Esc) first asks "Esc again to quit" on the
-// screen: only a second START in a row ends the visit.
-// The visit's pictures and font are opened into `resources`.
+// Shows the menu until B on one of the two start buttons (Play) or START (Quit or Splash), with
+// its pictures and font in `resources`, and frees them before it returns. Before Quit it writes
+// "Font closed". Presses made before the menu was shown are dropped. On the desktop's keyboard
+// (platform/abilities.h: desktop_keys) the picture names keys, and START (Esc) first asks "Esc
+// again to quit" on the screen: only a second START in a row ends the visit.
 MenuChoice run_menu(const MenuOffers& offers, MenuResources& resources);
 
 // Frees the pictures and the font of a menu visit, if one is open (the orderly quit path).

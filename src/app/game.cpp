@@ -118,7 +118,7 @@ void stop_program_music(Program& program) {
 
 void free_pictures_and_fonts(Program& program) {
   free_table_pictures(program.display);
-  free_menu_resources();
+  free_menu_resources(program.menu);
   close_fonts(program.display);
   clear_text_cache();
 }
@@ -160,10 +160,10 @@ void register_shutdown_steps(Program& program) {
         {[&program, run = step.run] { run(program); }, step.line, step.line_before_launcher});
 }
 
-void choose_next_game(const Config& config, const Display& display, Rules& rules,
-                      ViewSettings& view) {
+void choose_next_game(const Config& config, const Display& display, MenuResources& menu,
+                      Rules& rules, ViewSettings& view) {
   for (;;) {
-    const MenuChoice choice = run_menu(menu_offers(config, display));
+    const MenuChoice choice = run_menu(menu_offers(config, display), menu);
     switch (choice.action) {
       case MenuAction::Quit:
         leave_program();
@@ -220,8 +220,9 @@ DeckSeeds take_header(Table& table, ViewSettings& view, const JournalRead& read)
   return seeds;
 }
 
-// One game's journal: the file and the table's listener that writes it.
+// One game's journal: where the game is kept, the file and the table's listener that writes it.
 struct GameJournal {
+  SavedGame saved;
   JournalFile file;
   JournalRecorder::Writer writer() {
     return [this](const std::string& line) { file.write(line); };
@@ -229,19 +230,22 @@ struct GameJournal {
   JournalRecorder recorder{writer(), {}};
 };
 
-// Starts the journal of a new game at the table, in the saves folder, and lets the oldest games
-// go; says once when the game cannot be kept.
-void start_journal(GameJournal& journal, const Table& table, const ViewSettings& view) {
+// Starts the journal of a new game at the table, in the saves folder, under the reserved number
+// if there is one (which is used up then), and lets the oldest games go; says once when the game
+// cannot be kept.
+void start_journal(GameJournal& journal, const Table& table, const ViewSettings& view,
+                   int& reserved_number) {
   const std::string folder = saves_folder();
-  saved_game = {folder, 0};
+  SavedGame& saved = journal.saved;
+  saved = {folder, 0};
   if (folder.empty()) {
     say_not_kept("there is no folder to keep games in");
     journal.recorder.recording = false;
     return;
   }
-  saved_game.number = reserved_game_number ? reserved_game_number : next_game_number(folder);
-  reserved_game_number = 0;
-  journal.file.open(game_file(folder, saved_game.number, ".journal"), false);
+  saved.number = reserved_number ? reserved_number : next_game_number(folder);
+  reserved_number = 0;
+  journal.file.open(game_file(folder, saved.number, ".journal"), false);
   for (const std::string& text : journal_header_texts(header_of(table, view)))
     journal.recorder.write_text(text);
   let_old_games_go(folder);
@@ -356,9 +360,9 @@ bool read_replay(const std::string& path, LastGame& last) {
 }
 
 // The game's hand history, beside its journal with the same number; none when it is not kept.
-std::unique_ptr<KeptHands> keep_hands(Table& table) {
-  if (saved_game.number <= 0) return nullptr;
-  return std::make_unique<KeptHands>(table, saved_game.folder, saved_game.number);
+std::unique_ptr<KeptHands> keep_hands(Table& table, const SavedGame& saved) {
+  if (saved.number <= 0) return nullptr;
+  return std::make_unique<KeptHands>(table, saved.folder, saved.number);
 }
 
 // Puts a table's view back as it was when the main loop leaves.
@@ -388,18 +392,19 @@ int main_loop(Table& table, Program& program, const Options& options) {
     std::unique_ptr<KeptHands> hands;
     if (first == FirstGame::New) {
       if (joystick_present) {
-        choose_next_game(program.config, program.display, table.rules, program.view);
+        choose_next_game(program.config, program.display, program.menu, table.rules, program.view);
         table.state.back_to_menu = false;
       }
-      start_journal(journal, table, program.view);
-      hands = keep_hands(table);
+      start_journal(journal, table, program.view, program.reserved_game_number);
+      hands = keep_hands(table, journal.saved);
       show_table(program);
       open_game(table);
       log_music_status(program);
       play_hands(table);
     } else {
-      saved_game = {saves_folder(), first == FirstGame::GoOn ? last.number : 0};
-      if (first == FirstGame::GoOn) hands = keep_hands(table);  // from the silent replay on
+      journal.saved = {saves_folder(), first == FirstGame::GoOn ? last.number : 0};
+      if (first == FirstGame::GoOn)
+        hands = keep_hands(table, journal.saved);  // from the silent replay on
       table.state.back_to_menu = false;
       play_journal(table, program, journal, last,
                    first == FirstGame::GoOn ? ReplayMode::Resume : ReplayMode::Show);
@@ -407,8 +412,9 @@ int main_loop(Table& table, Program& program, const Options& options) {
     if (first != FirstGame::Replay) journal.recorder.write_text(FINISHED_TEXT);
     hands.reset();
     table.listeners.pop_back();
-    if (first != FirstGame::Replay && saved_game.number > 0)
-      numbers_after_game(program.display, saved_game.folder, saved_game.number);
+    if (first != FirstGame::Replay && journal.saved.number > 0)
+      numbers_after_game(program.display, journal.saved.folder, journal.saved.number,
+                         options.stats);
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

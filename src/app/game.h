@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/music.h"
 #include "gfx/display.h"
+#include "input/menu.h"
 
 struct Rules;
 struct Table;
@@ -11,10 +12,14 @@ struct Table;
 // What one run of the program keeps beside the table, from start-up to shut-down: main owns it
 // and hands each part to what needs it.
 struct Program {
-  Config config;      // read by start-up
-  Display display;    // the fonts from start-up on; the table pictures of the game being played
-  ViewSettings view;  // the menu's (or a journal's) choices, kept from game to game
-  Music music;        // started by start-up, stopped by the first shutdown step
+  Config config;       // read by start-up
+  Display display;     // the fonts from start-up on; the table pictures of the game being played
+  ViewSettings view;   // the menu's (or a journal's) choices, kept from game to game
+  Music music;         // started by start-up, stopped by the first shutdown step
+  MenuResources menu;  // open during a menu visit only; a quit during one frees them
+  // A game number claimed before the first game began (the terminal's log, --table): the next
+  // new game takes it, so the log and the journal share it. 0: none.
+  int reserved_game_number = 0;
 };
 
 // Brings SDL, the screen, the joystick, the fonts, the audio, the configuration, the splash
@@ -33,11 +38,12 @@ void register_shutdown_steps(Program& program);
 void show_splash();
 
 // Runs the menu, offering the configuration's lists (and the numbers in the display's fonts),
-// until the player starts a game, then writes the choices: seats and mode into `rules`, speed
-// and pictures into `view`. START quits (platform/shutdown.h: leave_program) where the program
-// can, and elsewhere shows the splash and then the menu again.
-void choose_next_game(const Config& config, const Display& display, Rules& rules,
-                      ViewSettings& view);
+// with its pictures and font in `menu` while it is shown, until the player starts a game, then
+// writes the choices: seats and mode into `rules`, speed and pictures into `view`. START quits
+// (platform/shutdown.h: leave_program) where the program can, and elsewhere shows the splash and
+// then the menu again.
+void choose_next_game(const Config& config, const Display& display, MenuResources& menu,
+                      Rules& rules, ViewSettings& view);
 
 // Shows the table through the SDL table view, then: menu (with a joystick: it sets the table's
 // rules), a fresh game, then hands until back_to_menu; forever with a joystick.

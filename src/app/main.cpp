@@ -1,7 +1,6 @@
 // Velvet Limit: fixed-limit Texas Hold'em against up to seven computer opponents.
 #include "app/game.h"
 #include "app/options.h"
-#include "app/records.h"
 #include "app/terminal_table.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
@@ -14,8 +13,8 @@ int main(int argc, char** argv) {
   seed_decks(table, options);
   TerminalTable terminal;
   if (options.table) terminal.open(table);
-  numbers_at_game_end = options.stats;
-  Program program;  // the configuration, the display, the view settings and the music
+  Program program;  // what the run keeps beside the table (app/game.h)
+  program.reserved_game_number = terminal.game_number();
   const int status = start_up(program);
   if (status != 0) return status;
   terminal.set_typed(!joystick_present);

@@ -56,8 +56,6 @@ KeptHands::~KeptHands() {
   listeners.erase(std::remove(listeners.begin(), listeners.end(), history_.get()), listeners.end());
 }
 
-bool numbers_at_game_end = false;
-
 namespace {
 
 constexpr const char* HANDS_SUFFIX = ".hands.txt";
@@ -101,9 +99,10 @@ std::vector<GameNumbers> keep_numbers(const std::string& folder) {
   return games;
 }
 
-void numbers_after_game(const Display& display, const std::string& folder, int game_number) {
+void numbers_after_game(const Display& display, const std::string& folder, int game_number,
+                        bool shown) {
   const std::vector<GameNumbers> games = keep_numbers(folder);
-  if (!numbers_at_game_end) return;
+  if (!shown) return;
   const GameNumbers game = numbers_of(games, game_number), all = all_games(games);
   if (joystick_present) {
     show_numbers(display, game, all);

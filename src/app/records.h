@@ -53,16 +53,14 @@ class KeptHands {
   std::unique_ptr<HandHistory> history_;
 };
 
-// --stats: the numbers are shown at the end of each game (a picture where the screen has
-// buttons, else a few lines on standard output).
-extern bool numbers_at_game_end;
-
 // The numbers of every hand history kept in `folder`, by game number; written to stats.json
 // there (nothing when the folder is "").
 std::vector<GameNumbers> keep_numbers(const std::string& folder);
 
-// After a game: stats.json anew, and with --stats the numbers of game `game_number` and all games.
-void numbers_after_game(const Display& display, const std::string& folder, int game_number);
+// After a game: stats.json anew, and when `shown` (--stats) the numbers of game `game_number`
+// and all games (a picture where the screen has buttons, else a few lines on standard output).
+void numbers_after_game(const Display& display, const std::string& folder, int game_number,
+                        bool shown);
 
 // The numbers picture of the last kept game and all games, until a button (the menu's R).
 void show_kept_numbers(const Display& display);

@@ -17,9 +17,6 @@
 
 #include "platform/saves.h"
 
-SavedGame saved_game;
-int reserved_game_number = 0;
-
 namespace {
 
 // The number N of a file "game-N..." (0: not a game's file).

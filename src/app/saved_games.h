@@ -12,10 +12,6 @@ struct SavedGame {
   std::string folder;
   int number = 0;
 };
-extern SavedGame saved_game;
-// A number claimed before the first game has begun (the terminal's log file, opened at start-up):
-// the next new game takes it, so the log and the journal share it. 0: none.
-extern int reserved_game_number;
 
 // How many games' files stay in the folder; older ones go when a new game starts.
 constexpr int GAMES_KEPT = 20;

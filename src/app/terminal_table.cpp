@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/saved_games.h"
 #include "platform/saves.h"
 #include "table/player_view.h"
 #include "table/table.h"
@@ -20,8 +19,8 @@ TerminalTable::~TerminalTable() {
 void TerminalTable::open(Table& table) {
   const std::string folder = saves_folder();
   if (!folder.empty()) {
-    reserved_game_number = next_game_number(folder);  // the game's journal takes it too
-    log_path_ = game_file(folder, reserved_game_number, ".log");
+    game_number_ = next_game_number(folder);  // the game's journal takes it too
+    log_path_ = game_file(folder, game_number_, ".log");
     log_file_.open(log_path_);
     if (!log_file_) log_path_.clear();
   }

@@ -28,6 +28,8 @@ class TerminalTable {
   void set_typed(bool typed);
   // Where the log goes; empty when it is dropped.
   const std::string& log_path() const { return log_path_; }
+  // The game number the log took, which the first new game's journal takes too; 0: none.
+  int game_number() const { return game_number_; }
 
  private:
   std::ofstream log_file_;
@@ -35,4 +37,5 @@ class TerminalTable {
   std::unique_ptr<std::ostream> out_;
   std::unique_ptr<PlayerView> view_;
   std::string log_path_;
+  int game_number_ = 0;
 };

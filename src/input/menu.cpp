@@ -1,6 +1,6 @@
 // The main menu before each game: it returns what the player chose.
 //
-// Contents: the menu's tables; one visit's choices and pictures; run_menu.
+// Contents: the menu's tables; one visit's choices; run_menu.
 #include "input/menu.h"
 
 #include <SDL/SDL.h>
@@ -97,21 +97,15 @@ struct MenuVisit {
   bool quit_asked = false;  // the desktop's Esc: asked once, the next Esc quits
 };
 
-// Opened at the start of each visit, released at its end (or by the quit path).
-SDL_Surface* menu_picture = nullptr;
-SDL_Surface* selector_picture = nullptr;
-TTF_Font* menu_font = nullptr;
-
-void free_menu_pictures() {
-  if (menu_picture) SDL_FreeSurface(menu_picture);
-  if (selector_picture) SDL_FreeSurface(selector_picture);
-  menu_picture = selector_picture = nullptr;
+void free_menu_pictures(MenuResources& resources) {
+  if (resources.picture) SDL_FreeSurface(resources.picture);
+  if (resources.selector) SDL_FreeSurface(resources.selector);
+  resources.picture = resources.selector = nullptr;
 }
 
 // A list's entry, or the empty text past its end.
-const std::string& entry(const std::vector<std::string>& list, int index) {
-  static const std::string none;
-  return index < static_cast<int>(list.size()) ? list[index] : none;
+std::string entry(const std::vector<std::string>& list, int index) {
+  return index < static_cast<int>(list.size()) ? list[index] : std::string();
 }
 
 // A list entry one further on, if that one is not the empty end entry.
@@ -145,27 +139,27 @@ void offer_menu(const std::array<std::string, 4>& values) {
 }
 
 // "Esc again to quit", centred on a light band over the hint.
-void draw_quit_question() {
+void draw_quit_question(TTF_Font* font) {
   SDL_Rect band = HINT_BAND;
   SDL_FillRect(
       screen, &band,
       SDL_MapRGB(screen->format, QUESTION_GROUND[0], QUESTION_GROUND[1], QUESTION_GROUND[2]));
-  const std::string question = fitted_text(QUIT_QUESTION, menu_font, band.w);
-  draw_text(question, band.x + (band.w - text_width(question, menu_font)) / 2, band.y, menu_font);
+  const std::string question = fitted_text(QUIT_QUESTION, font, band.w);
+  draw_text(question, band.x + (band.w - text_width(question, font)) / 2, band.y, font);
 }
 
 // The whole menu drawn anew: picture, the four values, the selector at the cursor's row.
 // The first frame shows the cursor where it really is (row 0).
-void draw_menu(const MenuVisit& menu, const MenuOffers& offers) {
-  blit_at(0, 0, menu_picture, screen);
+void draw_menu(const MenuVisit& menu, const MenuOffers& offers, const MenuResources& resources) {
+  blit_at(0, 0, resources.picture, screen);
   const std::array<std::string, 4> values = {entry(offers.backgrounds, menu.background),
                                              entry(offers.card_sets, menu.card_set),
                                              SPEED_NAMES[menu.speed], SEAT_TEXTS[menu.seats]};
   for (std::size_t i = 0; i < values.size(); ++i)
-    draw_text(values[i], menu_value_pos[i].x, menu_value_pos[i].y, menu_font);
+    draw_text(values[i], menu_value_pos[i].x, menu_value_pos[i].y, resources.font);
   const Point& selector = menu_selector_pos[menu.row];
-  blit_at(selector.x, selector.y, selector_picture, screen);
-  if (menu.quit_asked) draw_quit_question();
+  blit_at(selector.x, selector.y, resources.selector, screen);
+  if (menu.quit_asked) draw_quit_question(resources.font);
   flip_screen();
   if (page_listens()) offer_menu(values);
 }
@@ -261,12 +255,12 @@ void press(MenuVisit& menu, const MenuOffers& offers, int button) {
 
 }  // namespace
 
-MenuChoice run_menu(const MenuOffers& offers) {
+MenuChoice run_menu(const MenuOffers& offers, MenuResources& resources) {
   MenuVisit menu;
-  menu_picture = load_picture(desktop_keys() ? DESKTOP_MENU_PICTURE_PATH : MENU_PICTURE_PATH);
-  selector_picture = load_picture(SELECTOR_PATH);
-  menu_font = open_font(FONT_OBLIQUE_PATH, MENU_FONT_SIZE);
-  draw_menu(menu, offers);
+  resources.picture = load_picture(desktop_keys() ? DESKTOP_MENU_PICTURE_PATH : MENU_PICTURE_PATH);
+  resources.selector = load_picture(SELECTOR_PATH);
+  resources.font = open_font(FONT_OBLIQUE_PATH, MENU_FONT_SIZE);
+  draw_menu(menu, offers, resources);
   drop_earlier_presses();
 
   while (!menu.ended && !menu.start) {
@@ -277,16 +271,16 @@ MenuChoice run_menu(const MenuOffers& offers) {
       if (event.type == ROW_CHOSEN_EVENT) menu.row = event.user.code;
       if (event.type != SDL_JOYBUTTONDOWN) return;
       press(menu, offers, event.jbutton.button);
-      if (!menu.start) draw_menu(menu, offers);
+      if (!menu.start) draw_menu(menu, offers, resources);
     });
   }
 
   MenuChoice choice;
   if (menu.start) {
     choice.action = can_quit() ? MenuAction::Quit : MenuAction::Splash;
-    free_menu_pictures();
+    free_menu_pictures(resources);
     if (choice.action == MenuAction::Quit) {
-      close_font(menu_font);
+      close_font(resources.font);
       log_line("Font closed");
     }
   } else {
@@ -296,11 +290,11 @@ MenuChoice run_menu(const MenuOffers& offers) {
     choice.card_set_path = DATA_FOLDER + entry(offers.card_sets, menu.card_set);
     choice.elimination_mode = menu.elimination;
   }
-  free_menu_resources();
+  free_menu_resources(resources);
   return choice;
 }
 
-void free_menu_resources() {
-  free_menu_pictures();
-  close_font(menu_font);
+void free_menu_resources(MenuResources& resources) {
+  free_menu_pictures(resources);
+  close_font(resources.font);
 }

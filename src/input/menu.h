@@ -1,6 +1,9 @@
 // The main menu before each game: it returns what the player chose.
 #pragma once
 
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,12 +29,20 @@ struct MenuChoice {
   bool elimination_mode = false;
 };
 
-// Shows the menu until B on one of the two start buttons (Play) or START (Quit or Splash), and
-// frees its pictures and font before it returns. Before Quit it writes "Font closed". Presses
-// made before the menu was shown are dropped. On the desktop's keyboard (platform/abilities.h:
-// desktop_keys) the picture names keys, and START (Esc) first asks "Esc again to quit" on the
-// screen: only a second START in a row ends the visit.
-MenuChoice run_menu(const MenuOffers& offers);
+// A menu visit's pictures and font: opened when the visit starts and freed when it ends. The
+// program owns them, so that a quit during the visit (a shutdown step) frees them too.
+struct MenuResources {
+  SDL_Surface* picture = nullptr;
+  SDL_Surface* selector = nullptr;
+  TTF_Font* font = nullptr;
+};
+
+// Shows the menu until B on one of the two start buttons (Play) or START (Quit or Splash), with
+// its pictures and font in `resources`, and frees them before it returns. Before Quit it writes
+// "Font closed". Presses made before the menu was shown are dropped. On the desktop's keyboard
+// (platform/abilities.h: desktop_keys) the picture names keys, and START (Esc) first asks "Esc
+// again to quit" on the screen: only a second START in a row ends the visit.
+MenuChoice run_menu(const MenuOffers& offers, MenuResources& resources);
 
 // Frees the pictures and the font of a menu visit, if one is open (the orderly quit path).
-void free_menu_resources();
+void free_menu_resources(MenuResources& resources);

@@ -21,6 +21,7 @@
 #include "input/wait.h"
 #include "platform/launcher.h"
 #include "platform/platform.h"
+#include "platform/shutdown.h"
 #include "platform/volume.h"
 #include "support.h"
 #include "table/table.h"
@@ -83,7 +84,9 @@ class Menu : public ::testing::Test {
   }
 
   // Runs the menu until a game is chosen, as the main loop does.
-  void choose() { choose_next_game(program.config, program.display, rules, program.view); }
+  void choose() {
+    choose_next_game(program.config, program.display, program.menu, rules, program.view);
+  }
 
   Program program;  // the menu's lists; the view settings it chose for the next game
   Rules rules;      // what the menu chose for the next game
@@ -276,7 +279,7 @@ TEST_F(Menu, OnTheDesktopEscAsksOnceAndQuitsOnTheSecondEscInARow) {
     push_key(keys[asked.size() - 1]);
   };
   LogCapture log;
-  const MenuChoice choice = run_menu({{"back_a.png", ""}, {"cards_a.gif", ""}});
+  const MenuChoice choice = run_menu({{"back_a.png", ""}, {"cards_a.gif", ""}}, program.menu);
   before_wait = nullptr;
   EXPECT_EQ(choice.action, MenuAction::Quit);
   EXPECT_EQ(asked, (std::vector<bool>{false, true, false, true}));
@@ -311,7 +314,8 @@ TEST_P(MenuStart, EndsTheVisitAndSaysWhatItAsksFor) {
     for (int button : {RIGHT, START, A, B}) push_button(button);
   };
   LogCapture log;
-  const MenuChoice choice = run_menu({{"back_a.png", "back_b.png", ""}, {"cards_a.gif", ""}});
+  const MenuChoice choice =
+      run_menu({{"back_a.png", "back_b.png", ""}, {"cards_a.gif", ""}}, program.menu);
   before_wait = nullptr;
   EXPECT_EQ(choice.action, c.action);
   EXPECT_EQ(log.lines(), c.lines);
@@ -385,6 +389,32 @@ TEST_F(Launcher, OnTheDesktopStartShutsDownInOrderAndEndsWithStatusZero) {
   launcher_directory = "/nonexistent/velvet-launcher";  // never looked at
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(0),
               "^Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
+}
+
+// A quit during the menu's wait (the window closed) frees the visit's pictures and font with the
+// program's other pictures: a step after SDL's end finds them gone.
+TEST_F(Launcher, AQuitDuringTheMenusWaitFreesItsPicturesAndFont) {
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        const MenuResources& menu = program.menu;
+        at_shutdown({[&menu] {
+                       std::cout << (menu.picture || menu.selector || menu.font ? "menu kept"
+                                                                                : "menu freed")
+                                 << std::endl;
+                     },
+                     nullptr, nullptr});
+        before_wait = [&menu](WaitSite) {
+          std::cout << "menu open: " << (menu.picture && menu.selector && menu.font) << std::endl;
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+        };
+        choose();
+      },
+      ::testing::ExitedWithCode(0),
+      "menu open: 1\n.*Pictures and fonts freed\nAudio closed\nTTF quit\nSDL quit\n"
+      "menu freed\n");
 }
 
 // How the answers below are pressed: as the console's buttons, or as the desktop's keys.

@@ -42,14 +42,6 @@ wait.cpp.o|pause_function|a test seam: the pause's sleep
 text.cpp.o|(anonymous namespace)::rendered_texts|the rendered texts by font, emptied when a font closes
 pieces.cpp.o|(anonymous namespace)::sheet_pieces|the pieces cut from pictures, released with them
 fast_eval.cpp.o|FastEval::tables()::built|the fast evaluator's tables, built once and shared read-only
-# Left to move into the values main owns.
-menu.cpp.o|(anonymous namespace)::menu_picture|a menu visit's picture; a quit during the visit frees it
-menu.cpp.o|(anonymous namespace)::selector_picture|a menu visit's picture; a quit during the visit frees it
-menu.cpp.o|(anonymous namespace)::menu_font|a menu visit's font; a quit during the visit closes it
-menu.cpp.o|(anonymous namespace)::entry(std::vector<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >, std::allocator<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > > > const&, int)::none|a constant empty text, never written
-records.cpp.o|numbers_at_game_end|set once by main from --stats
-saved_games.cpp.o|saved_game|the game being played in the saves folder
-saved_games.cpp.o|reserved_game_number|a game number taken before its journal
 LIST
 )
 

@@ -139,19 +139,19 @@ src/gfx/table_draw.cpp|drop|flip_screen();
 src/gfx/table_draw.cpp|double|flip_screen();
 src/gfx/table_draw.cpp|after|flip_screen();|if (human_plays) pause_ms(game_speed);@2
 # The menu
-src/input/menu.cpp|drop|blit_at(0, 0, menu_picture, screen);
-src/input/menu.cpp|double|blit_at(0, 0, menu_picture, screen);
+src/input/menu.cpp|drop|blit_at(0, 0, resources.picture, screen);
+src/input/menu.cpp|double|blit_at(0, 0, resources.picture, screen);
 src/input/menu.cpp|drop|draw_text(values[i], menu_value_pos[i].x
 src/input/menu.cpp|double|draw_text(values[i], menu_value_pos[i].x
-src/input/menu.cpp|drop|blit_at(selector.x, selector.y, selector_picture, screen);
-src/input/menu.cpp|double|blit_at(selector.x, selector.y, selector_picture, screen);
-src/input/menu.cpp|after|blit_at(0, 0, menu_picture, screen);|blit_at(selector.x, selector.y, selector_picture, screen);
+src/input/menu.cpp|drop|blit_at(selector.x, selector.y, resources.selector, screen);
+src/input/menu.cpp|double|blit_at(selector.x, selector.y, resources.selector, screen);
+src/input/menu.cpp|after|blit_at(0, 0, resources.picture, screen);|blit_at(selector.x, selector.y, resources.selector, screen);
 src/input/menu.cpp|drop|flip_screen();
 src/input/menu.cpp|double|flip_screen();
-src/input/menu.cpp|drop|draw_menu(menu, offers);@1
-src/input/menu.cpp|double|draw_menu(menu, offers);@1
-src/input/menu.cpp|drop|if (!menu.start) draw_menu(menu, offers);
-src/input/menu.cpp|double|if (!menu.start) draw_menu(menu, offers);
+src/input/menu.cpp|drop|draw_menu(menu, offers, resources);@1
+src/input/menu.cpp|double|draw_menu(menu, offers, resources);@1
+src/input/menu.cpp|drop|if (!menu.start) draw_menu(menu, offers, resources);
+src/input/menu.cpp|double|if (!menu.start) draw_menu(menu, offers, resources);
 EOF
 )
 

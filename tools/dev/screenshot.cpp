@@ -319,7 +319,7 @@ void draw_menu_after() {
     push_button(LEFT);
     push_button(B);
   };
-  choose_next_game(program.config, program.display, table.rules, program.view);
+  choose_next_game(program.config, program.display, program.menu, table.rules, program.view);
   before_wait = nullptr;
   program.view.background_path = background;
   program.view.card_set_path = cards;

@@ -52,7 +52,9 @@ const Site SITES[] = {
     {"turn", true, [] { table_view.human_asked(table_view.context, table); }},
     {"result", true, show_result},
     {"menu", false,
-     [] { choose_next_game(program.config, program.display, table.rules, program.view); }},
+     [] {
+       choose_next_game(program.config, program.display, program.menu, table.rules, program.view);
+     }},
     {"win", false, [] { table_view.final_win(table_view.context, table); }},
 };
 

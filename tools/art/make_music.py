@@ -2,8 +2,11 @@
 """Composes and renders the two background tracks of Velvet Limit into data/.
 
 Run from anywhere: python3 tools/art/make_music.py. Pure Python synthesis (no packages beyond the
-standard library) writes a 22050 Hz stereo WAV per track, which `oggenc` (Debian: vorbis-tools)
-turns into OGG Vorbis at a modest quality. The game mixes at 22050 Hz, so nothing is resampled.
+standard library) mixes each track in stereo and writes it down to a 22050 Hz mono WAV, which
+`oggenc` (Debian: vorbis-tools) turns into OGG Vorbis at a modest quality. The game mixes at
+22050 Hz, so nothing is resampled. Mono because of the handheld: its processor has no
+floating-point unit, and decoding one channel instead of two halves what the music costs it
+(tools/measure/music_cost.sh).
 Every random choice comes from a seeded generator: running it again gives the same music.
 
 Tracks:
@@ -284,24 +287,25 @@ def reverb(mix, room=0.5, wet=0.22):
 
 
 def write_ogg(mix, name, serial, fade_seconds=4.0, quality="0"):
-    """Normalises, fades the end, soft-clips, writes a 16-bit WAV and encodes it with oggenc.
+    """Folds the two sides into one channel, normalises, fades the end, soft-clips, writes a
+    16-bit mono WAV and encodes it with oggenc.
 
     A fixed stream serial number keeps the file the same from one run to the next."""
-    peak = max(max(abs(v) for v in mix.left), max(abs(v) for v in mix.right), 1e-9)
+    mono = [0.5 * (l + r) for l, r in zip(mix.left, mix.right)]
+    peak = max(max(abs(v) for v in mono), 1e-9)
     scale = 0.85 / peak
     fade = int(fade_seconds * RATE)
-    frames = array.array("h", bytes(4 * mix.n))
+    frames = array.array("h", bytes(2 * mix.n))
     for i in range(mix.n):
         g = scale * (min(1.0, (mix.n - i) / fade) if i > mix.n - fade else 1.0)
         g *= min(1.0, i / 200.0)
-        frames[2 * i] = int(32767 * math.tanh(mix.left[i] * g * 1.1) / math.tanh(1.1))
-        frames[2 * i + 1] = int(32767 * math.tanh(mix.right[i] * g * 1.1) / math.tanh(1.1))
+        frames[i] = int(32767 * math.tanh(mono[i] * g * 1.1) / math.tanh(1.1))
     if sys.byteorder != "little":
         frames.byteswap()
     with tempfile.TemporaryDirectory() as tmp:
         wav_path = os.path.join(tmp, name + ".wav")
         with wave.open(wav_path, "wb") as out:
-            out.setnchannels(2)
+            out.setnchannels(1)
             out.setsampwidth(2)
             out.setframerate(RATE)
             out.writeframes(frames.tobytes())

@@ -1,4 +1,4 @@
-// The configuration file: table backgrounds, card sets and the music config.playlist.
+// The configuration file: table backgrounds, card sets, the music playlist and the hints.
 #include "app/config.h"
 
 #include <cstddef>

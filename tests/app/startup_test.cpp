@@ -60,9 +60,8 @@ TEST_P(StartUpFails, WithStatusOneAndOneLineOnStandardErrorNamingSdlsReason) {
   EXPECT_EQ(run.output, "") << "standard output";
   // SDL's reason is in SDL's own words, which sdl12-compat has other ones for.
   const std::string line = errors.str();
-  const std::string opening =
-      std::string(c.error_line).substr(0, std::string(c.error_line).find(':') + 2);
-  if (sdl_is_compat() && opening == "Can't start SDL: ") {
+  const std::string opening = "Can't start SDL: ";
+  if (sdl_is_compat() && std::string(c.error_line).rfind(opening, 0) == 0) {
     EXPECT_EQ(line.rfind(opening, 0), 0u) << line;
     EXPECT_GT(line.size(), opening.size() + 1) << "no reason: " << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;

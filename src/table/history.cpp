@@ -222,7 +222,7 @@ void HandHistory::write_head(std::ostream& out, const Table& table) const {
     out << "Seat " << s + 1 << ": " << history_name(table, s) << " (" << seat.stack()
         << " in chips)" << (seat.dealt ? "" : " is sitting out") << "\n";
   }
-  // The opponents' playing styles, for the numbers kept per style; trackers skip the line.
+  // The opponents' playing styles, for a reader who wants them; trackers skip the line.
   out << "Velvet Limit profiles:";
   for (int s = 1; s < table.rules.seat_count; ++s)
     if (books_.seat(s).listed) out << " " << s + 1 << "=" << state.seats[s].profile;

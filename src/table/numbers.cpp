@@ -13,7 +13,7 @@
 namespace {
 
 // Bounds a numbers file's figures are read within: a hand has at most MAX_SEATS seats, and no
-// game moves more money than this.
+// hand moves more money than this.
 constexpr long long MOST_MONEY = 1000000000000LL;
 
 void count_seat(PlayerNumbers& numbers, const HandBooks& books, const SeatBooks& seat) {
@@ -36,10 +36,11 @@ bool read_figures(std::istringstream& in, PlayerNumbers& n) {
         n.biggest_pot >> net))
     return false;
   n.net = net;
-  const int wins = n.won_at_showdown + n.won_without_showdown;
-  return n.hands >= 0 && n.hands <= MAX_SEATS && n.won_at_showdown >= 0 &&
-         n.won_without_showdown >= 0 && wins <= MAX_SEATS && n.vpip >= 0 && n.vpip <= n.hands &&
-         n.pfr >= 0 && n.pfr <= n.vpip && n.biggest_pot >= 0 && n.biggest_pot <= MOST_MONEY &&
+  // A seat wins once a hand at most; a pot is at most an int (the read stops beyond it).
+  const auto seats = [](int count) { return count >= 0 && count <= MAX_SEATS; };
+  return seats(n.hands) && seats(n.won_at_showdown) && seats(n.won_without_showdown) &&
+         n.won_at_showdown + n.won_without_showdown <= MAX_SEATS && n.vpip >= 0 &&
+         n.vpip <= n.hands && n.pfr >= 0 && n.pfr <= n.vpip && n.biggest_pot >= 0 &&
          net >= -MOST_MONEY && net <= MOST_MONEY;
 }
 

@@ -8,7 +8,6 @@
 
 #include "table/deal.h"
 #include "table/hand.h"
-#include "table/setup.h"
 #include "table/table.h"
 #include "table/turn.h"
 

@@ -362,6 +362,15 @@ bool music_on_its_way() {
 #endif
 }
 
+bool sounds_on_their_way() {
+#ifdef __EMSCRIPTEN__
+  // The page (web/post.js) lowers the flag when the sound files are in place or failed.
+  return EM_ASM_INT({ return Module.soundsOnTheirWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
+#else
+  return false;
+#endif
+}
+
 Uint32 colour_key_of(const SDL_Surface* surface) {
 #ifdef __EMSCRIPTEN__
   (void)surface;

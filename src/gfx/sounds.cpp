@@ -33,14 +33,6 @@ int channel_of(Sound sound) {
   }
 }
 
-// The audio device is open: SDL_mixer loads chunks in its format, so before it there is
-// nothing to load (a test with no audio, a device that would not open).
-bool audio_open() {
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  return Mix_QuerySpec(&frequency, &format, &channels) != 0;
-}
-
 void load_sounds(Sounds& sounds) {
   sounds.tried = true;
   for (int i = 0; i < SOUND_COUNT; ++i) {
@@ -67,7 +59,7 @@ Sounds::~Sounds() {
 void play_sound(Sounds& sounds, Sound sound) {
   if (!sounds.on) return;
   if (!sounds.tried) {
-    if (sounds_on_their_way() || !audio_open()) return;
+    if (sounds_on_their_way() || !mixer_open()) return;
     load_sounds(sounds);
   }
   Mix_Chunk* chunk = sounds.chunks[static_cast<int>(sound)];

@@ -14,6 +14,8 @@
 #include <sys/prctl.h>
 #endif
 
+#include <SDL/SDL_mixer.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -368,6 +370,16 @@ bool sounds_on_their_way() {
   return EM_ASM_INT({ return Module.soundsOnTheirWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
 #else
   return false;
+#endif
+}
+
+bool mixer_open() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&frequency, &format, &channels) != 0;
 #endif
 }
 

@@ -7,7 +7,8 @@ every random choice from a seeded generator, so running it again writes the same
 Each sound is a 22050 Hz mono 16-bit PCM WAV, the rate the game mixes at: the mixer only adds
 the samples to the music, nothing is decoded or resampled while a hand plays, which is what
 the handheld (a 200 MHz ARM without a floating-point unit) can afford beside the music. All
-of them together stay under 60 KB, so each is short: 70 to 340 ms.
+of them together stay under 60 KB, so each is short: 70 to 340 ms, and dies away before
+its end.
 
 Sounds (the played moment in brackets):
   sound_deal.wav    a card flicked off the deck onto the felt     (the hole cards dealt)
@@ -132,7 +133,7 @@ def board():
 
 def chips():
     rng = random.Random(403)
-    out = silence(0.2)
+    out = silence(0.16)
     at = 0.0
     for k in range(5):
         # clay chips: a handful of inharmonic partials around 2.5 to 7 kHz, each click its own
@@ -183,7 +184,7 @@ def note(midi, seconds, attack, decay, voice):
 
 def vibraphone(midi, seconds):
     """As in the music: sine bars with the fourth partial (no tremolo in so short a note)."""
-    return note(midi, seconds, 0.002, 0.35, lambda w, i: math.sin(w * i) + 0.25 * math.exp(
+    return note(midi, seconds, 0.002, 0.11, lambda w, i: math.sin(w * i) + 0.25 * math.exp(
         -i / (0.05 * RATE)) * math.sin(4 * w * i))
 
 
@@ -199,7 +200,7 @@ def electric_piano(midi, seconds):
     def voice(w, i):
         index = 0.9 * math.exp(-i / (0.08 * RATE)) + 0.2
         return math.sin(w * i + index * math.sin(w * i)) + 0.1 * math.sin(2 * w * i)
-    return note(midi, seconds, 0.004, 0.25, voice)
+    return note(midi, seconds, 0.004, 0.1, voice)
 
 
 def lost():
@@ -216,9 +217,9 @@ SOUND_LIST = (("deal", deal, 0.5), ("board", board, 0.55), ("chips", chips, 0.55
 
 
 def finish(samples, peak):
-    """Scaled to `peak` of full scale, with a 5 ms fade at the end so that nothing clicks."""
+    """Scaled to `peak` of full scale, with a 30 ms fade at the end so that nothing clicks."""
     top = max(abs(v) for v in samples) or 1.0
-    fade = int(0.005 * RATE)
+    fade = int(0.03 * RATE)
     n = len(samples)
     out = []
     for i, v in enumerate(samples):

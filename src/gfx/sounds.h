@@ -10,12 +10,12 @@
 enum class Sound { Deal, Board, Chips, Check, Fold, Won, Lost };
 constexpr int SOUND_COUNT = 7;
 
-// The channels, one per kind, so that a sound cuts short only the one of its own kind before it
-// (a quick table's chips, a flop after the deal) and never the music or another kind.
+// The channels (three of the mixer's eight), one per kind, so that a sound cuts short only the
+// one of its own kind before it (a quick table's chips, a flop after the deal) and never the
+// music or another kind.
 constexpr int CARDS_CHANNEL = 0;   // deal, board, fold
 constexpr int CHIPS_CHANNEL = 1;   // chips, check
 constexpr int RESULT_CHANNEL = 2;  // won, lost
-constexpr int SOUND_CHANNELS = 3;
 
 // The file of each sound, relative to the working directory, in the order of Sound.
 extern const char* const SOUND_FILES[SOUND_COUNT];

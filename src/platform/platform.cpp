@@ -356,9 +356,17 @@ void rest(Uint32 ms) {
 bool music_on_its_way() {
 #ifdef __EMSCRIPTEN__
   // The page (web/shell.html) lowers the flag when its music package is in place or failed.
-  return EM_ASM_INT({ return Module.musicOnItsWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
+  // (Quoted: the page's script is compiled apart from the game's, which Closure renames.)
+  return EM_ASM_INT({ return Module['musicOnItsWay'] ? 1 : 0; }, 0) != 0;  // (0: no argument)
 #else
   return false;
+#endif
+}
+
+void wait_for_pictures() {
+#ifdef __EMSCRIPTEN__
+  // The page (web/shell.html) lowers the flag when its pictures package is in place or failed.
+  while (EM_ASM_INT({ return Module['picturesOnTheirWay'] ? 1 : 0; }, 0) != 0) rest(WEB_REST_MS);
 #endif
 }
 

@@ -80,3 +80,12 @@
     });
   });
 })();
+
+// The page's own script (web/shell.html) is not compiled with the game's, whose property names
+// Closure shortens: what it calls is handed over under the names it uses.
+Module['resumeSound'] = Module.resumeSound;
+Module['savesReady'] = Module.savesReady;
+Module['keepSaves'] = Module.keepSaves;
+Module['replayArguments'] = Module.replayArguments;
+// The audio element the music plays in (null before the first track), for the page's tests.
+Module['musicAudio'] = function () { return SDL.music.audio || null; };

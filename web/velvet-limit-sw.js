@@ -10,7 +10,7 @@
 // holds up the start.
 const VERSION = '@VERSION@';
 const CACHE = 'velvet-limit-' + VERSION;
-const NETWORK_MS = 8000;
+const NETWORK_MS = 5000;
 const FILES = [
   'velvet-limit.html', 'velvet-limit.js', 'velvet-limit.wasm', 'velvet-limit.data',
   'velvet-pictures.js', 'velvet-pictures.data', 'velvet-music.js', 'velvet-music.data',

@@ -37,19 +37,20 @@ print(f"the fast evaluator's tables:    {named['BM_FastTables']['bytes'] / 1024:
 print(f"one hint, 8 seats, 10,000 samples: {hint['real_time']:.2f} {hint['time_unit']}")
 PY
 
-valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
-  --toggle-collect='*fast_all_once*' --toggle-collect='*muted_all_once*' \
-  --toggle-collect='*hint_once*' --toggle-collect='*fast_strengths_once*' \
-  --toggle-collect='*fast_every_hand_in_order*' --toggle-collect='*tables_built_once*' \
-  "$bench" --benchmark_filter='FastTablesBuilt|FastAllHandsCounted|FastStrengthsCounted|FastEveryHandCounted|MutedAllHandsCounted|HintCounted' \
-  >"$out/bench.log" 2>"$out/valgrind.log" || { cat "$out/valgrind.log" >&2; exit 1; }
-callgrind_annotate --inclusive=yes "$out/callgrind.out" >"$out/annotate.txt"
-fast=$(count_of fast_all_once)
-muted=$(count_of muted_all_once)
-hint=$(count_of hint_once)
-strengths=$(count_of fast_strengths_once)
-order=$(count_of fast_every_hand_in_order)
-built=$(count_of tables_built_once)
+# The instructions of one function, inlined code and callees included: callgrind collects only
+# while it runs, in a run of the one benchmark that calls it.
+instructions_of() {
+  valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" --toggle-collect="*$1*" \
+    "$bench" --benchmark_filter="$2" >"$out/bench.log" 2>"$out/valgrind.log" ||
+    { cat "$out/valgrind.log" >&2; exit 1; }
+  awk '/^(summary|totals):/ {print $2; exit}' "$out/callgrind.out"
+}
+built=$(instructions_of tables_built_once FastTablesBuilt)
+fast=$(instructions_of fast_all_once FastAllHandsCounted)
+strengths=$(instructions_of fast_strengths_once FastStrengthsCounted)
+muted=$(instructions_of muted_all_once MutedAllHandsCounted)
+hint=$(instructions_of hint_once HintCounted)
+order=$(instructions_of fast_every_hand_in_order FastEveryHandCounted)
 [ -n "$fast" ] && [ -n "$muted" ] && [ -n "$hint" ] && [ -n "$strengths" ] && [ -n "$order" ] &&
   [ -n "$built" ] || { echo "callgrind found no counts" >&2; exit 1; }
 awk -v f="$fast" -v m="$muted" -v h="$hint" -v s="$strengths" -v o="$order" -v b="$built" \

@@ -118,10 +118,10 @@ void BM_FastStrengthSevenCards(benchmark::State& state) {
 
 // Every seven-card hand once, in order, each hand's key the six cards' key plus the seventh's
 // (as an enumeration of deals sums them); returns a sum of the strengths so none is skipped.
-__attribute__((noinline)) uint64_t fast_every_hand_in_order(const FastEval& fast) {
+__attribute__((noinline)) uint32_t fast_every_hand_in_order(const FastEval& fast) {
   std::array<HandKey, CARD_CODES> keys{};
   for (int card = 0; card < CARD_CODES; ++card) keys[card] = fast.card_key(card);
-  uint64_t sum = 0;
+  uint32_t sum = 0;
   for (int a = 0; a < CARD_CODES; ++a) {
     const HandKey ka = FastEval::EMPTY_KEY + keys[a];
     for (int b = a + 1; b < CARD_CODES; ++b) {

@@ -100,6 +100,28 @@ Strength rules_strength(const Counts& count, bool flush) {
   }
 }
 
+// The digits of a flush's cards of four values, from the three up (part 0: the threes to the
+// sixes, 1: the sevens to the tens, 2: the jacks to the aces), by their two-bit counts in a
+// hand key: the values highest first as digits, in the low bits, and how many, above them.
+constexpr int DIGITS_BITS = 28;
+constexpr uint32_t DIGITS_MASK = (uint32_t{1} << DIGITS_BITS) - 1;
+using DigitTable = std::array<std::array<uint32_t, 256>, 3>;
+constexpr DigitTable flush_digits() {
+  DigitTable table{};
+  for (int part = 0; part < 3; ++part)
+    for (int counts = 0; counts < 256; ++counts) {
+      uint32_t digits = 0, n = 0;
+      for (int k = 3; k >= 0; --k)
+        for (int c = (counts >> (2 * k)) & 3; c > 0; --c, ++n)
+          digits = digits * 10 + static_cast<uint32_t>(1 + 4 * part + k);
+      table[part][counts] = digits | n << DIGITS_BITS;
+    }
+  return table;
+}
+constexpr DigitTable FLUSH_DIGITS = flush_digits();
+constexpr std::array<uint32_t, 8> POWERS_OF_TEN = {1,     10,     100,     1000,
+                                                   10000, 100000, 1000000, 10000000};
+
 }  // namespace
 
 CardCode card_code(const Card& card) {
@@ -110,9 +132,11 @@ CardCode card_code(const Card& card) {
 
 // The tables stay small enough for the handheld's caches and the page's memory.
 size_t FastEval::table_bytes() {
-  return sizeof(FastEval) + sizeof(FAST_EVAL_ROW_OFFSETS) + sizeof(FAST_EVAL_PLAIN);
+  return sizeof(FastEval) + sizeof(FAST_EVAL_ROW_OFFSETS) + sizeof(FAST_EVAL_PLAIN) +
+         sizeof(FLUSH_DIGITS) + sizeof(POWERS_OF_TEN);
 }
-static_assert(sizeof(FastEval) + sizeof(FAST_EVAL_ROW_OFFSETS) + sizeof(FAST_EVAL_PLAIN) <=
+static_assert(sizeof(FastEval) + sizeof(FAST_EVAL_ROW_OFFSETS) + sizeof(FAST_EVAL_PLAIN) +
+                      sizeof(FLUSH_DIGITS) + sizeof(POWERS_OF_TEN) <=
                   256 * 1024,
               "the fast evaluator's tables grew");
 
@@ -142,14 +166,17 @@ Strength FastEval::flush_strength(HandKey key) {
     const int h1 = counts ? (31 - __builtin_clz(counts)) / 2 + 1 : 0;
     return make_strength(STRAIGHT_FLUSH, h1 + 210000000);
   }
-  // A flush: all seven values, highest first, as the digits of one number.
-  int points = 0;
-  int left = HAND_SLOTS;
-  for (int v = 12; v >= 1; --v)
-    for (int k = static_cast<int>((counts >> (2 * (v - 1))) & 3); k > 0; --k, --left)
-      points = points * 10 + v;
-  for (; left > 0; --left) points *= 10;
-  return make_strength(FLUSH, points + 1400000000);
+  // A flush: all seven values, highest first, as the digits of one number; each four values'
+  // cards give their digits, the twos the zeros at the end.
+  const uint32_t top = FLUSH_DIGITS[2][counts >> 16];
+  const uint32_t middle = FLUSH_DIGITS[1][(counts >> 8) & 0xFF];
+  const uint32_t low = FLUSH_DIGITS[0][counts & 0xFF];
+  uint32_t digits =
+      (top & DIGITS_MASK) * POWERS_OF_TEN[middle >> DIGITS_BITS] + (middle & DIGITS_MASK);
+  digits = digits * POWERS_OF_TEN[low >> DIGITS_BITS] + (low & DIGITS_MASK);
+  digits *= POWERS_OF_TEN[HAND_SLOTS - (top >> DIGITS_BITS) - (middle >> DIGITS_BITS) -
+                          (low >> DIGITS_BITS)];
+  return make_strength(FLUSH, static_cast<int>(digits) + 1400000000);
 }
 
 Strength FastEval::strength_of(const HandValue& value) {

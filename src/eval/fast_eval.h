@@ -56,7 +56,7 @@ class FastEval {
   // The category and points a strength stands for, and the strength of a category and points.
   static HandValue value_of(Strength strength) {
     const int category = static_cast<int>(strength >> OFFSET_BITS);
-    return {category, static_cast<int>(strength & OFFSET_MASK) + CATEGORY_BASE[category]};
+    return {category, static_cast<int>(strength + STRENGTH_TO_POINTS[category])};
   }
   static Strength strength_of(const HandValue& value);
 
@@ -75,6 +75,14 @@ class FastEval {
                                                        1623145804,  2000000000, 210000000};
   static constexpr int OFFSET_BITS = 28;
   static constexpr Strength OFFSET_MASK = (Strength{1} << OFFSET_BITS) - 1;
+  // What turns a strength of each category into its points, modulo 2^32: the category's lowest
+  // points, less the category's bits.
+  static constexpr std::array<uint32_t, 9> STRENGTH_TO_POINTS = [] {
+    std::array<uint32_t, 9> add{};
+    for (uint32_t c = 0; c < add.size(); ++c)
+      add[c] = static_cast<uint32_t>(CATEGORY_BASE[c]) - (c << OFFSET_BITS);
+    return add;
+  }();
 
   // The value weights: every multiset of seven values (each at most four times) has a sum of
   // its own, the greatest 7,825,759, under 2^23 (found by trying, value by value, the least

@@ -102,26 +102,36 @@ Strength rules_strength(const Counts& count, bool flush) {
 
 // The digits of a flush's cards of four values, from the three up (part 0: the threes to the
 // sixes, 1: the sevens to the tens, 2: the jacks to the aces), by their two-bit counts in a
-// hand key: the values highest first as digits, in the low bits, and how many, above them.
+// hand key: in the low bits the values highest first as digits (the top part's moved up to the
+// first of seven places), and in the four top bits a count modulo 16: for the top part the
+// places it leaves, for the others less the cards they hold. The three entries' sum so counts
+// the twos (the digit fields never carry), and each count picks its power of ten.
 constexpr int DIGITS_BITS = 28;
 constexpr uint32_t DIGITS_MASK = (uint32_t{1} << DIGITS_BITS) - 1;
-using DigitTable = std::array<std::array<uint32_t, 256>, 3>;
+// Ten to the power of a count: 0 to 7 as they are, 9 to 15 as 16 less the power; kept with the
+// digits, so one address reaches both.
+struct DigitTable {
+  std::array<std::array<uint32_t, 256>, 3> parts;
+  std::array<uint32_t, 16> powers;
+};
 constexpr DigitTable flush_digits() {
-  DigitTable table{};
+  DigitTable table{{},
+                   {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 0, 10000000, 1000000,
+                    100000, 10000, 1000, 100, 10}};
   for (int part = 0; part < 3; ++part)
     for (int counts = 0; counts < 256; ++counts) {
       uint32_t digits = 0, n = 0;
       for (int k = 3; k >= 0; --k)
         for (int c = (counts >> (2 * k)) & 3; c > 0; --c, ++n)
           digits = digits * 10 + static_cast<uint32_t>(1 + 4 * part + k);
-      table[part][counts] = digits | n << DIGITS_BITS;
+      if (part == 2)
+        for (uint32_t k = n; k < HAND_SLOTS; ++k) digits *= 10;
+      const uint32_t count = part == 2 ? HAND_SLOTS - n : (16 - n) % 16;
+      table.parts[part][counts] = digits | count << DIGITS_BITS;
     }
   return table;
 }
 constexpr DigitTable FLUSH_DIGITS = flush_digits();
-constexpr std::array<uint32_t, 8> POWERS_OF_TEN = {1,     10,     100,     1000,
-                                                   10000, 100000, 1000000, 10000000};
-
 }  // namespace
 
 CardCode card_code(const Card& card) {
@@ -132,12 +142,9 @@ CardCode card_code(const Card& card) {
 
 // The tables stay small enough for the handheld's caches and the page's memory.
 size_t FastEval::table_bytes() {
-  return sizeof(FastEval) + sizeof(FAST_EVAL_ROW_OFFSETS) + sizeof(FAST_EVAL_PLAIN) +
-         sizeof(FLUSH_DIGITS) + sizeof(POWERS_OF_TEN);
+  return sizeof(FastEval) + sizeof(FAST_EVAL_TABLES) + sizeof(FLUSH_DIGITS);
 }
-static_assert(sizeof(FastEval) + sizeof(FAST_EVAL_ROW_OFFSETS) + sizeof(FAST_EVAL_PLAIN) +
-                      sizeof(FLUSH_DIGITS) + sizeof(POWERS_OF_TEN) <=
-                  256 * 1024,
+static_assert(sizeof(FastEval) + sizeof(FAST_EVAL_TABLES) + sizeof(FLUSH_DIGITS) <= 256 * 1024,
               "the fast evaluator's tables grew");
 
 const FastEval& FastEval::tables() {
@@ -154,28 +161,28 @@ FastEval::FastEval() {
 }
 
 Strength FastEval::flush_strength(HandKey key) {
-  // The counts of the values from the three up; the twos are the cards left over.
-  const uint32_t counts = static_cast<uint32_t>(key >> COUNT_SHIFT) & 0xFFFFFF;
   // A run beside the flush: a straight flush, on the highest value of the hand. (Beside five
   // cards of one suit the two others make no quads and no full house, so a run is the only way
   // the hand without its suits is a straight.)
   const Strength plain =
-      FAST_EVAL_PLAIN[static_cast<uint32_t>(key >> SUM_SHIFT) +
-                      static_cast<uint32_t>(FAST_EVAL_ROW_OFFSETS[key >> ROW_SHIFT])];
+      FAST_EVAL_TABLES.plain[static_cast<uint32_t>(key >> SUM_SHIFT) +
+                             static_cast<uint32_t>(FAST_EVAL_TABLES.row_offsets[key >> ROW_SHIFT])];
   if (plain >> OFFSET_BITS == STRAIGHT) {
-    const int h1 = counts ? (31 - __builtin_clz(counts)) / 2 + 1 : 0;
+    // The counts of the values from the three up (never all 0: no more than four twos).
+    const uint32_t counts = static_cast<uint32_t>(key >> COUNT_SHIFT) & 0xFFFFFF;
+    const int h1 = (31 - __builtin_clz(counts)) / 2 + 1;
     return make_strength(STRAIGHT_FLUSH, h1 + 210000000);
   }
   // A flush: all seven values, highest first, as the digits of one number; each four values'
-  // cards give their digits, the twos the zeros at the end.
-  const uint32_t top = FLUSH_DIGITS[2][counts >> 16];
-  const uint32_t middle = FLUSH_DIGITS[1][(counts >> 8) & 0xFF];
-  const uint32_t low = FLUSH_DIGITS[0][counts & 0xFF];
-  uint32_t digits =
-      (top & DIGITS_MASK) * POWERS_OF_TEN[middle >> DIGITS_BITS] + (middle & DIGITS_MASK);
-  digits = digits * POWERS_OF_TEN[low >> DIGITS_BITS] + (low & DIGITS_MASK);
-  digits *= POWERS_OF_TEN[HAND_SLOTS - (top >> DIGITS_BITS) - (middle >> DIGITS_BITS) -
-                          (low >> DIGITS_BITS)];
+  // cards give their digits (the top four's already in their places), the twos the zeros at
+  // the end.
+  const uint32_t top = FLUSH_DIGITS.parts[2][(key >> (COUNT_SHIFT + 16)) & 0xFF];
+  const uint32_t middle = FLUSH_DIGITS.parts[1][(key >> (COUNT_SHIFT + 8)) & 0xFF];
+  const uint32_t low = FLUSH_DIGITS.parts[0][(key >> COUNT_SHIFT) & 0xFF];
+  const uint32_t below =
+      (middle & DIGITS_MASK) * FLUSH_DIGITS.powers[low >> DIGITS_BITS] + (low & DIGITS_MASK);
+  const uint32_t digits =
+      (top & DIGITS_MASK) + below * FLUSH_DIGITS.powers[(top + middle + low) >> DIGITS_BITS];
   return make_strength(FLUSH, static_cast<int>(digits) + 1400000000);
 }
 

@@ -50,8 +50,9 @@ class FastEval {
   // choose a row, the row's offset moves the sum to its slot, the slot holds the strength.
   Strength strength7(HandKey key) const {
     if (__builtin_expect((key & FLUSH_BITS) != 0, 0)) return flush_strength(key);
-    return FAST_EVAL_PLAIN[static_cast<uint32_t>(key >> SUM_SHIFT) +
-                           static_cast<uint32_t>(FAST_EVAL_ROW_OFFSETS[key >> ROW_SHIFT])];
+    return FAST_EVAL_TABLES
+        .plain[static_cast<uint32_t>(key >> SUM_SHIFT) +
+               static_cast<uint32_t>(FAST_EVAL_TABLES.row_offsets[key >> ROW_SHIFT])];
   }
   // The category and points a strength stands for, and the strength of a category and points.
   static HandValue value_of(Strength strength) {

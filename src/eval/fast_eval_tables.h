@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
-// Where each row of value sums starts among the slots, less the row's first sum.
 constexpr int FAST_EVAL_ROWS = 8192;
-extern const int32_t FAST_EVAL_ROW_OFFSETS[FAST_EVAL_ROWS];
-// The strength of each value multiset without a flush, by slot.
 constexpr int FAST_EVAL_SLOTS = 50021;
-extern const uint32_t FAST_EVAL_PLAIN[FAST_EVAL_SLOTS];
+
+struct FastEvalTables {
+  // Where each row of value sums starts among the slots, less the row's first sum.
+  int32_t row_offsets[FAST_EVAL_ROWS];
+  // The strength of each value multiset without a flush, by slot.
+  uint32_t plain[FAST_EVAL_SLOTS];
+};
+extern const FastEvalTables FAST_EVAL_TABLES;

@@ -109,25 +109,27 @@ int main(int argc, char** argv) {
 
   std::ofstream header(argv[1]);
   header << "// The fast evaluator's tables, written by tools/dev/make_eval_tables.cpp from the "
-            "game's\n"
-            "// evaluator: do not edit by hand.\n"
+            "game's\n// evaluator: do not edit by hand.\n"
             "#pragma once\n\n#include <cstdint>\n\n"
-            "// Where each row of value sums starts among the slots, less the row's first sum.\n"
          << "constexpr int FAST_EVAL_ROWS = " << rows << ";\n"
-         << "extern const int32_t FAST_EVAL_ROW_OFFSETS[FAST_EVAL_ROWS];\n"
-         << "// The strength of each value multiset without a flush, by slot.\n"
-         << "constexpr int FAST_EVAL_SLOTS = " << plain.size() << ";\n"
-         << "extern const uint32_t FAST_EVAL_PLAIN[FAST_EVAL_SLOTS];\n";
+         << "constexpr int FAST_EVAL_SLOTS = " << plain.size() << ";\n\n"
+         << "struct FastEvalTables {\n"
+            "  // Where each row of value sums starts among the slots, less the row's first sum.\n"
+            "  int32_t row_offsets[FAST_EVAL_ROWS];\n"
+            "  // The strength of each value multiset without a flush, by slot.\n"
+            "  uint32_t plain[FAST_EVAL_SLOTS];\n"
+            "};\n"
+            "extern const FastEvalTables FAST_EVAL_TABLES;\n";
   std::ofstream source(argv[2]);
   source << "// Written by tools/dev/make_eval_tables.cpp from the game's evaluator: do not edit "
             "by hand.\n"
             "#include \"eval/fast_eval_tables.h\"\n\n"
-            "const int32_t FAST_EVAL_ROW_OFFSETS[FAST_EVAL_ROWS] = {";
-  for (int r = 0; r < rows; ++r) source << (r % 8 ? " " : "\n    ") << offsets[r] << ",";
-  source << "\n};\n\nconst uint32_t FAST_EVAL_PLAIN[FAST_EVAL_SLOTS] = {";
+            "const FastEvalTables FAST_EVAL_TABLES = {\n    {";
+  for (int r = 0; r < rows; ++r) source << (r % 8 ? " " : "\n        ") << offsets[r] << ",";
+  source << "\n    },\n    {";
   for (size_t s = 0; s < plain.size(); ++s)
-    source << (s % 8 ? " " : "\n    ") << "0x" << std::hex << plain[s] << std::dec << ",";
-  source << "\n};\n";
+    source << (s % 8 ? " " : "\n        ") << "0x" << std::hex << plain[s] << std::dec << ",";
+  source << "\n    },\n};\n";
   std::cout << all.size() << " multisets in " << plain.size() << " slots, " << rows << " rows\n";
   return header && source ? 0 : 1;
 }

@@ -17,7 +17,7 @@ runs=20     # iterations of each counted benchmark: COUNTED_RUNS in bench/eval_b
 hands=1024  # the fixed hands: HAND_COUNT there
 hints=5     # COUNTED_HINTS in bench/hint_bench.cpp
 
-"$bench" --benchmark_filter='BM_FastSevenCards$|BM_FastStrengthSevenCards$|BM_FastEveryHandInOrder$|BM_FastTables$|BM_GetPointsSevenCardsMuted$|BM_HintEightSeats$' \
+"$bench" --benchmark_filter='BM_FastSevenCards$|BM_FastStrengthSevenCards$|BM_FastEveryHandInOrder$|BM_FastTables$|BM_GetPointsSevenCardsMuted$|BM_HintEightSeats$|BM_HintExactThreeHandedFlop$' \
   --benchmark_format=json >"$out/speed.json"
 python3 - "$out/speed.json" <<'PY'
 import json, sys
@@ -35,6 +35,8 @@ print(f"every hand in order:            {order['hands/s'] / 1e6:10.2f} million h
 print(f"speed ratio:                    {fast / muted:10.1f}")
 print(f"the fast evaluator's tables:    {named['BM_FastTables']['bytes'] / 1024:10.1f} KB")
 print(f"one hint, 8 seats, 10,000 samples: {hint['real_time']:.2f} {hint['time_unit']}")
+exact = named["BM_HintExactThreeHandedFlop"]
+print(f"one exact hint, 3 seats on the flop: {exact['real_time']:.2f} {exact['time_unit']}")
 PY
 
 # The instructions of one function, inlined code and callees included: callgrind collects only

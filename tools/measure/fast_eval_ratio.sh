@@ -31,7 +31,7 @@ print(f"fast evaluator:                 {fast / 1e6:10.2f} million hands/s")
 print(f"fast evaluator, strengths only: {rates['BM_FastStrengthSevenCards'] / 1e6:10.2f} million hands/s")
 order = named["BM_FastEveryHandInOrder"]
 print(f"every hand in order:            {order['hands/s'] / 1e6:10.2f} million hands/s "
-      f"({order['real_time'] / 1e3:.3f} s)")
+      f"({133784560 / order['hands/s']:.3f} s for all of them)")
 print(f"speed ratio:                    {fast / muted:10.1f}")
 print(f"the fast evaluator's tables:    {named['BM_FastTables']['bytes'] / 1024:10.1f} KB")
 print(f"one hint, 8 seats, 10,000 samples: {hint['real_time']:.2f} {hint['time_unit']}")

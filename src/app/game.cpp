@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "app/options.h"
 #include "app/records.h"
 #include "app/saved_games.h"
+#include "eval/fast_eval.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
 #include "gfx/pictures.h"
@@ -94,6 +97,16 @@ void show_splash() {
   if (page_listens()) offer_buttons("splash", {{"go", "Go on", BUTTON_B, -1}});
   if (joystick_present) wait_for_any_button(WaitSite::Splash);
   wait_for_pictures();
+  fill_later_eval_tables();
+}
+
+void fill_later_eval_tables() {
+  if (!FastEval::tables_come_later()) return;
+  const char* const path = "data/fast_eval_tables.bin";
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  if (!FastEval::fill_tables(bytes.data(), bytes.size())) report_unopened(path);
 }
 
 namespace {

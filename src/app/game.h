@@ -38,6 +38,10 @@ void register_shutdown_steps(Program& program);
 
 // Shows the splash picture; with a joystick waits for a button.
 void show_splash();
+// Where the fast evaluator's tables come after the start (the page, in the package the game
+// waits for when it leaves the splash), fills them from their file; a file missing or of the
+// wrong size is said on standard error. Elsewhere it does nothing.
+void fill_later_eval_tables();
 
 // Runs the menu, offering the configuration's lists (and the numbers in the display's fonts),
 // with its pictures and font in `menu` while it is shown, until the player starts a game, then

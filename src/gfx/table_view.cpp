@@ -17,6 +17,7 @@
 #include "input/human.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/abilities.h"
 #include "platform/buttons.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -109,21 +110,66 @@ void draw_hint(TTF_Font* font, const Table& table) {
   draw_text(hint_chance_text(table.hint), hint_area.x, hint_area.y + hint_area.h / 2, font);
 }
 
+// START's key as the player knows it: Esc on the desktop's keyboard.
+std::string start_word() {
+  return desktop_keys() ? "Esc" : "START";
+}
+
+// The table at the human's turn, with its mark (the action icons are drawn by the caller).
+void draw_asking_table(const Display& display, const Table& table) {
+  draw_region(display, table, "Background");
+  draw_panels(display, table);
+  draw_region(display, table, "Enemy Cards");
+  draw_round_cards(display, table);
+  draw_hint(display.font_oblique, table);
+  draw_turn_mark();
+}
+
+// START at the table asks before the table is left: the question on the result panel's plate.
+void draw_leave_question(const Display& display) {
+  blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
+  TTF_Font* font = display.font_oblique;
+  const int width = LEFT_TEXT_WIDTH + RIGHT_TEXT_WIDTH;
+  draw_text("Leave the table?", HEADLINE_X - 20, HEADLINE_Y, display.font_bold);
+  const std::string lines[] = {start_word() + " again: to the menu.", "The game is kept.",
+                               "Any other button: play on."};
+  int y = NAME_Y;
+  for (const std::string& line : lines) {
+    draw_text(fitted_text(line, font, width), LEFT_X, y, font);
+    y += HAND_NAME_Y - NAME_Y;
+  }
+}
+
+// The page's thumbs for the turn, once it is the moment: enabled, and the live region says it.
+void offer_the_turn(const Table& table) {
+  if (!page_listens()) return;
+  offer_turn(table);
+  show_turn(true);
+  tell(turn_words(table));
+}
+
 DeviceChoice human_asked(void* context, const Table& table) {
   const TableLook& look = look_of(context);
-  draw_region(look.display, table, "Background");
-  draw_panels(look.display, table);
-  draw_region(look.display, table, "Enemy Cards");
-  draw_round_cards(look.display, table);
-  draw_hint(look.display.font_oblique, table);
-  if (page_listens()) {
-    offer_turn(table);
-    tell(turn_words(table));
-  }
-  draw_action_icons(look.display, table, look.view.game_speed);
-  if (joystick_present) return choice_from_buttons();
-  drop_typed_ahead();
-  return DeviceChoice{};
+  draw_asking_table(look.display, table);
+  // The flip of the action icons shows the turn: the moment from which presses count.
+  draw_action_icons(look.display, table, look.view.game_speed, true);
+  offer_the_turn(table);
+  if (!joystick_present) return DeviceChoice{};
+  const DeviceChoice choice = choice_from_buttons([&](bool asking) {
+    draw_asking_table(look.display, table);
+    if (asking) draw_leave_question(look.display);
+    draw_action_icons(look.display, table, 0);
+    if (!page_listens()) return;
+    if (asking) {
+      offer_buttons("leave", {{"go", start_word() + " again: to the menu", BUTTON_START, -1},
+                              {"back", "Play on", BUTTON_B, -1}});
+      tell("Leave the table? The game is kept to go on with.");
+    } else {
+      offer_the_turn(table);
+    }
+  });
+  if (page_listens()) show_turn(false);
+  return choice;
 }
 
 void letter_read(void*, const Table&) {
@@ -168,8 +214,8 @@ void result_shown(void* context, const Table& table, const ResultPanel& panel) {
     pause_ms(RESULT_PAUSE_MS);
 }
 
-// Only START leaves the picture; without a joystick it stays a while (and the game ends, since
-// there is no menu to go back to).
+// Only START (with Enter and Space on the desktop: input/wait.cpp) leaves the picture; without a
+// joystick it stays a while (and the game ends, since there is no menu to go back to).
 void final_win(void* context, const Table&) {
   SDL_Surface* won = load_picture(WON_PATH);
   blit_at(0, 0, won, screen);
@@ -184,7 +230,8 @@ void final_win(void* context, const Table&) {
     bool start = false;
     while (!start) {
       wait_pass(WaitSite::FinalWin, [&](const SDL_Event& event) {
-        if (event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == BUTTON_START) start = true;
+        if (event.type != SDL_JOYBUTTONDOWN) return;
+        if (event.jbutton.button == BUTTON_START) start = true;
       });
     }
   } else {

@@ -39,6 +39,7 @@ int button_of_key(WaitSite site, SDLKey key) {
   const bool any_goes_on = site == WaitSite::Splash || site == WaitSite::Result;
   const int button = button_for_key(key);
   const bool chooses = site == WaitSite::Menu || site == WaitSite::Offer;
+  if (button == GO_ON && site == WaitSite::FinalWin) return BUTTON_START;
   if (button == GO_ON) return any_goes_on || chooses ? BUTTON_B : NO_BUTTON;
   if (button == NO_BUTTON && any_goes_on && !is_modifier_key(key)) return BUTTON_B;
   return button;
@@ -89,6 +90,11 @@ void drop_earlier_presses() {
   while (SDL_PollEvent(&event))
     if (event.type == SDL_QUIT) quit_on_request();
   if (quit_signalled()) quit_on_request();
+}
+
+void question_shown() {
+  drop_earlier_presses();
+  drop_typed_ahead();
 }
 
 void wait_for_any_button(WaitSite site) {

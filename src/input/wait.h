@@ -29,6 +29,13 @@ void wait_pass(WaitSite site, const EventHandler& handle);
 // dropped: it ends the program here (quit_on_request, platform/shutdown.h).
 void drop_earlier_presses();
 
+// The moment a question is there for the player: the one rule of what answers it, for the window,
+// the page and the terminal. Everything pressed (buttons, keys, clicks, taps) or typed ahead on
+// a terminal before it is dropped; whatever comes from it on, also during the pause that
+// follows before the wait, answers. A screen calls it right after the flip that shows the
+// question, the terminal right before its prompt is written.
+void question_shown();
+
 // Drops the earlier presses, then passes until a joystick button has been pressed (any button);
 // the pass that saw it is finished, so the queue is empty on return. Other events are dropped.
 void wait_for_any_button(WaitSite site);

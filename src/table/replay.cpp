@@ -18,6 +18,10 @@ void JournalRecorder::human_chose(const Table& table, const DeviceChoice& choice
   write_text(choice_text(table.state.hands_played, table.state.betting_round, choice));
 }
 
+void JournalRecorder::game_over(const Table&) {
+  write_text(FINISHED_TEXT);
+}
+
 JournalReplay::JournalReplay(Table& table, std::vector<JournalEntry> entries, DeckSeeds live_seeds,
                              std::function<void()> on_live, ReplayMode mode)
     : table_(table),

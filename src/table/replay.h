@@ -26,6 +26,8 @@ class JournalRecorder : public TableEvents {
 
   void deck_seeded(const Table&, unsigned seed) override;
   void human_chose(const Table& table, const DeviceChoice& choice) override;
+  // The game's own end closes its journal: "finished".
+  void game_over(const Table&) override;
 
  private:
   Writer write_;

@@ -22,6 +22,9 @@ struct ResultPanel {
 struct DeviceChoice {
   char letter = 0;
   bool to_menu = false;
+  // START asked and START again confirmed: the human leaves the table now; nothing is chosen,
+  // the game is kept as it stands and goes on at this turn.
+  bool leave = false;
 };
 
 // One function per moment; any of them may be null (nothing is shown, nothing waits). Each gets

@@ -98,7 +98,8 @@ class StoppedGame : public ::testing::TestWithParam<int> {};
 TEST_P(StoppedGame, GoesOnOnTheScreenThePlayerSawAndPlaysAsIfNeverStopped) {
   const Uninterrupted& whole = uninterrupted();
   const std::vector<std::string> lines = lines_of(whole.journal);
-  ASSERT_EQ(lines.back().compare(0, 8, "finished"), 0);
+  // Its letters ran out before the game's own end: it is kept open, to go on with.
+  ASSERT_NE(lines.back().compare(0, 8, "finished"), 0);
   const size_t kept = 8 + GetParam();
   ASSERT_LT(kept, lines.size() - 1);
   std::string cut;
@@ -211,7 +212,7 @@ TEST_P(GoingOn, SaysWhatIsWrongInOneLineAndPlays) {
     return read_journal(in);
   }();
   EXPECT_EQ(read.fault, "");
-  EXPECT_EQ(read.end, JournalEnd::Finished);
+  EXPECT_EQ(read.end, JournalEnd::Open) << "the letters ran out: the game is kept to go on with";
   if (!journal.empty() && !folder_case.goes_on) {
     EXPECT_EQ(read_file(journal_path), journal) << "an old journal is never written over";
   }

@@ -16,6 +16,7 @@
 #include "app/saved_games.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
+#include "gfx/numbers_view.h"
 #include "gfx/pictures.h"
 #include "gfx/table_view.h"
 #include "gfx/text.h"
@@ -378,9 +379,11 @@ void play_journal(Table& table, Program& program, GameJournal& journal, const La
   };
   replay = std::make_unique<JournalReplay>(table, last.read.entries, live_seeds, on_live, mode);
   journal.recorder.recording = false;
+  program.view.replay = mode == ReplayMode::Show;
   open_game(table);
   log_music_status(program);
   play_hands(table);
+  program.view.replay = false;
   // A game that ended inside its journal (killed before its end was written) is finished.
   if (mode == ReplayMode::Resume && !replay->live()) {
     if (last.read.fault.empty())
@@ -391,6 +394,9 @@ void play_journal(Table& table, Program& program, GameJournal& journal, const La
   if (mode == ReplayMode::Show && !replay->disagreement().empty())
     std::cerr << "velvet-limit: " << last.path << " " << replay->disagreement()
               << ": the replay ends there\n";
+  else if (mode == ReplayMode::Show && replay->live())
+    std::cerr << "velvet-limit: " << last.path
+              << " ends before its game did: the replay stops there\n";
 }
 
 bool read_replay(const std::string& path, LastGame& last) {
@@ -413,6 +419,22 @@ std::unique_ptr<KeptHands> keep_hands(Table& table, const SavedGame& saved) {
   return std::make_unique<KeptHands>(table, saved.folder, saved.number);
 }
 
+// The game's own end came with the human out of money (the elimination game).
+bool broke_out(const Table& table) {
+  return table.state.game_over && table.rules.elimination_mode && table.state.seats[0].money <= 0;
+}
+
+// The game's numbers from its hand history; the hands played alone where none was kept.
+GameNumbers game_numbers(const Table& table, const SavedGame& saved) {
+  GameNumbers numbers;
+  if (saved.number > 0) {
+    std::ifstream history(game_file(saved.folder, saved.number, ".hands.txt"));
+    if (history) numbers = count_game(history, saved.number);
+  }
+  if (numbers.you.hands == 0) numbers.you.hands = table.state.hands_played;
+  return numbers;
+}
+
 // Puts a table's view back as it was when the main loop leaves.
 struct ViewKept {
   Table& table;
@@ -428,7 +450,8 @@ int main_loop(Table& table, Program& program) {
 
 int main_loop(Table& table, Program& program, const Options& options) {
   const ViewKept kept{table};
-  const TableLook look{program.display, program.view};
+  ReplayControl replay_keys;
+  const TableLook look{program.display, program.view, &replay_keys};
   const TableView view = sdl_table_view(look);
   LastGame last;
   bool offered = false;
@@ -463,9 +486,12 @@ int main_loop(Table& table, Program& program, const Options& options) {
     }
     hands.reset();
     table.listeners.pop_back();
+    if (first != FirstGame::Replay && joystick_present && broke_out(table))
+      show_game_over(program.display, game_numbers(table, journal.saved));
     if (first != FirstGame::Replay && journal.saved.number > 0)
       numbers_after_game(program.display, journal.saved.folder, journal.saved.number,
                          options.stats);
+    if (first == FirstGame::Replay) return 0;  // a replay ends the program by itself
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

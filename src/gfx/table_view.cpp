@@ -53,6 +53,93 @@ const TableLook& look_of(void* context) {
   return *static_cast<const TableLook*>(context);
 }
 
+// ---- a journal played back ----------------------------------------------------------------
+
+// Where a replay's mark stands: a light band on the felt, above the board.
+constexpr SDL_Rect REPLAY_BAND = {20, 96, 220, 13};
+constexpr Uint8 REPLAY_GROUND[3] = {246, 238, 214};
+
+bool replaying(const TableLook& look) {
+  return look.view.replay && look.replay;
+}
+
+std::string replay_keys() {
+  return desktop_keys() ? "Replay.  Space: pause  Right: step  Esc: out"
+                        : "Replay.  B: pause  Right: step  START: out";
+}
+
+// The replay's mark over the table picture about to be flipped: `words`, or what the keys do.
+void draw_replay_mark(const TableLook& look, const std::string& words = "") {
+  if (!replaying(look)) return;
+  SDL_Rect band = REPLAY_BAND;
+  SDL_FillRect(screen, &band,
+               SDL_MapRGB(screen->format, REPLAY_GROUND[0], REPLAY_GROUND[1], REPLAY_GROUND[2]));
+  TTF_Font* font = look.display.font_oblique;
+  const std::string text = fitted_text(words.empty() ? replay_keys() : words, font, band.w - 4);
+  draw_text(text, band.x + 2, band.y, font);
+}
+
+// The replay's keys: B (Enter, Space, a tap) pauses and goes on, RIGHT goes on by one moment and
+// pauses there, START (Esc) leaves.
+void replay_key(ReplayControl& control, const SDL_Event& event) {
+  if (event.type != SDL_JOYBUTTONDOWN) return;
+  switch (event.jbutton.button) {
+    case BUTTON_START:
+      control.leaving = true;
+      break;
+    case BUTTON_B:
+      control.paused = !control.paused;
+      control.step = false;
+      break;
+    case BUTTON_RIGHT:
+      control.paused = control.step = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// A replay's rest of `ms` at one of its moments, with its keys: returns at once when leaving,
+// after one step, or waits while paused.
+constexpr Uint32 REPLAY_SLICE_MS = 50;
+void replay_rest(const TableLook& look, Uint32 ms) {
+  ReplayControl& control = *look.replay;
+  const auto handle = [&](const SDL_Event& event) { replay_key(control, event); };
+  for (Uint32 rested = 0;;) {
+    poll_pass(WaitSite::Replay, handle);
+    if (control.leaving) return;
+    if (control.step) {
+      control.step = false;
+      return;
+    }
+    if (control.paused) {
+      wait_pass(WaitSite::Replay, handle);
+      continue;
+    }
+    if (rested >= ms) return;
+    const Uint32 slice = ms - rested < REPLAY_SLICE_MS ? ms - rested : REPLAY_SLICE_MS;
+    pause_ms(slice);
+    rested += slice;
+  }
+}
+
+// How long a replay shows a result or its end: ten of the game's pauses, at least a second.
+Uint32 replay_hold_ms(const TableLook& look) {
+  const int ms = look.view.game_speed * 10;
+  return static_cast<Uint32>(ms < 1000 ? 1000 : ms);
+}
+
+void replay_ended(void* context, const Table& table) {
+  const TableLook& look = look_of(context);
+  if (!replaying(look)) return;
+  log_line("The journal ends here: the replay stops");
+  draw_replay_mark(look, "Replay: the journal ends here, its game unfinished.");
+  flip_screen();
+  if (page_listens()) tell("Replay: the journal ends here, its game unfinished.");
+  (void)table;
+  replay_rest(look, replay_hold_ms(look));
+}
+
 void draw_panels(const Display& display, const Table& table) {
   draw_panel(display, table, "Buttons", display.font_oblique);
   draw_panel(display, table, "Player Stats", display.font_bold);
@@ -76,24 +163,35 @@ void hand_opened(void* context, const Table& table) {
   log_line("Drawn all stats");
   draw_region(display, table, "Enemy Cards");
   log_line("Drawn enemy cards");
+  const TableLook& look = look_of(context);
+  draw_replay_mark(look);
   flip();
   offer_turn(table);
+  if (replaying(look)) replay_rest(look, 0);
 }
 
-// round_dealt and turn_done: the same table, with the cards of the current betting round.
-void draw_turn(const TableLook& look, const Table& table) {
+// round_dealt and turn_done: the same table, with the cards of the current betting round (in a
+// replay with its mark: `words`, or its keys).
+void draw_turn(const TableLook& look, const Table& table, const std::string& words = "") {
   draw_region(look.display, table, "Background");
   draw_round_cards(look.display, table);
   draw_panels(look.display, table);
   draw_region(look.display, table, "Enemy Cards");
+  draw_replay_mark(look, words);
   offer_turn(table);
   draw_action_icons(look.display, table, look.view.game_speed);
+  if (replaying(look)) replay_rest(look, 0);
 }
 
 // The page tells each computer seat's word as it comes (the human knows their own).
 void turn_done(void* context, const Table& table, int seat) {
   if (page_listens() && seat != 0) tell(action_words(table, seat));
-  draw_turn(look_of(context), table);
+  const TableLook& look = look_of(context);
+  // A replay shows the journal's choice as it was made.
+  const std::string chose = replaying(look) && seat == 0
+                                ? "Replay: you chose " + table.state.seats[0].last_action
+                                : std::string();
+  draw_turn(look, table, chose);
 }
 
 // The page tells the cards as each round brings them.
@@ -150,6 +248,13 @@ void offer_the_turn(const Table& table) {
 
 DeviceChoice human_asked(void* context, const Table& table) {
   const TableLook& look = look_of(context);
+  if (replaying(look)) {  // shows the turn; the journal chooses, never a key
+    draw_asking_table(look.display, table);
+    draw_replay_mark(look);
+    draw_action_icons(look.display, table, look.view.game_speed);
+    replay_rest(look, static_cast<Uint32>(look.view.game_speed) * 2);
+    return look.replay->leaving ? DeviceChoice{'q', true, true} : DeviceChoice{};
+  }
   draw_asking_table(look.display, table);
   // The flip of the action icons shows the turn: the moment from which presses count.
   draw_action_icons(look.display, table, look.view.game_speed, true);
@@ -203,12 +308,16 @@ void result_shown(void* context, const Table& table, const ResultPanel& panel) {
     draw_column(display, table.state.seats[panel.opponent_seat], RIGHT_X, panel.opponent_hand);
   }
   log_line("Before Delay");
+  const TableLook& look = look_of(context);
+  draw_replay_mark(look);
   flip();
   if (page_listens()) {
     offer_buttons("result", {{"go", "Go on", BUTTON_B, -1}});
     tell(result_words(table, panel));
   }
-  if (joystick_present)
+  if (replaying(look))
+    replay_rest(look, replay_hold_ms(look));
+  else if (joystick_present)
     wait_for_any_button(WaitSite::Result);
   else
     pause_ms(RESULT_PAUSE_MS);
@@ -219,13 +328,17 @@ void result_shown(void* context, const Table& table, const ResultPanel& panel) {
 void final_win(void* context, const Table&) {
   SDL_Surface* won = load_picture(WON_PATH);
   blit_at(0, 0, won, screen);
+  const TableLook& look = look_of(context);
+  draw_replay_mark(look, "Replay: the table won, the game over.");
   flip();
   if (won) SDL_FreeSurface(won);
   if (page_listens()) {
     offer_buttons("won", {{"go", "Back to the menu", BUTTON_START, -1}});
     tell("You won the whole table: every opponent is out.");
   }
-  if (joystick_present) {
+  if (replaying(look)) {
+    replay_rest(look, replay_hold_ms(look));
+  } else if (joystick_present) {
     drop_earlier_presses();
     bool start = false;
     while (!start) {
@@ -252,5 +365,6 @@ TableView sdl_table_view(const TableLook& look) {
       letter_read,
       result_shown,
       final_win,
+      replay_ended,
   };
 }

@@ -6,9 +6,17 @@
 
 // What the table's moments draw with: the fonts and table pictures, and the pause chosen in
 // the menu.
+// What the keys did to a replay (view.replay): paused, one step asked, leaving.
+struct ReplayControl {
+  bool paused = false;
+  bool step = false;
+  bool leaving = false;
+};
+
 struct TableLook {
   const Display& display;
   const ViewSettings& view;
+  ReplayControl* replay = nullptr;  // needed when view.replay
 };
 
 // The moments drawn on `screen` with `look`, which the view points to: it must outlive every

@@ -80,6 +80,7 @@ Tap tap_at(WaitSite site, int x, int y) {
       return find(OFFER_TAPS, at);
     case WaitSite::Splash:
     case WaitSite::Result:
+    case WaitSite::Replay:  // a tap pauses a replay, or lets it go on
       return find(ANY_BUTTON_TAPS, at);
     case WaitSite::FinalWin:
       return find(START_TAPS, at);

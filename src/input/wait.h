@@ -6,7 +6,7 @@
 #include <functional>
 
 // The places that wait for the player.
-enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu, Offer };
+enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu, Offer, Replay };
 
 using EventHandler = std::function<void(const SDL_Event&)>;
 
@@ -21,6 +21,9 @@ using EventHandler = std::function<void(const SDL_Event&)>;
 // place stands for on the screen that waits (input/taps.h), a menu row's choice first; elsewhere it
 // is dropped.
 void wait_pass(WaitSite site, const EventHandler& handle);
+
+// Hands every event queued now to `handle`, as a pass does, without waiting for one.
+void poll_pass(WaitSite site, const EventHandler& handle);
 
 // Drops the presses (joystick buttons, keys, mouse buttons: clicks and taps) that came before
 // now: called once a question is on the screen (a turn at the table, the result panel, the final

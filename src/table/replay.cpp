@@ -124,6 +124,10 @@ DeviceChoice JournalReplay::human_asked(void* self, const Table& table) {
       }
     }
   }
-  if (replay.mode_ == ReplayMode::Show) return {'q', true};
+  if (replay.mode_ == ReplayMode::Show) {
+    // Nothing more to show: the replay stops here, saying so, and no hand is played on.
+    if (live && live->replay_ended) live->replay_ended(live->context, table);
+    return {'q', true, true};
+  }
   return live && live->human_asked ? live->human_asked(live->context, table) : DeviceChoice{};
 }

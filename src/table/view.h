@@ -48,6 +48,8 @@ struct TableView {
   void (*result_shown)(void* context, const Table& table, const ResultPanel& panel) = nullptr;
   // The human owns the table; returns once the human has seen it.
   void (*final_win)(void* context, const Table& table) = nullptr;
+  // A journal played back ends here, before its game did; returns once it was shown.
+  void (*replay_ended)(void* context, const Table& table) = nullptr;
 };
 
 // Each moment through the table's view, when it has one.

@@ -252,6 +252,8 @@ void answer_by_mouse(WaitSite site) {
     case WaitSite::Offer:  // a fresh saves folder has no game to go on with
       std::cout << "(offer)" << std::endl;
       return click_at(middle(offer_row_tap_areas[1]));
+    case WaitSite::Replay:  // no replay in this visit
+      return click_at({0, 0});
   }
 }
 

@@ -373,3 +373,26 @@ TEST(GameOver, GoingBrokeShowsTheEndScreenBeforeTheMenuAndClosesTheGame) {
   EXPECT_NE(journal.find("\nfinished"), std::string::npos);
   EXPECT_TRUE(find_unfinished_games(folder).empty());
 }
+
+// The offer lists every unfinished game, newest first, each named by its number, hand, seats,
+// mode and the human's money; finished and abandoned games are not among them.
+TEST(UnfinishedGames, AreListedNewestFirstWithWhatTheOfferSays) {
+  const std::string folder = fresh_data_home("unfinished-games");
+  mkdir(folder.c_str(), 0700);
+  const std::string open = uninterrupted().journal;
+  for (int number = 1; number <= 4; ++number)
+    write_file(game_file(folder, number, ".journal"), open);
+  std::istringstream in(open);
+  const JournalRead read = read_journal(in);
+  mark_journal(game_file(folder, 2, ".journal"), read, FINISHED_TEXT);
+  mark_journal(game_file(folder, 4, ".journal"), read, ABANDONED_TEXT);
+  const std::vector<LastGame> games = find_unfinished_games(folder);
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[0].number, 3);
+  EXPECT_EQ(games[1].number, 1);
+  int hands = 0;
+  for (const JournalEntry& entry : read.entries)
+    if (!entry.is_deck) hands = entry.hand + 1;
+  EXPECT_EQ(about_game(games[0], -45),
+            "Game 3: hand " + std::to_string(hands) + ", 8 seats, elimination, you -$45");
+}

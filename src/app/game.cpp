@@ -79,6 +79,8 @@ int start_up(Program& program) {
   Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
   register_shutdown_steps(program);
   program.config = read_config_file(CONFIG_PATH);
+  program.sounds.on = program.config.sounds_on;
+  let_page_switch_sounds(program.sounds);
   show_splash(false);  // the wait, or the offer in its place, comes with the first game
   program.splash_waits = joystick_present;
   start_music(program.music, program.config);
@@ -94,6 +96,7 @@ void show_splash(bool wait) {
   log_line("Splash screen showed!");
   if (page_listens()) offer_buttons("splash", {{"go", "Go on", BUTTON_B, -1}});
   if (joystick_present && wait) wait_for_any_button(WaitSite::Splash);
+  wait_for_pictures();
 }
 
 namespace {
@@ -126,7 +129,8 @@ void free_pictures_and_fonts(Program& program) {
   clear_text_cache();
 }
 
-void close_audio(Program&) {
+void close_audio(Program& program) {
+  free_sounds(program.sounds);
   Mix_CloseAudio();
 }
 
@@ -257,12 +261,12 @@ void start_journal(GameJournal& journal, const Table& table, const ViewSettings&
 // How the first game starts: as ever, going on with the last one, or played back from a file.
 enum class FirstGame { New, GoOn, Replay };
 
-// The human's money as the game's hand history last saw it: after its last hand written (the
+// The human's money as the game's numbers file last saw it: after its last hand written (the
 // start money when none was).
 long long money_of(const LastGame& game) {
-  std::ifstream history(game_file(saves_folder(), game.number, ".hands.txt"));
-  if (history) {
-    const GameNumbers numbers = count_game(history, game.number);
+  std::ifstream counted(game_file(saves_folder(), game.number, ".numbers.txt"));
+  if (counted) {
+    const GameNumbers numbers = read_game_numbers(counted, game.number);
     if (!numbers.money.empty()) return numbers.money.back();
   }
   return game.read.header.rules.start_money;
@@ -424,12 +428,12 @@ bool broke_out(const Table& table) {
   return table.state.game_over && table.rules.elimination_mode && table.state.seats[0].money <= 0;
 }
 
-// The game's numbers from its hand history; the hands played alone where none was kept.
+// The game's numbers from its numbers file; the hands played alone where none was kept.
 GameNumbers game_numbers(const Table& table, const SavedGame& saved) {
   GameNumbers numbers;
   if (saved.number > 0) {
-    std::ifstream history(game_file(saved.folder, saved.number, ".hands.txt"));
-    if (history) numbers = count_game(history, saved.number);
+    std::ifstream counted(game_file(saved.folder, saved.number, ".numbers.txt"));
+    if (counted) numbers = read_game_numbers(counted, saved.number);
   }
   if (numbers.you.hands == 0) numbers.you.hands = table.state.hands_played;
   return numbers;
@@ -451,7 +455,7 @@ int main_loop(Table& table, Program& program) {
 int main_loop(Table& table, Program& program, const Options& options) {
   const ViewKept kept{table};
   ReplayControl replay_keys;
-  const TableLook look{program.display, program.view, &replay_keys};
+  const TableLook look{program.display, program.view, &program.sounds, &replay_keys};
   const TableView view = sdl_table_view(look);
   LastGame last;
   bool offered = false;

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "gfx/display.h"
+#include "gfx/sounds.h"
 #include "table/view.h"
 
 // What the table's moments draw with: the fonts and table pictures, and the pause chosen in
-// the menu.
+// the menu; and the sounds they play (none without).
 // What the keys did to a replay (view.replay): paused, one step asked, leaving.
 struct ReplayControl {
   bool paused = false;
@@ -16,6 +17,7 @@ struct ReplayControl {
 struct TableLook {
   const Display& display;
   const ViewSettings& view;
+  Sounds* sounds = nullptr;
   ReplayControl* replay = nullptr;  // needed when view.replay
 };
 

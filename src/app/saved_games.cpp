@@ -83,14 +83,23 @@ void JournalFile::close() {
   file_ = -1;
 }
 
-LastGame find_last_game(const std::string& folder) {
-  LastGame last;
+namespace {
+
+// The numbers of the journals in `folder`, highest first.
+std::vector<int> journal_numbers(const std::string& folder) {
+  std::vector<int> numbers;
   for (const std::string& name : folder_names(folder)) {
     const int number = number_of(name.c_str());
-    if (number > last.number && name == game_file("", number, ".journal").substr(1))
-      last.number = number;
+    if (number > 0 && name == game_file("", number, ".journal").substr(1))
+      numbers.push_back(number);
   }
-  if (last.number == 0) return last;
+  std::sort(numbers.rbegin(), numbers.rend());
+  return numbers;
+}
+
+LastGame read_game(const std::string& folder, int number) {
+  LastGame last;
+  last.number = number;
   last.path = game_file(folder, last.number, ".journal");
   std::ifstream in(last.path, std::ios::binary);
   if (!in) {
@@ -101,6 +110,23 @@ LastGame find_last_game(const std::string& folder) {
   last.read = read_journal(in);
   if (in.bad()) last.readable = false;
   return last;
+}
+
+}  // namespace
+
+LastGame find_last_game(const std::string& folder) {
+  const std::vector<int> numbers = journal_numbers(folder);
+  if (numbers.empty()) return LastGame{};
+  return read_game(folder, numbers.front());
+}
+
+std::vector<LastGame> find_unfinished_games(const std::string& folder) {
+  std::vector<LastGame> games;
+  for (const int number : journal_numbers(folder)) {
+    LastGame game = read_game(folder, number);
+    if (can_go_on(game)) games.push_back(std::move(game));
+  }
+  return games;
 }
 
 bool can_go_on(const LastGame& last) {

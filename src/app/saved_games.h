@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "table/journal.h"
 
@@ -51,6 +52,9 @@ struct LastGame {
   JournalRead read;
 };
 LastGame find_last_game(const std::string& folder);
+
+// Every game in `folder` that can be gone on with (can_go_on), newest (highest number) first.
+std::vector<LastGame> find_unfinished_games(const std::string& folder);
 
 // Whether the last game is one to go on with: found, readable, with a header, neither finished
 // nor abandoned.

@@ -14,6 +14,7 @@
 #include "app/options.h"
 #include "app/records.h"
 #include "app/saved_games.h"
+#include "app/terminal_table.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
 #include "gfx/pictures.h"
@@ -251,8 +252,9 @@ void start_journal(GameJournal& journal, const Table& table, const ViewSettings&
   let_old_games_go(folder);
 }
 
-// How the first game starts: as ever, going on with the last one, or played back from a file.
-enum class FirstGame { New, GoOn, Replay };
+// How the first game starts: as ever, going on with the last one, or played back from a file;
+// None: the terminal's offer could read no answer, so no game is played.
+enum class FirstGame { New, GoOn, Replay, None };
 
 std::string about_game(const LastGame& last) {
   int hands = 0;
@@ -263,11 +265,14 @@ std::string about_game(const LastGame& last) {
          (last.read.header.rules.elimination_mode ? "elimination" : "plain game");
 }
 
-// With a screen the player is asked whether to go on with the last game when it did not end;
-// --continue goes on without asking. A new game instead marks the last one abandoned.
-FirstGame first_game(const Options& options, const Display& display, LastGame& last) {
+// With a screen, or in the terminal's view (--table), the player is asked whether to go on with
+// the last game when it did not end; --continue goes on without asking. A new game instead
+// marks the last one abandoned.
+FirstGame first_game(const Options& options, const Display& display, TerminalTable* terminal,
+                     std::istream& letters, LastGame& last) {
   if (!options.replay_path.empty()) return FirstGame::Replay;
-  if (!options.go_on && !joystick_present) return FirstGame::New;
+  const bool typed_offer = !joystick_present && terminal && terminal->is_open();
+  if (!options.go_on && !joystick_present && !typed_offer) return FirstGame::New;
   const std::string folder = saves_folder();
   if (!folder.empty()) last = find_last_game(folder);
   const bool unsound = last.number > 0 && !last.read.fault.empty();
@@ -279,7 +284,14 @@ FirstGame first_game(const Options& options, const Display& display, LastGame& l
       std::cerr << "velvet-limit: there is no unfinished game to go on with: a new game starts\n";
     return FirstGame::New;
   }
-  if (options.go_on || offer_to_go_on(display, about_game(last))) return FirstGame::GoOn;
+  if (options.go_on) return FirstGame::GoOn;
+  if (typed_offer) {
+    const TerminalTable::Answer answer = terminal->offer(about_game(last), letters);
+    if (answer == TerminalTable::Answer::GoOn) return FirstGame::GoOn;
+    if (answer == TerminalTable::Answer::Ended) return FirstGame::None;
+  } else if (offer_to_go_on(display, about_game(last))) {
+    return FirstGame::GoOn;
+  }
   if (!unsound) mark_journal(last.path, last.read, ABANDONED_TEXT);
   return FirstGame::New;
 }
@@ -325,14 +337,21 @@ void play_journal(Table& table, Program& program, GameJournal& journal, const La
   const DeckSeeds live_seeds = take_header(table, program.view, last.read);
   show_table(program);
   std::unique_ptr<JournalReplay> replay;
+  TerminalTable* const terminal = mode == ReplayMode::Resume ? program.terminal : nullptr;
   const auto on_live = [&] {
-    if (mode == ReplayMode::Resume) journal_goes_on(journal, last, *replay);
+    if (mode != ReplayMode::Resume) return;
+    journal_goes_on(journal, last, *replay);
+    if (!terminal) return;
+    terminal->replaying(false);
+    terminal->going_on(table);
   };
+  if (terminal) terminal->replaying(true);  // the hands played before are not told again
   replay = std::make_unique<JournalReplay>(table, last.read.entries, live_seeds, on_live, mode);
   journal.recorder.recording = false;
   open_game(table);
   log_music_status(program);
   play_hands(table);
+  if (terminal) terminal->replaying(false);
   // A game that ended inside its journal (killed before its end was written) is finished.
   if (mode == ReplayMode::Resume && !replay->live()) {
     if (last.read.fault.empty())
@@ -383,7 +402,8 @@ int main_loop(Table& table, Program& program, const Options& options) {
   const TableLook look{program.display, program.view};
   const TableView view = sdl_table_view(look);
   LastGame last;
-  FirstGame first = first_game(options, program.display, last);
+  FirstGame first = first_game(options, program.display, program.terminal, *table.letters, last);
+  if (first == FirstGame::None) return 0;
   if (first == FirstGame::Replay && !read_replay(options.replay_path, last)) return 1;
   for (;; first = FirstGame::New) {
     table.view = &view;
@@ -396,6 +416,7 @@ int main_loop(Table& table, Program& program, const Options& options) {
         table.state.back_to_menu = false;
       }
       start_journal(journal, table, program.view, program.reserved_game_number);
+      if (program.terminal) program.terminal->playing(journal.saved.number);
       hands = keep_hands(table, journal.saved);
       show_table(program);
       open_game(table);
@@ -403,8 +424,10 @@ int main_loop(Table& table, Program& program, const Options& options) {
       play_hands(table);
     } else {
       journal.saved = {saves_folder(), first == FirstGame::GoOn ? last.number : 0};
-      if (first == FirstGame::GoOn)
+      if (first == FirstGame::GoOn) {
         hands = keep_hands(table, journal.saved);  // from the silent replay on
+        if (program.terminal) program.terminal->playing(journal.saved.number);
+      }
       table.state.back_to_menu = false;
       play_journal(table, program, journal, last,
                    first == FirstGame::GoOn ? ReplayMode::Resume : ReplayMode::Show);
@@ -412,9 +435,16 @@ int main_loop(Table& table, Program& program, const Options& options) {
     if (first != FirstGame::Replay) journal.recorder.write_text(FINISHED_TEXT);
     hands.reset();
     table.listeners.pop_back();
-    if (first != FirstGame::Replay && journal.saved.number > 0)
+    // In the terminal's view the numbers are its own lines, not the log's.
+    const bool told = program.terminal && program.terminal->is_open() && !joystick_present;
+    if (first != FirstGame::Replay && journal.saved.number > 0) {
       numbers_after_game(program.display, journal.saved.folder, journal.saved.number,
-                         options.stats);
+                         options.stats && !told);
+      if (told && options.stats) {
+        program.terminal->lines({"", "Your numbers:"});
+        program.terminal->lines(numbers_text(journal.saved.folder, journal.saved.number));
+      }
+    }
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

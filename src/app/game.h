@@ -8,6 +8,7 @@
 
 struct Rules;
 struct Table;
+class TerminalTable;
 
 // What one run of the program keeps beside the table, from start-up to shut-down: main owns it
 // and hands each part to what needs it.
@@ -20,6 +21,9 @@ struct Program {
   // A game number claimed before the first game began (the terminal's log, --table): the next
   // new game takes it, so the log and the journal share it. 0: none.
   int reserved_game_number = 0;
+  // The player's view in the terminal (--table), which then also offers the last game, shows
+  // the numbers and says where a game played on stands; null without it.
+  TerminalTable* terminal = nullptr;
 };
 
 // Brings SDL, the screen, the joystick, the fonts, the audio, the configuration, the splash

@@ -24,6 +24,7 @@ constexpr Choice CHOICES[] = {
 std::string human_action(Table& table) {
   const Log& log = table.log;
   show_hint(table);
+  tell_human_asked(table);  // after the hint: the player's view shows it with the turn
   const DeviceChoice device = view_human_asked(table);
   if (device.to_menu) table.state.back_to_menu = true;
   char choice = device.letter;

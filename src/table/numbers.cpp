@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "ai/ai.h"
+
 namespace {
 
 constexpr const char* HUMAN = "You";
@@ -228,7 +230,7 @@ std::vector<std::string> numbers_lines(const GameNumbers& game, const GameNumber
                                     player_line("All games", all.you)};
   for (int p = 0; p < PROFILE_COUNT; ++p) {
     if (all.profiles[p].hands == 0) continue;
-    const std::string who = "Profile " + std::to_string(p);
+    const std::string who = style_name(AI_PROFILE_ROWS[p]);
     lines.push_back(player_line(who.c_str(), all.profiles[p]));
   }
   return lines;

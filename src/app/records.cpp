@@ -116,6 +116,10 @@ std::vector<std::string> numbers_text(const std::string& folder, int game_number
   return numbers_lines(numbers_of(games, game_number), all_games(games));
 }
 
+extern "C" void velvet_count_numbers() {
+  keep_numbers(saves_folder());
+}
+
 void show_kept_numbers(const Display& display) {
   const std::vector<GameNumbers> games = keep_numbers(saves_folder());
   const GameNumbers last = games.empty() ? GameNumbers() : games.back();

@@ -43,7 +43,8 @@ void flip() {
   flip_screen();
 }
 
-// The page's thumb buttons say what the table's Buttons panel says, whenever it is drawn.
+// The page's thumb buttons say what the table's Buttons panel says, whenever it is drawn; on
+// "table" the page shows them not to be pressed, until the human is asked ("turn").
 void offer_turn(const Table& table) {
   if (page_listens()) offer_buttons("table", turn_buttons(table));
 }
@@ -116,11 +117,13 @@ DeviceChoice human_asked(void* context, const Table& table) {
   draw_region(look.display, table, "Enemy Cards");
   draw_round_cards(look.display, table);
   draw_hint(look.display.font_oblique, table);
+  offer_turn(table);
+  draw_action_icons(look.display, table, look.view.game_speed);
+  // The moment a press counts: the page's thumbs are enabled ("turn") and it says so.
   if (page_listens()) {
-    offer_turn(table);
+    offer_buttons("turn", turn_buttons(table));
     tell(turn_words(table));
   }
-  draw_action_icons(look.display, table, look.view.game_speed);
   if (joystick_present) return choice_from_buttons();
   drop_typed_ahead();
   return DeviceChoice{};

@@ -13,6 +13,7 @@
 #include "input/wait.h"
 #include "log/log.h"
 #include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/volume.h"
 
 namespace {
@@ -65,6 +66,10 @@ bool offer_to_go_on(const Display& display, const std::string& about) {
   int row = GO_ON_ROW;
   bool chosen = false;
   draw_offer(display, pictures, about, row);
+  if (page_listens()) {  // both rows as thumbs, each choosing its row and taking it
+    offer_buttons("offer", {{"go", ROW_TEXTS[0], BUTTON_B, 0}, {"new", ROW_TEXTS[1], BUTTON_B, 1}});
+    tell("Unfinished game: " + about + ". Go on with it, or a new game?");
+  }
   drop_earlier_presses();
   while (!chosen) {
     wait_pass(WaitSite::Offer, [&](const SDL_Event& event) {

@@ -140,7 +140,8 @@ void json_game(std::ostringstream& out, const GameNumbers& game) {
   bool first = true;
   for (int p = 0; p < PROFILE_COUNT; ++p) {
     if (game.profiles[p].hands == 0) continue;
-    out << (first ? "" : ", ") << "{\"profile\": " << p << ", \"numbers\": ";
+    out << (first ? "" : ", ") << "{\"profile\": " << p << ", \"style\": \""
+        << style_name(AI_PROFILE_ROWS[p]) << "\", \"numbers\": ";
     json_player(out, game.profiles[p]);
     out << "}";
     first = false;

@@ -1,5 +1,5 @@
-// Appended to the game's script in the web page: two mends to emscripten's SDL, and the sound
-// brought back when the page comes back.
+// Appended to the game's script in the web page: two mends to emscripten's SDL, the sound
+// brought back when the page comes back, and the table's sounds fetched.
 (function () {
   // The page's text surfaces are as wide as the browser measures the text; an oblique font
   // leans past that width and would lose its last pixel column, so every text gets two more.
@@ -22,6 +22,22 @@
       });
     }
   };
+  // The table's sounds (data/sound_*.wav of the game, beside the page), fetched once the first
+  // frame shows, into /data; the game loads them at its first sound once they are
+  // all there or failed to come (Module.soundsOnTheirWay, platform/platform.cpp).
+  Module.fetchSounds = function () {
+    var names = ['deal', 'board', 'chips', 'check', 'fold', 'won', 'lost'];
+    Promise.all(names.map(function (name) {
+      return fetch('sound_' + name + '.wav').then(function (response) {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        FS.writeFile('/data/sound_' + name + '.wav', new Uint8Array(bytes));
+      }).catch(function (error) {
+        console.warn('Sound ' + name + ' not loaded: ' + error);
+      });
+    })).then(function () { Module.soundsOnTheirWay = false; });
+  };
 })();
 
 // The player's games (journals, hand histories) live in /saves, kept in the browser's storage
@@ -30,10 +46,17 @@
 (function () {
   FS.mkdir('/saves');
   FS.mount(IDBFS, {}, '/saves');
+  // The storage is read in once the runtime's memory exists (before it runs, the runtime waiting
+  // on it): a read that beat the module's start failed half-way through its first file, and the
+  // file it left open took the place of standard output.
   Module.savesReady = new Promise(function (ready) {
-    FS.syncfs(true, function (error) {
-      if (error) console.warn('Saved games not read: ' + error);
-      ready();
+    addOnPreRun(function () {
+      addRunDependency('saves');
+      FS.syncfs(true, function (error) {
+        if (error) console.warn('Saved games not read: ' + error);
+        removeRunDependency('saves');
+        ready();
+      });
     });
   });
   var syncing = false, again = false;

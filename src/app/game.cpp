@@ -99,7 +99,10 @@ void show_splash(bool wait) {
   if (splash) SDL_FreeSurface(splash);
   log_line("Splash screen showed!");
   if (page_listens()) offer_buttons("splash", {{"go", "Go on", BUTTON_B, -1}});
-  if (joystick_present && wait) wait_for_any_button(WaitSite::Splash);
+  // The splash asks from here: a press from now on counts, also one made while the page's
+  // later pictures still come and the first game waits on the splash (start-up's).
+  if (joystick_present) drop_earlier_presses();
+  if (joystick_present && wait) wait_for_any_button(WaitSite::Splash, false);
   wait_for_pictures();
   fill_later_eval_tables();
 }
@@ -495,7 +498,7 @@ int main_loop(Table& table, Program& program, const Options& options) {
       first_game(options, program.display, program.terminal, *table.letters, last, offered);
   if (first == FirstGame::None) return 0;
   if (program.splash_waits && first == FirstGame::New && !offered)
-    wait_for_any_button(WaitSite::Splash);
+    wait_for_any_button(WaitSite::Splash, false);  // a press since the splash showed counts
   program.splash_waits = false;
   if (first == FirstGame::Replay && !read_replay(options.replay_path, last)) return 1;
   for (;; first = FirstGame::New) {

@@ -107,8 +107,8 @@ void question_shown() {
   drop_typed_ahead();
 }
 
-void wait_for_any_button(WaitSite site) {
-  drop_earlier_presses();
+void wait_for_any_button(WaitSite site, bool drop_earlier) {
+  if (drop_earlier) drop_earlier_presses();
   bool pressed = false;
   while (!pressed) {
     wait_pass(site, [&](const SDL_Event& event) {

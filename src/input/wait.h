@@ -41,7 +41,9 @@ void question_shown();
 
 // Drops the earlier presses, then passes until a joystick button has been pressed (any button);
 // the pass that saw it is finished, so the queue is empty on return. Other events are dropped.
-void wait_for_any_button(WaitSite site);
+// Without `drop_earlier` the presses since the screen's question showed count too (the caller
+// dropped the ones before it then, with question_shown or drop_earlier_presses).
+void wait_for_any_button(WaitSite site, bool drop_earlier = true);
 
 // Test seam: called just before a pass blocks, with the site that waits, so a test can push
 // the events that answer it. Empty in the game.

@@ -643,6 +643,13 @@ async function thumbsOnPhone(phone, metrics, whole) {
     if (!whole && turns > 0 && seen < log.length) break;
     const state = await pageState(session);
     left ||= state.screen !== 'menu';
+    if (state.screen === 'result' && await evaluate(session,
+        `document.querySelector('#thumbs .go')?.textContent === 'To the menu'`)) {
+      // Broke: the game's end screen, whose one thumb goes to the menu.
+      await checkButtons(session, phone, true);
+      await tapThumb(session, 'button.go');
+      await screenShows(session, 'menu');
+    }
     if (state.screen === 'won') {
       await checkButtons(session, phone, true);
       check(state.wake === 'off', `${phone}: the wake lock is let go at the final win`);

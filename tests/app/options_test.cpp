@@ -57,14 +57,14 @@ TEST_P(SeedOption, TakesDigitsAloneFromZeroTo4294967295) {
   Options options;
   options.seed = 123;  // a refused word leaves nothing behind
   std::ostringstream errors;
-  std::streambuf* const old = std::cerr.rdbuf(errors.rdbuf());
-  const bool read = read_options(3, argv, options);
-  std::cerr.rdbuf(old);
+  const Asked asked = read_options(3, argv, options, errors);
 
-  EXPECT_EQ(read, c.accepted);
+  EXPECT_EQ(asked, c.accepted ? Asked::PLAY : Asked::WRONG);
   EXPECT_EQ(options.seeded, c.accepted);
   EXPECT_EQ(options.seed, c.accepted ? c.seed : 123u);
-  EXPECT_EQ(errors.str().find("usage: velvet-limit [--seed N]") != std::string::npos, !c.accepted)
+  EXPECT_EQ(errors.str().find("velvet-limit: --seed takes a number from 0 to 4294967295, not '" +
+                              std::string(c.text) + "'\n") != std::string::npos,
+            !c.accepted)
       << errors.str();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "log/log.h"
+#include "platform/saves.h"
 
 const char* const CONFIG_PATH = "data/config.txt";
 
@@ -124,4 +125,10 @@ Config read_config(std::istream& in) {
 Config read_config_file(const std::string& path) {
   std::ifstream in(path);
   return read_config(in);
+}
+
+std::string config_path() {
+  const std::string own = user_config_file();
+  if (!own.empty() && std::ifstream(own).is_open()) return own;
+  return CONFIG_PATH;
 }

@@ -76,7 +76,7 @@ int start_up(Program& program) {
   program.display.font_bold = open_font(FONT_BOLD_PATH, 11);
   Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
   register_shutdown_steps(program);
-  program.config = read_config_file(CONFIG_PATH);
+  program.config = read_config_file(config_path());
   show_splash();
   start_music(program.music, program.config);
   return 0;

@@ -35,7 +35,7 @@ constexpr int WRONG_USAGE_STATUS = 2;
 // pointing to --help. The first --help or --version wins over what follows it.
 Asked read_options(int argc, const char* const* argv, Options& options, std::ostream& errors);
 
-// The help (src/app/help.txt, the same text as the manual page's): usage, options, desktop
+// The help (packaging/help.txt, the same text as the manual page's): usage, options, desktop
 // keys, files and exit statuses.
 const char* help_text();
 // "Velvet Limit <version>", the version being the project's in CMakeLists.txt.

@@ -96,7 +96,7 @@ TEST_P(QuitSignalOnAFullQueue, EndsTheProgramAtTheNextStep) {
         GetParam().next_step();
         std::exit(3);
       },
-      ::testing::ExitedWithCode(0), "");
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, QuitSignalOnAFullQueue, ::testing::ValuesIn(FULL_QUEUE_CASES),

@@ -155,7 +155,7 @@ bool can_quit() {
 }
 
 bool desktop_keys() {
-  return keys_act_as_pad && !web_page && !handheld;
+  return keys_act_as_pad && !web_page && !handheld && pad_is_a_joystick();
 }
 
 bool has_threads() {

@@ -58,7 +58,7 @@ press() {
 }
 
 cd "$root"
-VELVET_PORT=1 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
+VELVET_PORT=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
   XDG_CONFIG_HOME="$work/config" "$game" --seed 1000 </dev/null >"$work/log" 2>&1 &
 game_pid=$!
 await "Splash screen showed!"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing like a Debian game, and the .deb made from it (included last by CMakeLists.txt).
 #
 #   <prefix>/games/velvet-limit                   the command: starts the game beside its data/

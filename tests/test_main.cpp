@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry: a headless SDL screen and the two fonts, as the game has them after start-up.
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's service worker: keeps a copy of every file the page needs, so that the game plays
 // offline after the first visit (and starts from a home screen without a network).
 //

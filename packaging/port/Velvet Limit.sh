@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Velvet Limit on today's Linux handhelds, started by the port manager from its ports folder.
 # Finds the port manager's settings, changes into the game's folder (which keeps the data, the
 # config and the journals), starts the pad-to-key mapper with the game's mapping file and then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file: table backgrounds, card sets, the music playlist and the hints.
 #include "app/config.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velvet Limit: fixed-limit Texas Hold'em against up to seven computer opponents.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay
 // FILE] | --help | --version.
 #pragma once

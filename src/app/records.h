@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a game leaves in the player's saves folder (platform/saves.h) besides its journal: the
 // hand history game-N.hands.txt, written hand by hand while the game is played, and the player's
 // numbers counted from every kept hand history, stats.json.

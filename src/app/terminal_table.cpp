@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velvet-limit --table: the player's view on standard output, the log in a file.
 #include "app/terminal_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velvet-limit --table: the terminal shows the player's own view of the table (table/player_view.h)
 // and the running log goes to the game's log file in the state folder instead.
 #pragma once

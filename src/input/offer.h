@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offer, at start-up, to go on with the last game, which did not end.
 #pragma once
 

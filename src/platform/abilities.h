@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform the game runs on can do. The rest of the game asks these, never which
 // platform it is (handheld, desktop or web page: platform/platform.h).
 #pragma once

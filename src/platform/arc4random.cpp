@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Only in the handheld port's game (VELVET_STATIC_CXX_RUNTIME): the C++ library linked into it was
 // built against a C library that has arc4random (new in glibc 2.36), which it calls for
 // std::random_device alone. The game never draws from that device, but the one reference would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as the console's pad: which key stands for which game button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that knows the handheld from the desktop and the web page.
 #include "platform/platform.h"
 

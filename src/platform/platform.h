@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that knows the handheld from the desktop and the web page: the screen and its
 // flip, whether keys act as the pad, what the platform can do (platform/abilities.h), and how a
 // wait for events blocks. How the program ends: platform/shutdown.h.

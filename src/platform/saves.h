@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player's files are kept, by the XDG base directories on the desktop: journals, hand
 // histories and the numbers in the saves folder, the full log of a terminal game in the state
 // folder, the player's own configuration in the config folder. One folder each per player, made

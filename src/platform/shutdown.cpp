@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program ends: the shutdown steps, run once in order, and the two ends that run them.
 #include "platform/shutdown.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chance to win, by sampling the unseen cards.
 #include "table/hint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's numbers, counted from the hand histories (table/history.h): hands played, hands
 // won with and without a showdown, how often money went in before the flop by choice (VPIP)
 // and by a raise (PFR), the biggest pot won, the money over the hands; the same for each

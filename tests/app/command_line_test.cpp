@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's command line as shells and packaging tools expect it: --help and --version
 // answer on standard output with status 0; a wrong option says what was wrong on standard error
 // and exits 2 before anything starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file reader: headers, entry letters, values and the built-in fallback.
 #include "app/config.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's seed, read the same way on every platform: this table runs on this machine
 // and, in the ARM build, under qemu-arm, where long has 32 bits and char is unsigned.
 #include "app/options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program ended by SIGTERM (what closing the window and Ctrl-C also turn into): while
 // it waits for a typed letter and while it pauses at the result screen. A signal's orderly end
 // exits with the status a shell gives the signal's end: 143 for SIGTERM and SIGHUP, 130 for

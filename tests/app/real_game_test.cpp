@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, headless, played from standard input.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's whole log for fixed decks and fixed typed letters, compared byte for byte with the
 // log kept in tests/fixtures/seeded_games.log. Any change to a log text, its order, a rule or a
 // computer seat's choice shows up here as the first line that differs. The same games again with

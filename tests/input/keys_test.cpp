@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as the console's pad: each key's button, and the waits handing keys on as buttons.
 #include "platform/keys.h"
 

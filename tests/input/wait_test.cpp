@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one blocking wait for events.
 #include "input/wait.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed game and its Debian package, looked at from outside as a player finds them.
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handheld port's pad-to-key mapping (packaging/port/velvetlimit.gptk) against the mapper's
 // own names, and what each pad button then does in the game: the key the mapper sends for it,
 // read under VELVET_PORT as the port reads keys, is the game button of the GP2X's same button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's numbers, counted from hand histories: a short seeded game counted by hand, and a
 // whole game counted again by the tests' own reader of the format.
 #include "table/numbers.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws every picture of Velvet Limit into data/, the desktop icons into packaging/icons/, and the web
 page's own menu pictures (START goes back to the splash there; a phone's speaks of taps) into web/.
 The menu comes twice in data/: the pad's (menu.png) and the desktop keyboard's (menu_desktop.png),

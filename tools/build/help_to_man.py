@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the manual page from the help that --help prints (src/app/help.txt), so the two never
 part: the page's template holds the prose, and each line "@HELP <section>@" in it becomes that
 section of the help (its entries as .TP paragraphs); "@VERSION@" becomes the version.

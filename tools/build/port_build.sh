@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the port for today's Linux handhelds in the layout their common port manager expects,
 # build-port/velvetlimit/:
 #   port.json  README.md  screenshot.png  Velvet Limit.sh      (from packaging/port/)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game, its tests and its benchmarks need (only those that are
 # missing; Xvfb, xdotool and the X utilities serve the window test), then configures and builds
 # everything in build/. Used by test.sh.

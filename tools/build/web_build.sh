@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game as a web page into build-web/: velvet-limit.html with its .js, .wasm and
 # .data (the pictures, fonts and config.txt of data/), and velvet-music.data with its loader
 # velvet-music.js (the music, which the page fetches after its first frame). Installs Debian's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as Debian's own tools see it: lintian (pedantic, with the informational
 # tags) finds no error or warning, the AppStream listing passes `appstreamcli validate
 # --pedantic`, and the desktop entry passes desktop-file-validate. The package is made with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built handheld port (tools/build/port_build.sh's build-port/velvetlimit/): no ELF file
 # in it asks for a glibc version above port.json's min_glibc (objdump -T); it ships no library the
 # devices' base system has (packaging/port/device_libs.txt); every library a shipped program or

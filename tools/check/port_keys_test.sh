@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The handheld port's keys in a real window: the game started as the port's launcher starts it
 # (VELVET_PORT=1, the whole of a 640x480 display), then played with the keys the port's mapping
 # (packaging/port/velvetlimit.gptk) sends for the pad's buttons: any button leaves the splash, B

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random input into the real program, drawn from a seed.
 
 Window: the game in a real window on a virtual display of its own (Xvfb, through

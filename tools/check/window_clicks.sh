@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The mouse part of tools/check/window_test.sh (sourced by it with --clicks, once the game's window is
 # up and shows the splash): a whole elimination game played with left clicks alone, no key
 # pressed. The splash is left with a click; in the menu five clicks on the seats row's left part

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How heavy the web page is before its first frame: bytes fetched and milliseconds from the
 // navigation to the splash, in headless Chromium over the DevTools protocol, once with the
 // network as it is and once emulated as a phone's 3G (1.6 Mbit/s down, 150 ms latency).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web page (tools/build/web_build.sh, with the browser) and measures what it fetches before
 # its first frame and how long that takes, unthrottled and on an emulated phone's 3G
 # (tools/measure/web_weight.mjs). Extra arguments go to the script, e.g. --runs 5.

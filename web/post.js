@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Appended to the game's script in the web page: two mends to emscripten's SDL, and the sound
-// brought back when the page comes back.
+// Appended to the game's script in the web page: two mends to emscripten's SDL, the sound
+// brought back when the page comes back, and the table's sounds fetched.
 (function () {
   // The page's text surfaces are as wide as the browser measures the text; an oblique font
   // leans past that width and would lose its last pixel column, so every text gets two more.
@@ -22,6 +22,22 @@
         console.warn('Music not resumed: ' + error);
       });
     }
+  };
+  // The table's sounds (data/sound_*.wav of the game, beside the page), fetched once the first
+  // frame shows, into /data; the game loads them at its first sound once they are
+  // all there or failed to come (Module.soundsOnTheirWay, platform/platform.cpp).
+  Module.fetchSounds = function () {
+    var names = ['deal', 'board', 'chips', 'check', 'fold', 'won', 'lost'];
+    Promise.all(names.map(function (name) {
+      return fetch('sound_' + name + '.wav').then(function (response) {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        FS.writeFile('/data/sound_' + name + '.wav', new Uint8Array(bytes));
+      }).catch(function (error) {
+        console.warn('Sound ' + name + ' not loaded: ' + error);
+      });
+    })).then(function () { Module.soundsOnTheirWay = false; });
   };
 })();
 

@@ -9,6 +9,8 @@ const FILES = [
   'velvet-limit.html', 'velvet-limit.js', 'velvet-limit.wasm', 'velvet-limit.data',
   'velvet-music.js', 'velvet-music.data',
   'velvet-limit.webmanifest', 'velvet-limit-48.png', 'velvet-limit-256.png', 'menu-touch.png',
+  'sound_deal.wav', 'sound_board.wav', 'sound_chips.wav', 'sound_check.wav', 'sound_fold.wav',
+  'sound_won.wav', 'sound_lost.wav',
 ];
 
 self.addEventListener('install', (event) => {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The configuration file: table backgrounds, card sets, the music playlist and the hints.
+// The configuration file: table backgrounds, card sets, the music playlist, the hints and the
+// sounds.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@ struct Config {
   std::array<std::string, 20> playlist{};
   int track_count = 0;
   bool hints_on = false;  // a line "hints on": the chance to win at the human's turn
+  bool sounds_on = true;  // a line "sounds off": no sound effects at the table (the music plays)
 };
 
 // The shipped configuration, relative to the working directory (the game's data). It is only

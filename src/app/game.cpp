@@ -78,6 +78,8 @@ int start_up(Program& program) {
   Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
   register_shutdown_steps(program);
   program.config = read_config_file(config_path());
+  program.sounds.on = program.config.sounds_on;
+  let_page_switch_sounds(program.sounds);
   show_splash();
   start_music(program.music, program.config);
   return 0;
@@ -124,7 +126,8 @@ void free_pictures_and_fonts(Program& program) {
   clear_text_cache();
 }
 
-void close_audio(Program&) {
+void close_audio(Program& program) {
+  free_sounds(program.sounds);
   Mix_CloseAudio();
 }
 
@@ -381,7 +384,7 @@ int main_loop(Table& table, Program& program) {
 
 int main_loop(Table& table, Program& program, const Options& options) {
   const ViewKept kept{table};
-  const TableLook look{program.display, program.view};
+  const TableLook look{program.display, program.view, &program.sounds};
   const TableView view = sdl_table_view(look);
   LastGame last;
   FirstGame first = first_game(options, program.display, last);

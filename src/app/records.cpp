@@ -41,27 +41,44 @@ int FileOnFirstWrite::sync() {
   return file_ && std::fflush(file_) != 0 ? -1 : 0;
 }
 
+namespace {
+
+constexpr const char* HANDS_SUFFIX = ".hands.txt";
+constexpr const char* NUMBERS_SUFFIX = ".numbers.txt";
+
+std::string file_of(const std::string& folder, int game_number, const char* suffix) {
+  return folder.empty() ? "" : game_file(folder, game_number, suffix);
+}
+
+}  // namespace
+
 KeptHands::KeptHands(Table& table, const std::string& folder, int game_number)
     : table_(table),
-      file_buffer_(folder.empty() ? "" : game_file(folder, game_number, ".hands.txt")) {
+      file_buffer_(file_of(folder, game_number, HANDS_SUFFIX)),
+      numbers_buffer_(file_of(folder, game_number, NUMBERS_SUFFIX)),
+      counter_(game_number, folder.empty() ? nullptr : &numbers_file_) {
+  // The numbers count every game, kept or not (the end of a game shows them).
+  table_.listeners.push_back(&counter_);
   if (folder.empty()) return;
-  std::ifstream kept(game_file(folder, game_number, ".hands.txt"));
+  std::ifstream kept(game_file(folder, game_number, HANDS_SUFFIX));
   const long long written = last_hand_number(kept);
   history_ = std::make_unique<HandHistory>(file_, game_number, local_time_now);
   history_->written_through(written);
   table_.listeners.push_back(history_.get());
+  std::ifstream counted(game_file(folder, game_number, NUMBERS_SUFFIX));
+  counter_.written_through(last_counted_hand(counted));
 }
 
 KeptHands::~KeptHands() {
   auto& listeners = table_.listeners;
-  listeners.erase(std::remove(listeners.begin(), listeners.end(), history_.get()), listeners.end());
+  for (TableEvents* mine :
+       {static_cast<TableEvents*>(history_.get()), static_cast<TableEvents*>(&counter_)})
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), mine), listeners.end());
 }
 
 namespace {
 
-constexpr const char* HANDS_SUFFIX = ".hands.txt";
-
-// The game numbers of the hand histories in `folder`, lowest first.
+// The game numbers of the numbers files in `folder`, lowest first.
 std::vector<int> kept_games(const std::string& folder) {
   std::vector<int> numbers;
   DIR* dir = opendir(folder.c_str());
@@ -70,7 +87,7 @@ std::vector<int> kept_games(const std::string& folder) {
     int number = 0, used = 0;
     const std::string name = entry->d_name;
     if (std::sscanf(name.c_str(), "game-%d%n", &number, &used) == 1 &&
-        name.substr(static_cast<size_t>(used)) == HANDS_SUFFIX)
+        name.substr(static_cast<size_t>(used)) == NUMBERS_SUFFIX)
       numbers.push_back(number);
   }
   closedir(dir);
@@ -92,8 +109,8 @@ std::vector<GameNumbers> keep_numbers(const std::string& folder) {
   std::vector<GameNumbers> games;
   if (folder.empty()) return games;
   for (const int number : kept_games(folder)) {
-    std::ifstream history(game_file(folder, number, HANDS_SUFFIX));
-    games.push_back(count_game(history, number));
+    std::ifstream file(game_file(folder, number, NUMBERS_SUFFIX));
+    games.push_back(read_game_numbers(file, number));
   }
   std::ofstream json(folder + "/stats.json", std::ios::trunc);
   json << numbers_json(games);

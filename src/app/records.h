@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a game leaves in the player's saves folder (platform/saves.h) besides its journal: the
-// hand history game-N.hands.txt, written hand by hand while the game is played, and the player's
-// numbers counted from every kept hand history, stats.json.
+// hand history game-N.hands.txt and the game's numbers game-N.numbers.txt, both written hand by
+// hand while the game is played, and the player's numbers over every kept game, stats.json.
 #pragma once
 
 #include <cstdio>
@@ -47,15 +47,21 @@ class KeptHands {
   KeptHands(const KeptHands&) = delete;
   KeptHands& operator=(const KeptHands&) = delete;
 
+  // This game's numbers so far, counted as it is played (a resumed game from its first hand).
+  const GameNumbers& numbers() const { return counter_.numbers(); }
+
  private:
   Table& table_;
   FileOnFirstWrite file_buffer_;
   std::ostream file_{&file_buffer_};
   std::unique_ptr<HandHistory> history_;
+  FileOnFirstWrite numbers_buffer_;
+  std::ostream numbers_file_{&numbers_buffer_};
+  NumbersCounter counter_;
 };
 
-// The numbers of every hand history kept in `folder`, by game number; written to stats.json
-// there (nothing when the folder is "").
+// The numbers of every game kept in `folder` (its numbers file), by game number; written to
+// stats.json there (nothing when the folder is "").
 std::vector<GameNumbers> keep_numbers(const std::string& folder);
 
 // After a game: stats.json anew, and when `shown` (--stats) the numbers of game `game_number`

@@ -15,6 +15,8 @@
 #include <sys/prctl.h>
 #endif
 
+#include <SDL/SDL_mixer.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -374,6 +376,25 @@ bool music_on_its_way() {
   return EM_ASM_INT({ return Module.musicOnItsWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
 #else
   return false;
+#endif
+}
+
+bool sounds_on_their_way() {
+#ifdef __EMSCRIPTEN__
+  // The page (web/post.js) lowers the flag when the sound files are in place or failed.
+  return EM_ASM_INT({ return Module.soundsOnTheirWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
+#else
+  return false;
+#endif
+}
+
+bool mixer_open() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&frequency, &format, &channels) != 0;
 #endif
 }
 

@@ -37,7 +37,13 @@
       }).catch(function (error) {
         console.warn('Sound ' + name + ' not loaded: ' + error);
       });
-    })).then(function () { Module.soundsOnTheirWay = false; });
+    })).then(function () { Module['soundsOnTheirWay'] = false; });
+  };
+  // Each sound the mixer starts is told to Module.onSoundPlayed, when the page's tests set it.
+  var playWebAudio = SDL.playWebAudio;
+  SDL.playWebAudio = function (audio) {
+    if (Module['onSoundPlayed']) Module['onSoundPlayed'](audio.resource.source);
+    return playWebAudio.apply(this, arguments);
   };
 })();
 
@@ -104,3 +110,13 @@
     });
   });
 })();
+
+// The page's own script (web/shell.html) is not compiled with the game's, whose property names
+// Closure shortens: what it calls is handed over under the names it uses.
+Module['resumeSound'] = Module.resumeSound;
+Module['fetchSounds'] = Module.fetchSounds;
+Module['savesReady'] = Module.savesReady;
+Module['keepSaves'] = Module.keepSaves;
+Module['replayArguments'] = Module.replayArguments;
+// The audio element the music plays in (null before the first track), for the page's tests.
+Module['musicAudio'] = function () { return SDL.music.audio || null; };

@@ -94,6 +94,7 @@ void show_splash() {
   log_line("Splash screen showed!");
   if (page_listens()) offer_buttons("splash", {{"go", "Go on", BUTTON_B, -1}});
   if (joystick_present) wait_for_any_button(WaitSite::Splash);
+  wait_for_pictures();
 }
 
 namespace {

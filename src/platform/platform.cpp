@@ -373,7 +373,8 @@ void rest(Uint32 ms) {
 bool music_on_its_way() {
 #ifdef __EMSCRIPTEN__
   // The page (web/shell.html) lowers the flag when its music package is in place or failed.
-  return EM_ASM_INT({ return Module.musicOnItsWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
+  // (Quoted: the page's script is compiled apart from the game's, which Closure renames.)
+  return EM_ASM_INT({ return Module['musicOnItsWay'] ? 1 : 0; }, 0) != 0;  // (0: no argument)
 #else
   return false;
 #endif
@@ -382,7 +383,7 @@ bool music_on_its_way() {
 bool sounds_on_their_way() {
 #ifdef __EMSCRIPTEN__
   // The page (web/post.js) lowers the flag when the sound files are in place or failed.
-  return EM_ASM_INT({ return Module.soundsOnTheirWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
+  return EM_ASM_INT({ return Module['soundsOnTheirWay'] ? 1 : 0; }, 0) != 0;  // (0: no argument)
 #else
   return false;
 #endif
@@ -395,6 +396,13 @@ bool mixer_open() {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+#endif
+}
+
+void wait_for_pictures() {
+#ifdef __EMSCRIPTEN__
+  // The page (web/shell.html) lowers the flag when its pictures package is in place or failed.
+  while (EM_ASM_INT({ return Module['picturesOnTheirWay'] ? 1 : 0; }, 0) != 0) rest(WEB_REST_MS);
 #endif
 }
 

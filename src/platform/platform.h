@@ -145,6 +145,11 @@ bool sounds_on_their_way();
 // closed it yet). The page's mixer cannot say, and always plays: true there.
 bool mixer_open();
 
+// Waits while the table's pictures and the fonts may still be on their way: the page fetches
+// them after its first frame, while the player reads the splash, and the menu needs them.
+// Returns at once on the desktop and the handheld, where they are on disk.
+void wait_for_pictures();
+
 // The colour key of a surface that has one (SDL_SRCCOLORKEY). The page's SDL keeps none in the
 // pixel format (its canvas cuts clips itself, so nothing there asks): 0 there.
 Uint32 colour_key_of(const SDL_Surface* surface);

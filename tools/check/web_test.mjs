@@ -190,11 +190,7 @@ async function play(session) {
   // The table's sounds: each one the mixer starts is noted; before the tap none is fetched.
   await evaluate(session, `(() => {
     window.soundsPlayed = [];
-    const play = SDL.playWebAudio;
-    SDL.playWebAudio = function (audio) {
-      window.soundsPlayed.push(audio.resource.source);
-      return play.apply(this, arguments);
-    };
+    Module.onSoundPlayed = (source) => window.soundsPlayed.push(source);
   })()`);
   check(await evaluate(session, SOUNDS_FETCHED) === 0, 'no sound is fetched before the tap');
 
@@ -534,11 +530,11 @@ async function hideAndShow(session, phone) {
     document.dispatchEvent(new Event('visibilitychange'));
     return document.getElementById('stage').dataset.wake;
   })()`);
-  await until('the music', () => evaluate(session, `!!SDL.music.audio && !SDL.music.audio.paused`))
+  await until('the music', () => evaluate(session, `!!Module.musicAudio() && !Module.musicAudio().paused`))
       .catch(() => {});
   const hidden = await show(true);
   const paused = await evaluate(session, `(() => {
-    const music = SDL.music.audio;
+    const music = Module.musicAudio();
     if (music) music.pause();
     return !!music;
   })()`);
@@ -547,7 +543,7 @@ async function hideAndShow(session, phone) {
   const back = await evaluate(session, `(() => {
     delete document.hidden;  // the document's own again
     return { wake: document.getElementById('stage').dataset.wake,
-             playing: !!SDL.music.audio && !SDL.music.audio.paused };
+             playing: !!Module.musicAudio() && !Module.musicAudio().paused };
   })()`);
   check(hidden === 'hidden' && (back.wake === 'asked' || back.wake === 'held'),
         `${phone}: hidden, the page lets the wake lock go (${hidden}); back, it asks again (${back.wake})`);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what playing needs, builds the game alone (no tests, benchmarks or tools), and starts
 # Velvet Limit. Without a display the game runs
 # with SDL's dummy drivers and is played in this terminal (one letter per turn), with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one hand evaluation costs: get_points over a fixed set of seven-card hands, with the
 // trace written to a null stream, and with a muted log (no trace built); and the fast evaluator
 // over the same hands (tools/measure/fast_eval_ratio.sh: the speed ratio and the instructions of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What showing a frame costs: the flip at the console's size (straight to the screen) and the
 // desktop's flip, which scales the frame into the window first (factor as the argument).
 #include <SDL/SDL.h>

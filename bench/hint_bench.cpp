@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one hint costs: the chance to win for 8 seats (7 opponents) before the flop, the most
 // cards to sample, with the desktop's 10,000 samples (tools/measure/fast_eval_ratio.sh reports its
 // time and, under callgrind, its instructions); and the time of the dearest exact count.

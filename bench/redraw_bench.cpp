@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one full table redraw costs against one opaque full-screen blit, on the headless 16-bit
 // screen with the shipped pictures and fonts (run from the repository root).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What going on with a long game costs: its journal read and every hand of it played again
 // silently, up to where the human was last asked (the goal: 500 hands in 100 ms at most).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a wait for a button costs: the process's CPU time while nothing happens.
 #include <SDL/SDL.h>
 #include <benchmark/benchmark.h>

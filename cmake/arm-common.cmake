@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What every ARM Linux cross build shares; included by the toolchain files, which set ARM_PREFIX
 # (the compiler's path and name up to "g++") and ARM_SYSROOT (the root holding the target's
 # headers, libraries and pkg-config files) first.

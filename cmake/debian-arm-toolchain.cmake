@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for one of Debian's ARM ports, with the tests run under qemu:
 # - armel (ARMv5TE, soft float), the nearest Debian port to the GP2X's ARM920T;
 # - armhf (ARMv7, hard float) and arm64 (aarch64), what today's Linux handhelds run.

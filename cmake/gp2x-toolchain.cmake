@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for the GP2X (ARM920T: ARMv4T, no floating-point unit, Linux) into one
 # statically linked program, velvet-limit.gpe. Two ways:
 # - the GP2X SDK: point GP2X_SDK at its root, which holds the arm-linux compiler in bin/ and SDL

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers that need only the core: the log captured, cards by name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers of the SDL layer: the whole process reset, pixels read back, buttons pushed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry: a headless SDL screen and the two fonts, as the game has them after start-up.
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
@@ -50,13 +51,17 @@ void start_copies_through_the_emulator() {
 }
 
 // Games played by a test (in this process or by the real program it starts) keep their journals
-// in a folder of this process's own, never in the player's home folder; it goes at the end.
+// in a folder of this process's own, never in the player's home folder; it goes at the end. The
+// terminal's logs go there too, and no configuration of the player's is read: its config folder
+// there is empty (a test that wants one writes it).
 class OwnSavesFolder : public ::testing::Environment {
  public:
   void SetUp() override {
     folder_ = ::testing::TempDir() + "velvet-saves-XXXXXX";
     ASSERT_NE(mkdtemp(&folder_[0]), nullptr);
     setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+    setenv("XDG_STATE_HOME", (folder_ + "/state").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
   }
   void TearDown() override {
     nftw(

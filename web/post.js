@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Appended to the game's script in the web page: two mends to emscripten's SDL, the sound
 // brought back when the page comes back, and the table's sounds fetched.
 (function () {

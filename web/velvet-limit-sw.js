@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's service worker: keeps every file of one version of the page, so that the game
 // starts at once and plays offline after the first visit (and from a home screen).
 //

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Velvet Limit on today's Linux handhelds, started by the port manager from its ports folder.
 # Finds the port manager's settings, changes into the game's folder (which keeps the data, the
 # config and the journals), starts the pad-to-key mapper with the game's mapping file and then
@@ -23,8 +24,12 @@ GAMEDIR="/$directory/ports/velvetlimit"
 cd "$GAMEDIR" || exit 1
 > "$GAMEDIR/log.txt" && exec > >(tee "$GAMEDIR/log.txt") 2>&1
 
-# The journals go into the port's own folder; data/config.txt is read from here.
+# Everything stays in the port's own folder: the journals and numbers, the logs, and the
+# player's own configuration (conf/velvet-limit/config.txt) when there is one; data/config.txt
+# is read from here otherwise.
 export XDG_DATA_HOME="$GAMEDIR/saves"
+export XDG_STATE_HOME="$GAMEDIR/saves"
+export XDG_CONFIG_HOME="$GAMEDIR/conf"
 mkdir -p "$XDG_DATA_HOME"
 # SDL 1.2 over the device's SDL2 (sdl12-compat) and the game's other libraries, shipped here.
 export LD_LIBRARY_PATH="$GAMEDIR/libs.${DEVICE_ARCH}:$LD_LIBRARY_PATH"

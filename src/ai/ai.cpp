@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer opponents' shared parts: the profiles, the dispatcher by betting round, and the
 // corrections and the final choice every analysis ends with.
 #include "ai/ai.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer opponents: profiles, the dispatcher by betting round and the four analyses.
 #pragma once
 

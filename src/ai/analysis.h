@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces the four analyses share inside the opponents' module, and their judgements for tests.
 #pragma once
 

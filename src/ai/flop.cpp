@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decision after the flop: the category of the five cards, read partly from the cards
 // themselves, corrected for a short table, a free check and the profile. Never clamps.
 #include "ai/ai.h"

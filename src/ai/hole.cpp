@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decision before the flop: the two hole cards' starting-hand group, the group's chances and
 // calling limit, corrected for the profile and the bet on the table.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decisions after the turn (six cards) and the river (seven): the hand's category, a short
 // table's shift, a free check and the profile, clamped before the final choice.
 #include "ai/ai.h"

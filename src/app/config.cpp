@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file: table backgrounds, card sets, the music playlist, the hints and the
 // sounds.
 #include "app/config.h"
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "log/log.h"
+#include "platform/saves.h"
 
 const char* const CONFIG_PATH = "data/config.txt";
 
@@ -129,4 +131,10 @@ Config read_config(std::istream& in) {
 Config read_config_file(const std::string& path) {
   std::ifstream in(path);
   return read_config(in);
+}
+
+std::string config_path() {
+  const std::string own = user_config_file();
+  if (!own.empty() && std::ifstream(own).is_open()) return own;
+  return CONFIG_PATH;
 }

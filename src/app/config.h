@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file: table backgrounds, card sets, the music playlist, the hints and the
 // sounds.
 #pragma once
@@ -19,8 +20,13 @@ struct Config {
   bool sounds_on = true;  // a line "sounds off": no sound effects at the table (the music plays)
 };
 
-// Where start-up reads the configuration, relative to the working directory.
+// The shipped configuration, relative to the working directory (the game's data). It is only
+// ever read.
 extern const char* const CONFIG_PATH;
+
+// The configuration start-up reads: the player's own (user_config_file, platform/saves.h) when it
+// opens, else the shipped CONFIG_PATH.
+std::string config_path();
 
 // Reads a configuration from `in`, logging what it finds; when `in` cannot be read (a file that
 // did not open, a folder) the built-in background and card set, with the log saying so.

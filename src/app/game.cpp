@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up in its fixed order, the splash screen and the main loop.
 #include "app/game.h"
 
@@ -82,7 +83,7 @@ int start_up(Program& program) {
   program.display.font_bold = open_font(FONT_BOLD_PATH, 11);
   Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
   register_shutdown_steps(program);
-  program.config = read_config_file(CONFIG_PATH);
+  program.config = read_config_file(config_path());
   program.sounds.on = program.config.sounds_on;
   let_page_switch_sounds(program.sounds);
   show_splash(false);  // the wait, or the offer in its place, comes with the first game

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velvet Limit: fixed-limit Texas Hold'em against up to seven computer opponents.
+#include <iostream>
+
 #include "app/game.h"
 #include "app/options.h"
 #include "app/terminal_table.h"
@@ -8,8 +11,9 @@
 
 int main(int argc, char** argv) {
   Options options;
-  if (!read_options(argc, argv, options)) return 64;  // a wrong command line
-  Table table;                                        // the one game's table, from game to game
+  const Asked asked = read_options(argc, argv, options, std::cerr);
+  if (asked != Asked::PLAY) return answer_without_playing(asked, std::cout);
+  Table table;  // the one game's table, from game to game
   seed_decks(table, options);
   table.letters_by_line = typed_at_a_terminal();  // what follows a letter on its line is dropped
   TerminalTable terminal;

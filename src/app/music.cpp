@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Background music: the playlist played track after track.
 #include "app/music.h"
 

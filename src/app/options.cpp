@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue [N] |
-// --replay FILE].
+// --replay FILE] | --help | --version.
 #include "app/options.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "app/config.h"
 #include "app/game.h"
+#include "app/help_text.h"
 #include "platform/abilities.h"
 #include "table/table.h"
 
@@ -30,49 +32,67 @@ bool to_seed(const char* text, unsigned& seed) {
 
 }  // namespace
 
-bool read_options(int argc, const char* const* argv, Options& options) {
+Asked read_options(int argc, const char* const* argv, Options& options, std::ostream& errors) {
+  const auto wrong = [&errors](const std::string& what) {
+    errors << "velvet-limit: " << what << "\n"
+           << "Try 'velvet-limit --help' for the options.\n";
+    return Asked::WRONG;
+  };
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && to_seed(argv[i + 1], options.seed)) {
+    const char* const word = argv[i];
+    const char* const next = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (std::strcmp(word, "--help") == 0) return Asked::HELP;
+    if (std::strcmp(word, "--version") == 0) return Asked::VERSION;
+    if (std::strcmp(word, "--seed") == 0) {
+      if (!next) return wrong("--seed needs a number from 0 to 4294967295");
+      if (!to_seed(next, options.seed))
+        return wrong("--seed takes a number from 0 to 4294967295, not '" + std::string(next) + "'");
       options.seeded = true;
       ++i;
-      continue;
-    }
-    if (std::strcmp(argv[i], "--table") == 0) {
+    } else if (std::strcmp(word, "--table") == 0) {
       options.table = true;
-      continue;
-    }
-    if (std::strcmp(argv[i], "--hints") == 0) {
+    } else if (std::strcmp(word, "--hints") == 0) {
       options.hints = true;
-      continue;
-    }
-    if (std::strcmp(argv[i], "--continue") == 0 && options.replay_path.empty()) {
+    } else if (std::strcmp(word, "--continue") == 0) {
+      if (!options.replay_path.empty())
+        return wrong("--continue and --replay cannot be used together");
       options.go_on = true;
+      // --continue N: game N rather than the newest.
       unsigned number = 0;
-      if (i + 1 < argc && to_seed(argv[i + 1], number) && number > 0 && number <= INT32_MAX) {
+      if (next && to_seed(next, number) && number > 0 && number <= INT32_MAX) {
         options.go_on_number = static_cast<int>(number);
         ++i;
       }
-      continue;
-    }
-    if (std::strcmp(argv[i], "--replay") == 0 && i + 1 < argc && !options.go_on &&
-        options.replay_path.empty() && argv[i + 1][0]) {
-      options.replay_path = argv[++i];
-      continue;
-    }
-    if (std::strcmp(argv[i], "--stats") == 0) {
+    } else if (std::strcmp(word, "--replay") == 0) {
+      if (options.go_on) return wrong("--continue and --replay cannot be used together");
+      if (!options.replay_path.empty()) return wrong("--replay is given once");
+      if (!next || !next[0]) return wrong("--replay needs a journal's file name");
+      options.replay_path = next;
+      ++i;
+    } else if (std::strcmp(word, "--stats") == 0) {
       options.stats = true;
-      continue;
+    } else if (word[0] == '-') {
+      return wrong("unknown option '" + std::string(word) + "'");
+    } else {
+      return wrong("unexpected argument '" + std::string(word) + "'");
     }
-    std::cerr << "usage: velvet-limit [--seed N] [--table] [--hints] [--stats]\n"
-                 "         N: 0..4294967295, the first deck's seed; --table: a player's view in\n"
-                 "         the terminal, the log in a file; --hints: your chance to win;\n"
-                 "         --stats: your numbers at the end of each game\n"
-                 "       velvet-limit --continue [N] (goes on with the newest unfinished game,\n"
-                 "                                    or with game N)\n"
-                 "       velvet-limit --replay FILE  (plays a game's journal back)\n";
-    return false;
   }
-  return true;
+  return Asked::PLAY;
+}
+
+const char* help_text() {
+  return HELP_TEXT;
+}
+
+std::string version_line() {
+  return std::string("Velvet Limit ") + VELVET_VERSION;
+}
+
+int answer_without_playing(Asked asked, std::ostream& out) {
+  if (asked == Asked::HELP) out << help_text();
+  if (asked == Asked::VERSION) out << version_line() << "\n";
+  out.flush();
+  return asked == Asked::WRONG ? WRONG_USAGE_STATUS : 0;
 }
 
 void seed_decks(Table& table, const Options& options) {

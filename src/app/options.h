@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue [N] |
-// --replay FILE].
+// --replay FILE] | --help | --version.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 struct Config;
@@ -19,9 +21,31 @@ struct Options {
   bool stats = false;       // --stats: the player's numbers at the end of each game
 };
 
-// Reads the arguments after the program's name into `options`. Returns false, with the usage on
-// standard error, for anything else.
-bool read_options(int argc, const char* const* argv, Options& options);
+// What the command line asks the program to do.
+enum class Asked {
+  PLAY,     // the game, with the options read
+  HELP,     // --help: the help on standard output, status 0
+  VERSION,  // --version: the name and version on standard output, status 0
+  WRONG,    // an unknown or malformed option: said on standard error, status WRONG_USAGE_STATUS
+};
+
+// The exit status of a wrong command line, as the shell's own commands have it.
+constexpr int WRONG_USAGE_STATUS = 2;
+
+// Reads the arguments after the program's name into `options`. For a wrong one it writes to
+// `errors` one line naming what was wrong ("velvet-limit: unknown option '--x'") and one line
+// pointing to --help. The first --help or --version wins over what follows it.
+Asked read_options(int argc, const char* const* argv, Options& options, std::ostream& errors);
+
+// The help (packaging/help.txt, the same text as the manual page's): usage, options, desktop
+// keys, files and exit statuses.
+const char* help_text();
+// "Velvet Limit <version>", the version being the project's in CMakeLists.txt.
+std::string version_line();
+
+// Ends a run that was not to play: the help or the version on `out` (status 0), nothing more for
+// a wrong command line (its lines are written already; status WRONG_USAGE_STATUS).
+int answer_without_playing(Asked asked, std::ostream& out);
 
 // main_loop (app/game.h) as the command line asks: the first game may go on with the last one
 // that did not end (--continue, or, with a screen, when the player takes the offer to), or play

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand history of the game being played, kept in the saves folder.
 #include "app/records.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a game leaves in the player's saves folder (platform/saves.h) besides its journal: the
 // hand history game-N.hands.txt and the game's numbers game-N.numbers.txt, both written hand by
 // hand while the game is played, and the player's numbers over every kept game, stats.json.

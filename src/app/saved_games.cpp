@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The games kept in the saves folder.
 #include "app/saved_games.h"
 

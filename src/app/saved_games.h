@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The games kept in the saves folder (platform/saves.h): each game's journal written line by
 // line, the last game found again, damaged journals set aside and old games let go.
 #pragma once

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velvet-limit --table: the player's view on standard output, the log in a file.
 #include "app/terminal_table.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -18,9 +20,12 @@ TerminalTable::~TerminalTable() {
 }
 
 void TerminalTable::open(Table& table) {
-  const std::string folder = saves_folder();
+  const std::string folder = state_folder();
   if (!folder.empty()) {
-    game_number_ = next_game_number(folder);  // the game's journal takes it too
+    // The game's journal takes the number too; past every log's as well, so no log is written over
+    // when a game's journal never came.
+    const std::string saves = saves_folder();
+    game_number_ = std::max(next_game_number(folder), saves.empty() ? 1 : next_game_number(saves));
     log_path_ = game_file(folder, game_number_, ".log");
     log_file_.open(log_path_);
     if (!log_file_) log_path_.clear();

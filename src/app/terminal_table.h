@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velvet-limit --table: the terminal shows the player's own view of the table (table/player_view.h)
-// and the running log goes to the game's log file in the saves folder instead.
+// and the running log goes to the game's log file in the state folder instead.
 #pragma once
 
 #include <fstream>
@@ -21,7 +22,7 @@ class TerminalTable {
   TerminalTable(const TerminalTable&) = delete;
   TerminalTable& operator=(const TerminalTable&) = delete;
 
-  // Sends the log (everything written to std::cout) to game-N.log in saves_folder() (dropped, with
+  // Sends the log (everything written to std::cout) to game-N.log in state_folder() (dropped, with
   // a line on standard error, when there is no such folder), says on standard output where it
   // goes, and adds the player's view to the table's listeners, writing to standard output. The
   // view's characters follow the locale (UTF-8 suit symbols or plain letters).

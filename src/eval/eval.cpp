@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand evaluator: groups, suits and the lowest run of five to seven sorted cards, combined
 // into a category and points, with a trace of every step in the log.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand evaluator: category and points of five to seven sorted cards, with a trace in the log.
 #pragma once
 

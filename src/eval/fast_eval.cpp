@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast hand evaluator. Without a flush a hand's category and points depend only on how many
 // cards of each value it holds, so every seven-card hand without a flush is one of 49,205 value
 // multisets: their strengths are worked out once by the game's evaluator and shipped as a table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast hand evaluator: the same category and points as get_points, for every hand of five to
 // seven cards, from cards as small integers, with no trace, no strings and no allocation. For
 // the places that write no trace (the chance to win, muted replays); the showdown keeps

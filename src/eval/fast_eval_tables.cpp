@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Written by tools/dev/make_eval_tables.cpp from the game's evaluator: do not edit by hand.
 #include "eval/fast_eval_tables.h"
 

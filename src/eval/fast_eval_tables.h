@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast evaluator's tables, written by tools/dev/make_eval_tables.cpp from the game's
 // evaluator: do not edit by hand.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display: fonts and table pictures.
 #include "gfx/display.h"
 

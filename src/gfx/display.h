@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display: fonts and table pictures, one record with its start values (the screen and the
 // buttons: platform/platform.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything stands on the 320x240 screen and which picture rectangles show what.
 #pragma once
 

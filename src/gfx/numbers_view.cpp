@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's numbers, drawn by the game.
 #include "gfx/numbers_view.h"
 

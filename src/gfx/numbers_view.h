@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's numbers as a picture on the 320x240 screen: this game's and all games' numbers
 // side by side, the money over the hands as a plot, and each opponent profile's numbers.
 #pragma once

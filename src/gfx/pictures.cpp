@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures loaded in the screen's cheapest form, and the blit that carries them to the screen.
 #include "gfx/pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and the blit that carries them, whole or clipped, to the screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cache of picture pieces: a clip of a sheet cut out once into a surface of its own.
 #include "gfx/pieces.h"
 

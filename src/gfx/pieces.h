@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cache of picture pieces that blit_at (gfx/pictures.h) copies clips from.
 #pragma once
 

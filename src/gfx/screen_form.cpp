@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's own forms of a picture: its pixels read and written in place, alpha settled to
 // what the screen shows, and the cheapest surface that draws the same.
 #include "gfx/screen_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's own forms of a picture, shared by the pictures, their pieces and the texts of
 // src/gfx (not used outside it).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's sound effects: loaded once, played on their own channels over the music.
 #include "gfx/sounds.h"
 

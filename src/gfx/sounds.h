@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's sound effects (data/sound_*.wav, made by tools/art/make_sounds.py): short chunks
 // mixed over the music on channels of their own, at the music's volume. The SDL view plays
 // them at the hand's moments; the rules and the log know nothing of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the poker table: background, cards, panels, dealer marker and action icons.
 #include "gfx/table_draw.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table view on the SDL screen: each moment of a hand as the player sees it.
 //
 // Four moments redraw the whole table and differ on purpose, so keep each as it is:

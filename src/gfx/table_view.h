@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table view on the SDL screen: what the hand's moments draw, flip, pause and wait for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table in words: the human's buttons, cards, board, actions and results.
 #include "gfx/table_words.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table in words: what the human's buttons do now (the Buttons panel's labels and the web
 // page's thumb buttons say the same), and what a player who cannot see the picture is told.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text: fonts, lines of text drawn black onto the screen, and the rendered texts kept for reuse
 // with their stamps.
 #include "gfx/text.h"

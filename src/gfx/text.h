@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on the screen: fonts, lines drawn in black, their widths, and the rendered texts kept.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's choice with the device's buttons.
 #include "input/human.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's choice with the device's buttons: the SDL view's part of the human's turn.
 #pragma once
 

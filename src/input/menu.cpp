@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu before each game: it returns what the player chose.
 //
 // Contents: the menu's tables; one visit's choices; run_menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taps and clicks as the console's pad: one table of hit areas per screen.
 #include "input/taps.h"
 

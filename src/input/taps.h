@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taps and clicks as the console's pad: where on each screen a tap stands for which button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one blocking wait for events, the pause, and the one place that sees SDL's quit.
 #include "input/wait.h"
 

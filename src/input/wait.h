@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every wait for a button, and every timed pause, goes through here.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's running account: every line flushed as it is written, to standard output or, for
 // a table, wherever its log sink points.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform the game runs on can do. The rest of the game asks these, never which
 // platform it is (handheld, desktop or web page: platform/platform.h).
 #pragma once
@@ -27,7 +28,10 @@ bool pad_is_a_joystick();
 
 // Whether the desktop's keyboard plays the pad (a desktop window without a joystick): Esc is START
 // there, Enter and Space go on (platform/keys.h), the menu's picture names keys, and Esc in the
-// menu asks once on the screen before it quits.
+// menu asks once on the screen before it quits. Not on a handheld port (PORT_VARIABLE): the keys
+// there are the ones the mapper sends for the pad's buttons (packaging/port/velvetlimit.gptk),
+// and the game plays as with the console's pad (Enter is START, the menu's picture names the
+// buttons).
 bool desktop_keys();
 
 // Whether the processor is slow enough that a long computation at a turn would be felt: the

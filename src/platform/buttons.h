@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's game buttons as SDL numbers them on joystick 0.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as the console's pad.
 #include "platform/keys.h"
 
@@ -32,7 +33,8 @@ constexpr KeyButton KEY_BUTTONS[] = {
     {SDLK_KP_MINUS, BUTTON_VOLUME_DOWN},
 };
 
-// START and going on: the desktop's, and the web page's own.
+// START and going on: the desktop's, and the one of the web page and of a handheld port, whose
+// START sends Enter (the page's START button, the port mapper's `start = enter`).
 constexpr KeyButton DESKTOP_KEYS[] = {
     {SDLK_ESCAPE, BUTTON_START},
     {SDLK_RETURN, GO_ON},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as the console's pad: which key stands for which game button.
 #pragma once
 
@@ -15,8 +16,9 @@ constexpr int GO_ON = -2;
 // The joystick button number (platform/buttons.h) the key stands for, GO_ON, or NO_BUTTON. Arrows
 // are the directions; b is B; c and y are Y; f and a are A (the letters of terminal play plus the
 // console's labels); Tab is SELECT; + and - (main row and keypad) the volume. On the desktop
-// (platform/abilities.h: desktop_keys) Esc is START and Enter and Space go on; the web page keeps
-// its own keys: Enter is START there (its START button sends Enter).
+// (platform/abilities.h: desktop_keys) Esc is START and Enter and Space go on; the web page and a
+// handheld port keep their own keys: Enter is START there (the page's START button and the port's
+// mapper send Enter).
 int button_for_key(SDLKey key);
 
 // A press of a game button as the pad delivers it: button_press (platform/buttons.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over of the device to the console's launcher program: chdir and execl.
 #include "platform/launcher.h"
 

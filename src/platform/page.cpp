@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page around the game: thumb buttons and live words.
 #include "platform/page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page around the game: the thumb buttons it shows for the screen that waits, and the
 // live region a screen reader reads out. Off the page nothing listens and these do nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that knows the handheld from the desktop and the web page.
 #include "platform/platform.h"
 
@@ -81,13 +82,15 @@ const char* const WINDOW_TITLE = "Velvet Limit";
 
 void (*wait_chore)() = nullptr;
 
-// Raised by the quit signals; SDL's own handlers, called after, still post their SDL_QUIT.
+// The quit signal that came (0: none yet), a hang-up counted as SIGTERM; SDL's own handlers,
+// called after, still post their SDL_QUIT.
 volatile sig_atomic_t quit_signal_came = 0;
 void (*sdl_quit_handlers[2])(int) = {nullptr, nullptr};
 constexpr int QUIT_SIGNALS[2] = {SIGINT, SIGTERM};
 
 void note_quit_signal(int number) {
-  quit_signal_came = 1;
+  if (number == SIGHUP) number = SIGTERM;  // the terminal went away: ends as SIGTERM ends it
+  quit_signal_came = number;
   for (int i = 0; i < 2; ++i)
     if (QUIT_SIGNALS[i] == number && sdl_quit_handlers[i]) sdl_quit_handlers[i](number);
 }
@@ -155,7 +158,7 @@ bool can_quit() {
 }
 
 bool desktop_keys() {
-  return keys_act_as_pad && !web_page && !handheld;
+  return keys_act_as_pad && !web_page && !handheld && pad_is_a_joystick();
 }
 
 bool has_threads() {
@@ -284,6 +287,14 @@ void catch_quit_signals() {
     action.sa_flags &= ~SA_RESTART;
     sigaction(QUIT_SIGNALS[i], &action, nullptr);
   }
+  // SDL leaves SIGHUP alone; it is caught unless it is ignored (nohup) or someone else's.
+  struct sigaction hang_up {};
+  if (sigaction(SIGHUP, nullptr, &hang_up) == 0 && !(hang_up.sa_flags & SA_SIGINFO) &&
+      hang_up.sa_handler == SIG_DFL) {
+    hang_up.sa_handler = note_quit_signal;
+    hang_up.sa_flags &= ~SA_RESTART;
+    sigaction(SIGHUP, &hang_up, nullptr);
+  }
 }
 
 void drop_typed_ahead() {
@@ -320,6 +331,10 @@ std::thread start_thread(const char* name, std::function<void()> run) {
 
 bool quit_signalled() {
   return quit_signal_came != 0;
+}
+
+int quit_signal() {
+  return quit_signal_came;
 }
 
 bool wait_for_event(SDL_Event& event) {

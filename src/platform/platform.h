@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that knows the handheld from the desktop and the web page: the screen and its
 // flip, whether keys act as the pad, what the platform can do (platform/abilities.h), and how a
 // wait for events blocks. How the program ends: platform/shutdown.h.
@@ -92,9 +93,9 @@ void scale_into(SDL_Surface* from, SDL_Surface* to, int factor, int left = 0, in
 void let_keys_play();
 
 // Called by start-up after SDL_Init, which turns SIGINT and SIGTERM into an SDL_QUIT: from now
-// on they also raise quit_signalled(), because SDL drops its SDL_QUIT when its event queue is
-// full (presses pile up there while the game pauses). They also break off a read of standard
-// input (no SA_RESTART), so a typed-letter wait sees the quit at once.
+// on they, and SIGHUP, also raise quit_signalled(), because SDL drops its SDL_QUIT when its event
+// queue is full (presses pile up there while the game pauses). They also break off a read of
+// standard input (no SA_RESTART), so a typed-letter wait sees the quit at once.
 void catch_quit_signals();
 
 // Drops the letters typed into the terminal and not read yet, when standard input is a terminal
@@ -112,9 +113,11 @@ bool typed_at_a_terminal();
 // most 15 letters) is what the system shows for the thread, where it can.
 std::thread start_thread(const char* name, std::function<void()> run);
 
-// Whether SIGINT or SIGTERM came since catch_quit_signals. The waits and pauses end the
+// Whether SIGINT, SIGTERM or SIGHUP came since catch_quit_signals. The waits and pauses end the
 // program on it as on an SDL_QUIT.
 bool quit_signalled();
+// Which of them came: SIGINT, SIGTERM (for a SIGHUP too), or 0 for none.
+int quit_signal();
 
 // Waits for the next event and fills it in; false when the event system is down. After a quit
 // signal (quit_signalled) it fills in an SDL_QUIT at once. In a desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures reported on standard error with SDL's reason.
 #pragma once
 

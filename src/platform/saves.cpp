@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player's games are kept.
 #include "platform/saves.h"
 
@@ -40,17 +41,25 @@ std::string program_folder() {
   return path;
 }
 
-// $XDG_DATA_HOME when it is set to an absolute path (a relative one counts as unset).
-const char* xdg_data_home() {
-  const char* data_home = std::getenv("XDG_DATA_HOME");
-  return data_home && data_home[0] == '/' ? data_home : nullptr;
+// An XDG base directory variable when it is set to an absolute path (a relative one counts as
+// unset, as the base directories have it).
+const char* xdg_home(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && value[0] == '/' ? value : nullptr;
 }
 
-std::string desktop_folder() {
-  if (const char* data_home = xdg_data_home()) return std::string(data_home) + "/velvet-limit";
+const char* xdg_data_home() {
+  return xdg_home("XDG_DATA_HOME");
+}
+
+// The game's folder in the base directory `variable`, or in `fallback` under the home folder
+// when it is unset; empty without either.
+std::string desktop_folder(const char* variable = "XDG_DATA_HOME",
+                           const char* fallback = "/.local/share") {
+  if (const char* base = xdg_home(variable)) return std::string(base) + "/velvet-limit";
   const char* home = std::getenv("HOME");
   if (!home || !*home) return "";
-  return std::string(home) + "/.local/share/velvet-limit";
+  return std::string(home) + fallback + "/velvet-limit";
 }
 
 }  // namespace
@@ -65,6 +74,19 @@ std::string saves_folder() {
     folder = desktop_folder();
   if (folder.empty() || !make_folders(folder)) return "";
   return folder;
+}
+
+std::string state_folder() {
+  if (web_page || (handheld && !xdg_home("XDG_STATE_HOME"))) return saves_folder();
+  const std::string folder = desktop_folder("XDG_STATE_HOME", "/.local/state");
+  if (folder.empty() || !make_folders(folder)) return "";
+  return folder;
+}
+
+std::string user_config_file() {
+  if (web_page || (handheld && !xdg_home("XDG_CONFIG_HOME"))) return "";
+  const std::string folder = desktop_folder("XDG_CONFIG_HOME", "/.config");
+  return folder.empty() ? "" : folder + "/config.txt";
 }
 
 int next_game_number(const std::string& folder) {

@@ -1,5 +1,8 @@
-// Where the player's games are kept: journals, hand histories, the numbers, the full log of a
-// terminal game. One folder per player, made when it is first asked for.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the player's files are kept, by the XDG base directories on the desktop: journals, hand
+// histories and the numbers in the saves folder, the full log of a terminal game in the state
+// folder, the player's own configuration in the config folder. One folder each per player, made
+// when it is first asked for.
 #pragma once
 
 #include <string>
@@ -22,3 +25,15 @@ std::string game_file(const std::string& folder, int number, const char* suffix)
 // Makes what was written to the open `file` last: synced to the disk on the desktop and the
 // handheld; in the page, the folder is copied into the browser's storage as well.
 void keep_written(int file);
+
+// The full logs of terminal games: $XDG_STATE_HOME/velvet-limit (by default
+// ~/.local/state/velvet-limit) on the desktop; on the handheld and in the page the saves folder,
+// as everything there stays together. Made with its parents when missing; empty when it cannot
+// be made.
+std::string state_folder();
+
+// The player's own configuration file: $XDG_CONFIG_HOME/velvet-limit/config.txt (by default
+// ~/.config/velvet-limit/config.txt) on the desktop and on a port whose launcher sets
+// XDG_CONFIG_HOME; empty on the handheld without it and in the page, where the shipped
+// configuration is the only one. Nothing is made: it is only read.
+std::string user_config_file();

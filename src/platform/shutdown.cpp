@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program ends: the shutdown steps, run once in order, and the two ends that run them.
 #include "platform/shutdown.h"
 
@@ -34,6 +35,13 @@ void run_steps(bool before_launcher) {
   }
 }
 
+// The exit status after the quit signal `number` (0: none, status 0): the one a shell gives a
+// program the signal ended, 128 and the signal's number (130 for Ctrl-C, 143 for SIGTERM). An exit
+// rather than the signal sent again keeps an orderly end told apart from a signal's default action.
+int quit_status(int number) {
+  return number != 0 ? 128 + number : 0;
+}
+
 }  // namespace
 
 void at_shutdown(const ShutdownStep& step) {
@@ -51,12 +59,12 @@ void quit_on_request() {
   if (has_threads())
     start_thread("velvet-quit", [] {
       std::this_thread::sleep_for(QUIT_LIMIT);
-      if (!steps_done) _exit(0);
+      if (!steps_done) _exit(quit_status(quit_signal()));
     }).detach();
   log_line("Asked to quit (window closed, Ctrl-C or SIGTERM): the game ends here.");
   shut_down();
   steps_done = true;
-  std::exit(0);
+  std::exit(quit_status(quit_signal()));
 }
 
 void leave_program() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program ends: the shutdown steps start-up registers, run once in order, and the two
 // ends that run them (a quit SDL asks for, and the menu's START).
 #pragma once
@@ -20,9 +21,12 @@ void at_shutdown(const ShutdownStep& step);
 // or of the two ends below) runs them; later ones do nothing.
 void shut_down();
 
-// SDL asked to quit (the window's close button, Ctrl-C or SIGTERM): logs why, shut_down(), and
-// exits with status 0 at once, wherever the game stands. The process ends with status 0 within
-// a second whatever holds the end up; the lines written by then are written in order.
+// SDL asked to quit (the window's close button, Ctrl-C, SIGTERM or SIGHUP): logs why,
+// shut_down(), and exits at once, wherever the game stands: with status 0 for the window, and
+// for a signal with the status a shell gives a program it ended (130 for SIGINT, 143 for SIGTERM
+// and for SIGHUP, which counts as SIGTERM), so `velvet-limit && next` does not run `next`. The
+// process ends so within a second whatever holds the end up; the lines written by then are in
+// order.
 [[noreturn]] void quit_on_request();
 
 // The menu's START where the program can quit: the steps with their lines before the launcher,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music's volume, which the volume buttons move.
 #include "platform/volume.h"
 

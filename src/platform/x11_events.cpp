@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X connection a desktop window's events arrive on.
 #include "platform/x11_events.h"
 

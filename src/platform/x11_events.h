@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X connection a desktop window's events arrive on. Apart from platform/platform.cpp, since
 // Xlib's names (Display) clash with the game's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards, the deck, the seats and the pot.
 #include "table/cards.h"
 

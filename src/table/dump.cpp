@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table snapshot written to the log before the human's turn.
 #include "table/dump.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happens at a table, told to its listeners.
 #include "table/events.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happens at a table, told as it happens to whoever listens: the journal, the hand history,
 // a player's own view in the terminal, the hint. Listeners only watch; none changes the table.
 #pragma once

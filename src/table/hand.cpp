@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand driver: betting rounds, passes over the seats, the deal, then the showdown.
 #include "table/hand.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One hand's books, kept from what the table tells (table/events.h): who brought money to the
 // hand, who was dealt cards, what each seat put in and took, whether money went in before the
 // flop by choice or by a raise, and whether the hand ended at a showdown. The hand history and

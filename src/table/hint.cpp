@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chance to win, counted over every deal of the unseen cards or sampled from them.
 #include "table/hint.h"
 

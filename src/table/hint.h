@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chance to win: at the human's turn, the name of the human's hand and the share of the pot
 // the human can expect at the showdown against the seats still in, ranked by the fast evaluator
 // as the showdown ranks them: counted over every deal of the cards the human has not seen where

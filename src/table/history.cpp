@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand history, written hand by hand from what the table tells.
 #include "table/history.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand history: every hand played, written as text in the shape the common online-room
 // export has, which hand-history trackers and replayers read. docs/hand-histories.md tells where
 // this game's rules leave that shape and what the file says then.

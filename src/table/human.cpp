@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's choice at the table: one letter, typed or chosen with the buttons.
 #include "table/human.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's choice at the table: one letter, typed on the table's letters or chosen with the
 // device's buttons through the table's view.
 #pragma once

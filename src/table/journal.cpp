@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of a game: its lines written and read.
 #include "table/journal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of a game: its rules, what the menu chose for the screen, then every deck's seed
 // and every choice of the human, one text line each, as they happen. The same rules, seeds and
 // choices give the same game everywhere, so a journal read back plays the game again.

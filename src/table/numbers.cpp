@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's numbers, counted hand by hand from the table's events.
 #include "table/numbers.h"
 

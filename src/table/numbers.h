@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's numbers, counted from what happens at the table (the hand's books,
 // table/hand_books.h, which the hand history writes from too): hands played, hands won with and
 // without a showdown, how often money went in before the flop by choice (VPIP) and by a raise

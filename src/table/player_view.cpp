@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's own view of the table in the terminal.
 #include "table/player_view.h"
 

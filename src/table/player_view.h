@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's own view of the table in the terminal: only what the human may see, in plain English,
 // one line per action (velvet-limit --table). The running log stays the game's own account.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's random numbers: a small generator of the game's own, the same on every platform.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table's journal as the game goes on (JournalRecorder) and a journal played again at a table
 // (JournalReplay): silently up to where it ends or stops agreeing, and from there live.
 #pragma once

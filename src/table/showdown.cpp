@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking, payout, the game-over rule, the result panel and the final-win picture.
 #include "table/showdown.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking, payout, the game-over rule, and what the result panel and the final win show.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules' settings and the state of a table: each group one record, its start values written
 // once in the record.
 #pragma once

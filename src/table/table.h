@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table as one value: the rules' settings, the table's state, its random numbers, its log and
 // where it is shown and asked. Every rule of the game takes the table it works on; a program
 // or test holds as many tables as it needs.

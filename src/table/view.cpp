@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow seam between the rules and whatever shows them.
 #include "table/view.h"
 

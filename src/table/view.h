@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow seam between the rules and whatever shows them: the moments of a hand at which the
 // table is shown or the game waits. The rules call these and nothing else of the screen, so
 // with no view a hand plays silently from the letters it is given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the opponents' tests: a fixture with planned random draws and table seats.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatcher: the analysis chosen by betting round, its log lines and what verbose switches.
 #include "ai_fixture.h"
 

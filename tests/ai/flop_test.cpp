@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decision after the flop: starting chances by category and by the cards, the short table,
 // the free check and the riskiness shift, with no clamp.
 #include "ai_fixture.h"

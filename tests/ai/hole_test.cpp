@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decision before the flop: hand codes, starting-hand groups, starting rows and the steps
 // that correct them.
 #include <set>

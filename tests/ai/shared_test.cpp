@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces every analysis ends with: the final choice, the clamp, the riskiness shift and the
 // count of players still in the hand.
 #include <algorithm>

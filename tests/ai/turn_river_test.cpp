@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decisions after the turn and the river: starting chances, the short-handed shift, the
 // free check, the riskiness shift and the clamp, and where the two differ.
 #include "ai_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run played with the console's buttons, pushed as SDL joystick events, with the screen
 // traced (screen_trace.h) and compared byte for byte with tests/fixtures/button_game.trace: the
 // splash, the menu (rows moved, values changed, the volume), a plain game left with START at the

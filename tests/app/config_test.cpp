@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file reader: headers, entry letters, values and the built-in fallback.
 #include "app/config.h"
 
@@ -260,6 +261,64 @@ TEST_F(ConfigFile, AStreamReadsAsTheFileWithTheSameText) {
   EXPECT_TRUE(from_stream.hints_on);
   EXPECT_EQ(entries(from_stream.background_files, from_stream.background_count),
             std::vector<std::string>{"b.png"});
+}
+
+// The player's own configuration, $XDG_CONFIG_HOME/velvet-limit/config.txt, wins over the
+// shipped one when it is there; the shipped one is never written.
+class OwnConfig : public ConfigFile {
+ protected:
+  void SetUp() override {
+    ConfigFile::SetUp();
+    const char* kept = std::getenv("XDG_CONFIG_HOME");
+    kept_ = kept ? kept : "";
+    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    own_ = folder_ + "/velvet-limit/config.txt";
+  }
+  void TearDown() override {
+    setenv("XDG_CONFIG_HOME", kept_.c_str(), 1);
+    std::system(("rm -rf '" + folder_ + "'").c_str());
+  }
+  void write_own(const std::string& text) {
+    mkdir((folder_ + "/velvet-limit").c_str(), 0700);
+    std::ofstream(own_) << text;
+  }
+  std::string kept_;
+  std::string own_;
+};
+
+TEST_F(OwnConfig, IsReadWhenItIsThereElseTheShippedOne) {
+  EXPECT_EQ(config_path(), CONFIG_PATH);
+  write_own("[mine]\nhints on\n");
+  EXPECT_EQ(config_path(), own_);
+  chmod(own_.c_str(), 0);
+  if (!std::ifstream(own_).is_open()) {  // (root reads it all the same)
+    EXPECT_EQ(config_path(), CONFIG_PATH) << "an unreadable own file is passed over";
+  }
+}
+
+TEST_F(OwnConfig, TheRealProgramReadsItAndLeavesTheShippedOneAlone) {
+  write_own("[mine]\nbackground mine.png\nhints on\n");
+  std::ifstream shipped_in(std::string(VELVET_SOURCE_DIR) + "/" + CONFIG_PATH);
+  std::stringstream shipped;
+  shipped << shipped_in.rdbuf();
+  const CommandRun run = run_command(std::string("cd '") + VELVET_SOURCE_DIR +
+                                     "' && printf 'f\\n' | XDG_CONFIG_HOME='" + folder_ +
+                                     "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
+                                     program_command() + " --seed 3 2>/dev/null");
+  const auto count = [&run](const std::string& line) {
+    int n = 0;
+    for (size_t at = run.output.find(line); at != std::string::npos;
+         at = run.output.find(line, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Background found!"), 1) << run.output.substr(0, 2000);
+  EXPECT_EQ(count("Cardset found!"), 0) << "the shipped configuration was read";
+  EXPECT_GE(count("Hint:"), 1) << "the hints line of the player's file was not read";
+  std::ifstream after_in(std::string(VELVET_SOURCE_DIR) + "/" + CONFIG_PATH);
+  std::stringstream after;
+  after << after_in.rdbuf();
+  EXPECT_EQ(after.str(), shipped.str());
 }
 
 }  // namespace

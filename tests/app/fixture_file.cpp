@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture files that hold a whole run's output, compared byte for byte and recorded on demand.
 #include "fixture_file.h"
 

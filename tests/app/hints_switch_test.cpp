@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the hints are switched on: the command line, the configuration file, the page's box; and
 // how many deals they sample on each platform.
 #include <gtest/gtest.h>

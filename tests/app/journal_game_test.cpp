@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games that stopped anywhere go on where they stood: the screen after going on is the one the
 // player saw at that moment (the trace's screen hashes), and from there the log and the journal
 // are the uninterrupted game's. Journals that are not sound, and folders that cannot be written,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playlist played track after track under the dummy audio driver, and the volume buttons.
 #include "app/music.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's seed, read the same way on every platform: this table runs on this machine
 // and, in the ARM build, under qemu-arm, where long has 32 bits and char is unsigned.
 #include "app/options.h"
@@ -58,14 +59,14 @@ TEST_P(SeedOption, TakesDigitsAloneFromZeroTo4294967295) {
   Options options;
   options.seed = 123;  // a refused word leaves nothing behind
   std::ostringstream errors;
-  std::streambuf* const old = std::cerr.rdbuf(errors.rdbuf());
-  const bool read = read_options(3, argv, options);
-  std::cerr.rdbuf(old);
+  const Asked asked = read_options(3, argv, options, errors);
 
-  EXPECT_EQ(read, c.accepted);
+  EXPECT_EQ(asked, c.accepted ? Asked::PLAY : Asked::WRONG);
   EXPECT_EQ(options.seeded, c.accepted);
   EXPECT_EQ(options.seed, c.accepted ? c.seed : 123u);
-  EXPECT_EQ(errors.str().find("usage: velvet-limit [--seed N]") != std::string::npos, !c.accepted)
+  EXPECT_EQ(errors.str().find("velvet-limit: --seed takes a number from 0 to 4294967295, not '" +
+                              std::string(c.text) + "'\n") != std::string::npos,
+            !c.accepted)
       << errors.str();
 }
 
@@ -94,9 +95,9 @@ TEST(ContinueOption, TakesAGameNumberWhenOneFollows) {
     std::vector<const char*> argv = {"velvet-limit"};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     Options options;
-    testing::internal::CaptureStderr();
-    const bool read = read_options(static_cast<int>(argv.size()), argv.data(), options);
-    testing::internal::GetCapturedStderr();
+    std::ostringstream errors;
+    const bool read =
+        read_options(static_cast<int>(argv.size()), argv.data(), options, errors) == Asked::PLAY;
     EXPECT_EQ(read, c.read) << c.arguments.size() << " arguments, " << c.arguments.back();
     if (!read) continue;
     EXPECT_TRUE(options.go_on);

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program ended by SIGTERM (what closing the window and Ctrl-C also turn into): while
-// it waits for a typed letter and while it pauses at the result screen.
+// it waits for a typed letter and while it pauses at the result screen. A signal's orderly end
+// exits with the status a shell gives the signal's end: 143 for SIGTERM and SIGHUP, 130 for
+// SIGINT.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -35,26 +38,34 @@ constexpr int REACH_LIMIT_MS = 60000;
 // Well below the result screen's 5 s pause: a pause that ignores the quit runs past this.
 constexpr int EXIT_LIMIT_MS = 2500;
 constexpr int POLL_MS = 10;
+// The orderly end's statuses after SIGTERM and SIGINT: 128 and the signal's number.
+constexpr int TERM_STATUS = 143;
+constexpr int INT_STATUS = 130;
 
 // The game, headless, with standard input from a pipe the test keeps open and the log in a
 // file of its own.
 class RunningGame {
  public:
   // Started in `folder` (its data/ is what the game reads), the source folder by default.
-  explicit RunningGame(const std::string& typed, const std::string& folder = VELVET_SOURCE_DIR) {
+  // `arguments` follow the program's name on its command line; standard error goes to a file of
+  // its own too.
+  explicit RunningGame(const std::string& typed, const std::string& folder = VELVET_SOURCE_DIR,
+                       const std::string& arguments = "") {
     char pattern[] = "/tmp/velvet-quit-XXXXXX";
     const int log_fd = mkstemp(pattern);
     log_path_ = pattern;
+    char error_pattern[] = "/tmp/velvet-quit-errors-XXXXXX";
+    const int error_fd = mkstemp(error_pattern);
+    error_path_ = error_pattern;
     int input[2];
-    if (log_fd < 0 || pipe(input) != 0) return;
+    if (log_fd < 0 || error_fd < 0 || pipe(input) != 0) return;
     // Through the shell's exec, so a cross build's emulator runs it under the same process id.
-    const std::string command = "exec " + program_command();
+    const std::string command = "exec " + program_command() + " " + arguments;
     pid_ = fork();
     if (pid_ == 0) {
       dup2(input[0], 0);
       dup2(log_fd, 1);
-      const int null_fd = open("/dev/null", O_WRONLY);
-      dup2(null_fd, 2);
+      dup2(error_fd, 2);
       close(input[1]);
       if (chdir(folder.c_str()) != 0) _exit(120);
       setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -64,6 +75,7 @@ class RunningGame {
     }
     close(input[0]);
     close(log_fd);
+    close(error_fd);
     input_fd_ = input[1];
     if (!typed.empty() && write(input_fd_, typed.data(), typed.size()) < 0) return;
   }
@@ -75,17 +87,14 @@ class RunningGame {
     }
     if (input_fd_ >= 0) close(input_fd_);
     std::remove(log_path_.c_str());
+    std::remove(error_path_.c_str());
   }
 
   bool started() const { return pid_ > 0; }
   pid_t pid() const { return pid_; }
 
-  std::string log() const {
-    std::ifstream in(log_path_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string log() const { return read_file(log_path_); }
+  std::string errors() const { return read_file(error_path_); }
 
   // Waits until the log holds `line` as a whole line; false when the game ended or never got
   // there.
@@ -129,7 +138,15 @@ class RunningGame {
   }
 
  private:
+  static std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
   std::string log_path_;
+  std::string error_path_;
   pid_t pid_ = -1;
   int input_fd_ = -1;
   int status_ = 0;
@@ -144,14 +161,14 @@ struct QuitCase {
 
 class Quit : public ::testing::TestWithParam<QuitCase> {};
 
-TEST_P(Quit, SigtermEndsTheGameInOrderWithStatusZero) {
+TEST_P(Quit, SigtermEndsTheGameInOrderWithStatus143) {
   const QuitCase& c = GetParam();
   RunningGame game(c.typed);
   ASSERT_TRUE(game.started());
   ASSERT_TRUE(game.reaches(c.last_game_line)) << game.log().substr(0, 3000);
   usleep(100 * 1000);  // into the read or the pause itself
   ASSERT_TRUE(game.ends_after(SIGTERM)) << "still running after the signal";
-  EXPECT_EQ(game.exit_status(), 0);
+  EXPECT_EQ(game.exit_status(), TERM_STATUS);
   EXPECT_EQ(game.lines_after(c.last_game_line), SHUTDOWN_LINES)
       << "the game played on, or the shutdown lines are missing or out of order";
   EXPECT_EQ(game.log().find("Standard input has ended"), std::string::npos)
@@ -174,6 +191,43 @@ const QuitCase QUIT_CASES[] = {
     {"PausingAtTheResultScreen", calls(300), "Before Delay"},
 };
 INSTANTIATE_TEST_SUITE_P(RealProgram, Quit, ::testing::ValuesIn(QUIT_CASES),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Ctrl-C, SIGTERM and a hang-up at the human's first turn: the orderly end, the status a shell
+// expects (so `velvet-limit && next` stops), and the game kept: --continue goes on with it.
+struct SignalCase {
+  const char* what;
+  int signal_number;
+  int status;
+};
+
+class SignalEnd : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(SignalEnd, EndsInOrderWithTheShellsStatusAndTheGameGoesOn) {
+  const SignalCase& c = GetParam();
+  {
+    RunningGame game("", VELVET_SOURCE_DIR, "--seed 77");
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.reaches(PROMPT)) << game.log().substr(0, 3000);
+    usleep(100 * 1000);
+    ASSERT_TRUE(game.ends_after(c.signal_number)) << "still running after the signal";
+    EXPECT_EQ(game.exit_status(), c.status);
+    EXPECT_EQ(game.lines_after(PROMPT), SHUTDOWN_LINES);
+  }
+  RunningGame again("", VELVET_SOURCE_DIR, "--continue");
+  ASSERT_TRUE(again.started());
+  ASSERT_TRUE(again.reaches(PROMPT)) << again.log().substr(0, 3000) << again.errors();
+  EXPECT_EQ(again.errors().find("no unfinished game"), std::string::npos) << again.errors();
+  ASSERT_TRUE(again.ends_after(SIGTERM));
+  EXPECT_EQ(again.exit_status(), TERM_STATUS);
+}
+
+const SignalCase SIGNAL_CASES[] = {
+    {"CtrlC", SIGINT, INT_STATUS},
+    {"Sigterm", SIGTERM, TERM_STATUS},
+    {"HangUpAsSigterm", SIGHUP, TERM_STATUS},
+};
+INSTANTIATE_TEST_SUITE_P(RealProgram, SignalEnd, ::testing::ValuesIn(SIGNAL_CASES),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // A data folder of the test's own: the game's data files linked in, and a playlist of a short
@@ -225,7 +279,7 @@ TEST_F(StuckTrack, SigtermEndsTheGameWhileTheNextTrackNeverLoads) {
   const bool ended = game.ends_after(SIGTERM);
   close(writer);
   ASSERT_TRUE(ended) << "the quit waited for the load";
-  EXPECT_EQ(game.exit_status(), 0);
+  EXPECT_EQ(game.exit_status(), TERM_STATUS);
   EXPECT_EQ(game.lines_after(PROMPT), SHUTDOWN_LINES);
 }
 
@@ -285,7 +339,7 @@ TEST_P(SignalAtTheMusicThread, IsNotTakenThereAndTheGameStillEndsCleanly) {
   EXPECT_EQ(game.log().find(SHUTDOWN_LINES[0]), std::string::npos);
 
   ASSERT_TRUE(game.ends_after(SIGTERM)) << "still running after the signal";
-  EXPECT_EQ(game.exit_status(), 0);
+  EXPECT_EQ(game.exit_status(), TERM_STATUS);
   EXPECT_EQ(game.lines_after(PROMPT), SHUTDOWN_LINES);
 }
 

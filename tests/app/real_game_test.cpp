@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, headless, played from standard input.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -43,7 +44,8 @@ TEST(RealGame, PlaysHandsFromStandardInputAndEndsWithStatusZero) {
 }
 
 // The program's --table view, headless: standard output is the player's view (plain letters or
-// suit symbols by the locale), the whole log goes to game-1.log in the saves folder.
+// suit symbols by the locale), the whole log goes to game-1.log in the state folder
+// ($XDG_STATE_HOME/velvet-limit), not among the saved games.
 struct TableViewCase {
   const char* what;
   const char* locale;
@@ -52,23 +54,26 @@ struct TableViewCase {
 
 class TableViewRun : public ::testing::TestWithParam<TableViewCase> {};
 
-TEST_P(TableViewRun, ShowsThePlayersViewAndKeepsTheLogInTheSavesFolder) {
+TEST_P(TableViewRun, ShowsThePlayersViewAndKeepsTheLogInTheStateFolder) {
   const TableViewCase& c = GetParam();
   char folder[] = "/tmp/velvet-table-view-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
   const CommandRun run = run_command(
       std::string("cd '") + VELVET_SOURCE_DIR +
       "' && printf 'f\\nf\\nc\\nf\\n' | LC_ALL= LC_CTYPE= LANG=" + c.locale + " XDG_DATA_HOME='" +
-      folder + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " + program_command() +
+      folder + "' XDG_STATE_HOME='" + folder +
+      "/state' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " + program_command() +
       " --seed 12 --table 2>/dev/null; exit $?");  // (run_command adds 2>&1 to the exit)
-  const std::string log_path = std::string(folder) + "/velvet-limit/game-000001.log";
+  const std::string log_path = std::string(folder) + "/state/velvet-limit/game-000001.log";
+  const bool among_the_games =
+      std::ifstream(std::string(folder) + "/velvet-limit/game-000001.log").is_open();
   std::ifstream in(log_path);
   std::stringstream text;
   text << in.rdbuf();
   const std::string log = text.str(), view = run.output;
-  std::remove(log_path.c_str());
-  rmdir((std::string(folder) + "/velvet-limit").c_str());
-  rmdir(folder);
+  std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+
+  EXPECT_FALSE(among_the_games) << "the log went to the saves folder";
 
   EXPECT_EQ(run.status, 0) << view;
   EXPECT_EQ(view.rfind("Velvet Limit. The full log of this game goes to\n  " + log_path + "\n", 0),

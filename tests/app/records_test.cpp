@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program keeps each game's hand history in the saves folder, numbered on from the
 // games before it.
 #include <gtest/gtest.h>

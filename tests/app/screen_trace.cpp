@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A trace of what the player sees, written into the game's log as it happens.
 #include "screen_trace.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A trace of what the player sees, written into the game's log as it happens.
 //
 // While a ScreenTrace lives, every flip, every pause and every wait for buttons adds one line

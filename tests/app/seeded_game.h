@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless game from fixed decks and fixed typed letters, as the seeded-game tests play it.
 #pragma once
 

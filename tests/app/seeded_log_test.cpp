@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's whole log for fixed decks and fixed typed letters, compared byte for byte with the
 // log kept in tests/fixtures/seeded_games.log. Any change to a log text, its order, a rule or a
 // computer seat's choice shows up here as the first line that differs. The same games again with
@@ -211,14 +212,16 @@ TEST(SeededLog, HintsAddOneLineBeforeEveryQuestionAndChangeNothingElse) {
   EXPECT_EQ(plain.find("Hint: "), std::string::npos);
 }
 
-// Anything but --seed with a number 0..4294967295 and --hints is refused before start-up.
+// A wrong command line is refused before start-up, with status 2 and a pointer to --help.
 class WrongCommandLine : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(WrongCommandLine, EndsWithStatus64AndTheUsage) {
+TEST_P(WrongCommandLine, EndsWithStatus2AndAPointerToTheHelp) {
   const CommandRun run = run_command(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") +
                                      program_command() + " " + GetParam() + " < /dev/null");
-  EXPECT_EQ(run.status, 64) << run.output;
-  EXPECT_NE(run.output.find("usage: velvet-limit [--seed N]"), std::string::npos) << run.output;
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("Try 'velvet-limit --help' for the options."), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("Splash screen showed!"), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, WrongCommandLine,

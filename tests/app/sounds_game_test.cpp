@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's sounds in whole seeded games in a window: the mixer's channel calls, seen through
 // their seam, in order with what the table tells its listeners. Each sound comes at its moment:
 // the deal and the board as the round's cards are dealt, chips, a knock or a fold right after

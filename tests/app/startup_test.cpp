@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program: start-up failures and a whole game played from standard input.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand evaluator: category and points of known hands, and the trace it writes.
 #include "eval/eval.h"
 

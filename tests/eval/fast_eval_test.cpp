@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast evaluator against the game's evaluator: random hands of five, six and seven cards,
 // and the order its strengths give.
 #include "eval/fast_eval.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped pictures and music: every file the game opens is there, has the size the layout
 // needs, and leaves black text readable wherever the game writes it.
 #include <SDL/SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each card's face in the card-set picture.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint on the 320x240 screen: drawn at the human's turn only when it is on, only inside its
 // own area, and every hand's name and chance fit there.
 #include <SDL/SDL_ttf.h>

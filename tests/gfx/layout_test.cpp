@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout call the main loop makes on every pass.
 #include "gfx/layout.h"
 

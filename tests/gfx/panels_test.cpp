@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text panels: every text and where it stands, compared with the same texts drawn by hand.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture, blit and text primitives.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clip blits from a picture sheet: the piece cut out for a clip draws the pixels a clip blit
 // of the whole sheet draws, and a freed sheet's pieces never stand for a new one.
 #include <gtest/gtest.h>

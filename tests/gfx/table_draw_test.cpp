@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's cards, action icons and dealer marker, read back from the screen's pixels.
 #include "gfx/table_draw.h"
 

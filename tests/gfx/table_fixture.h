@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table made of plain-coloured fixture pictures, so the screen's pixels tell what was drawn.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table in words: the thumb buttons say what the Buttons panel's labels say, and the live
 // region names the cards, the board, the actions and the result.
 #include "gfx/table_words.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's choice at the table: buttons, or one letter on standard input.
 #include "table/human.h"
 

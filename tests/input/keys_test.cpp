@@ -1,21 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as the console's pad: each key's button, and the waits handing keys on as buttons.
 #include "platform/keys.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
 
 #include "input/wait.h"
+#include "platform/abilities.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"
 #include "support.h"
 
 namespace {
 
-// Where the keys are read: the desktop's window (Esc is START, Enter and Space go on) or the web
-// page, which keeps its own (Enter is START: its START button sends Enter).
-enum Where { DESKTOP, PAGE, BOTH };
+// Where the keys are read: the desktop's window (Esc is START, Enter and Space go on), the web
+// page, which keeps its own (Enter is START: its START button sends Enter), or a handheld port's
+// window, where the keys are the mapper's for the pad (Enter is START, as in the page).
+enum Where { DESKTOP, PAGE, BOTH, PORT, PAGE_AND_PORT };
 
 struct KeyCase {
   std::string what;
@@ -52,6 +56,11 @@ const std::vector<KeyCase> KEY_CASES = {
     {"keypad Enter is START in the page", SDLK_KP_ENTER, BUTTON_START, PAGE},
     {"Escape means nothing in the page", SDLK_ESCAPE, NO_BUTTON, PAGE},
     {"space means nothing in the page", SDLK_SPACE, NO_BUTTON, PAGE},
+    {"Enter is START on a port", SDLK_RETURN, BUTTON_START, PORT},
+    {"Escape means nothing on a port", SDLK_ESCAPE, NO_BUTTON, PORT},
+    {"space means nothing on a port", SDLK_SPACE, NO_BUTTON, PORT},
+    {"b is B on a port too", SDLK_b, BUTTON_B, PAGE_AND_PORT},
+    {"the key under plus on a port too", SDLK_EQUALS, BUTTON_VOLUME_UP, PAGE_AND_PORT},
 };
 
 class KeyCases : public ::testing::TestWithParam<KeyCase> {
@@ -59,14 +68,27 @@ class KeyCases : public ::testing::TestWithParam<KeyCase> {
   void TearDown() override { reset_everything(); }
 };
 
+bool applies(Where cases, Where where) {
+  return cases == where || (cases == BOTH && where != PORT) ||
+         (cases == PAGE_AND_PORT && where != DESKTOP);
+}
+
 TEST_P(KeyCases, StandsForItsButton) {
   const KeyCase& c = GetParam();
   keys_act_as_pad = true;
-  for (Where where : {DESKTOP, PAGE}) {
-    if (c.where != BOTH && c.where != where) continue;
+  for (Where where : {DESKTOP, PAGE, PORT}) {
+    if (!applies(c.where, where)) continue;
     web_page = where == PAGE;
-    EXPECT_EQ(button_for_key(c.key), c.button) << (where == PAGE ? "page" : "desktop");
+    if (where == PORT)
+      setenv(PORT_VARIABLE, "1", 1);
+    else
+      unsetenv(PORT_VARIABLE);
+    EXPECT_EQ(button_for_key(c.key), c.button) << (where == PAGE   ? "page"
+                                                   : where == PORT ? "port"
+                                                                   : "desktop");
+    EXPECT_EQ(desktop_keys(), where == DESKTOP);
   }
+  unsetenv(PORT_VARIABLE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyCases, ::testing::ValuesIn(KEY_CASES),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu driven by pushed button presses, and START's hand-over to the launcher.
 #include "input/menu.h"
 

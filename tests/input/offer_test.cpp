@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offer to go on with the last game, answered by every input the screen takes.
 #include "input/offer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taps and clicks as the console's pad: the hit areas of each screen, the waits handing mouse
 // presses on as buttons, and a visit played by pushed mouse events.
 #include "input/taps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one blocking wait for events.
 #include "input/wait.h"
 
@@ -96,7 +97,7 @@ TEST_P(QuitSignalOnAFullQueue, EndsTheProgramAtTheNextStep) {
         GetParam().next_step();
         std::exit(3);
       },
-      ::testing::ExitedWithCode(0), "");
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, QuitSignalOnAFullQueue, ::testing::ValuesIn(FULL_QUEUE_CASES),

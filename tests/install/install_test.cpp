@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed game and its Debian package, looked at from outside as a player finds them.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -44,16 +45,23 @@ struct InstalledFile {
   bool executable;
 };
 const InstalledFile INSTALLED_FILES[] = {
-    {"bin/velvet-limit", true},
     {"games/velvet-limit", true},
+    {"libexec/velvet-limit/velvet-limit", true},
     {"share/games/velvet-limit/data/config.txt", false},
     {"share/games/velvet-limit/data/FreeSansBold.ttf", false},
     {"share/games/velvet-limit/data/FreeSansOblique.ttf", false},
     {"share/applications/velvet-limit.desktop", false},
-    {"share/icons/hicolor/48x48/apps/velvet-limit.png", false},
+    {"share/icons/hicolor/16x16/apps/velvet-limit.png", false},
     {"share/icons/hicolor/256x256/apps/velvet-limit.png", false},
+    {"share/icons/hicolor/scalable/apps/velvet-limit.svg", false},
+    {"share/metainfo/org.example.velvet_limit.metainfo.xml", false},
     {"share/man/man6/velvet-limit.6.gz", false},
+    {"share/doc/velvet-limit/copyright", false},
+    {"share/doc/velvet-limit/changelog.gz", false},
 };
+
+// The desktop's icon sizes, each drawn from the one picture.
+constexpr int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 std::string file_case_name(const ::testing::TestParamInfo<InstalledFile>& info) {
   return case_name(info.param.path);
@@ -117,7 +125,7 @@ TEST_F(Installed, LauncherPlaysHandsFromAnotherFolderWithoutADisplay) {
       run_command("cd " + quoted(elsewhere) + " && printf '" + letters +
                   "' | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "
                   "timeout 120 " +
-                  quoted(prefix_ / "bin/velvet-limit"));
+                  quoted(prefix_ / "games/velvet-limit"));
   const std::string head = game.output.substr(0, 3000);
   EXPECT_EQ(game.status, 0) << head;
 
@@ -167,9 +175,10 @@ TEST_F(Installed, DesktopEntryStartsTheLauncherWithOurIcon) {
   EXPECT_EQ(entry["Terminal"], "false") << "the desktop entry starts the windowed game";
   EXPECT_NE(entry["Categories"].find("Game;"), std::string::npos);
   EXPECT_NE(entry["Categories"].find("CardGame;"), std::string::npos);
-  const fs::path launcher = prefix_ / "bin" / entry["Exec"];
+  const fs::path launcher = prefix_ / "games" / entry["Exec"];
   EXPECT_TRUE(fs::is_regular_file(launcher)) << "Exec=" << entry["Exec"];
-  for (int size : {48, 256}) {
+  EXPECT_FALSE(fs::exists(prefix_ / "bin")) << "a games package has nothing in bin/";
+  for (int size : ICON_SIZES) {
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
     const fs::path icon =
         prefix_ / "share/icons/hicolor" / folder / "apps" / (entry["Icon"] + ".png");
@@ -187,6 +196,29 @@ TEST_F(Installed, ManPageRendersWithoutWarningsAndHasItsSections) {
   for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "FILES", "EXIT STATUS"}) {
     EXPECT_NE(source.output.find(std::string(".SH ") + section), std::string::npos) << section;
   }
+}
+
+// The man page is made from the help: every option, desktop key, file and exit status that
+// --help names is there, in roff.
+TEST_F(Installed, ManPageHoldsEveryEntryOfTheHelp) {
+  const std::string page =
+      run_command("gzip -dc " + quoted(prefix_ / "share/man/man6/velvet-limit.6.gz")).output;
+  std::istringstream help(read_file(fs::path(VELVET_SOURCE_DIR) / "packaging/help.txt"));
+  int entries = 0;
+  for (std::string line; std::getline(help, line);) {
+    if (line.rfind("  ", 0) != 0 || line.rfind("   ", 0) == 0) continue;
+    std::string term = line.substr(2, line.find("  ", 2) - 2);
+    std::string roff;
+    for (char c : term) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    const std::string first_word = roff.substr(0, roff.find(' '));
+    EXPECT_NE(page.find(first_word), std::string::npos) << term;
+    ++entries;
+  }
+  EXPECT_GE(entries, 25) << "the help's entries were not found";
+  for (const char* part : {"\\-\\-table", "\\-\\-stats", "\\-\\-continue", "\\-\\-replay", ".B Esc",
+                           ".B 130", ".B 143", "XDG_STATE_HOME/velvet\\-limit/"})
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+  EXPECT_EQ(page.find(".B Enter\nSTART"), std::string::npos) << "Enter is not START on the desktop";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,6 +278,10 @@ TEST_F(Package, IsAGamesPackageNamedForApt) {
   EXPECT_EQ(deb_.filename().string().rfind("velvet-limit_", 0), 0u) << deb_;
   EXPECT_NE(info_.find(" Package: velvet-limit\n"), std::string::npos) << info_;
   EXPECT_NE(info_.find(" Section: games\n"), std::string::npos) << info_;
+  EXPECT_NE(info_.find(" Maintainer: Velvet Limit developers <velvet-limit@example.org>\n"),
+            std::string::npos)
+      << info_;
+  EXPECT_EQ(listed("bin/velvet-limit"), "") << "the command is in /usr/games only";
 }
 
 TEST_F(Package, DependsOnTheSdlRuntimeLibraries) {
@@ -263,7 +299,8 @@ TEST_F(Package, DependsOnTheSdlRuntimeLibraries) {
 TEST_F(Package, FontsAreShippedOrLinkedToTheDebianPackage) {
   for (const char* font : {"FreeSansBold.ttf", "FreeSansOblique.ttf"}) {
     const std::string line = listed(std::string("share/games/velvet-limit/data/") + font);
-    const std::string system_copy = std::string(" -> /usr/share/fonts/truetype/freefont/") + font;
+    // Relative, as Debian wants links within /usr.
+    const std::string system_copy = std::string(" -> ../../../fonts/truetype/freefont/") + font;
     if (VELVET_SYSTEM_FONTS) {
       EXPECT_NE(line.find(system_copy), std::string::npos) << line;
     } else {

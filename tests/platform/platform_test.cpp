@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's window: the scale it opens at, the scaled flip, and headless play left alone.
 #include "platform/platform.h"
 

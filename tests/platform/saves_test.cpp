@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player's games are kept: the folder by the environment, and numbers that only grow.
 #include "platform/saves.h"
 
@@ -7,7 +8,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -20,13 +23,27 @@ class SavesFolder : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
     reset_platform();
+    for (const char* variable : VARIABLES) {
+      const char* value = std::getenv(variable);
+      kept_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
   }
   void TearDown() override {
     reset_platform();
+    // The process's own folders (tests/test_main.cpp) for the tests that follow.
+    for (size_t i = 0; i < kept_.size(); ++i) {
+      if (kept_[i])
+        setenv(VARIABLES[i], kept_[i]->c_str(), 1);
+      else
+        unsetenv(VARIABLES[i]);
+    }
     std::system(("rm -rf '" + root_ + "'").c_str());
   }
   void touch(const std::string& path) { std::ofstream(path) << "x"; }
+  static constexpr const char* VARIABLES[] = {"HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                                              "XDG_CONFIG_HOME"};
   std::string root_;
+  std::vector<std::optional<std::string>> kept_;
 };
 
 TEST_F(SavesFolder, FollowsXdgDataHomeAndMakesTheMissingFolders) {
@@ -56,6 +73,61 @@ TEST_F(SavesFolder, IsEmptyWhereNoFolderCanBeMade) {
   touch(root_ + "/a-file");
   setenv("XDG_DATA_HOME", (root_ + "/a-file").c_str(), 1);
   EXPECT_EQ(saves_folder(), "");
+}
+
+// The terminal's logs and the player's configuration, each by its own base directory.
+struct BaseFolderCase {
+  const char* what;
+  const char* variable;
+  const char* home_fallback;  // under $HOME when the variable is unset or relative
+  std::string (*find)();
+  const char* after;  // what follows the game's folder in the answer
+  bool made;          // the folder is made when missing
+};
+
+void PrintTo(const BaseFolderCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+const BaseFolderCase BASE_FOLDER_CASES[] = {
+    {"StateForTheLogs", "XDG_STATE_HOME", "/.local/state", state_folder, "", true},
+    {"ConfigForTheConfiguration", "XDG_CONFIG_HOME", "/.config", user_config_file, "/config.txt",
+     false},
+};
+
+class BaseFolder : public SavesFolder, public ::testing::WithParamInterface<BaseFolderCase> {};
+
+TEST_P(BaseFolder, FollowsItsVariableElseTheHomeFolder) {
+  const BaseFolderCase& c = GetParam();
+  setenv(c.variable, (root_ + "/deep/base").c_str(), 1);
+  EXPECT_EQ(c.find(), root_ + "/deep/base/velvet-limit" + c.after);
+  struct stat info {};
+  EXPECT_EQ(stat((root_ + "/deep/base/velvet-limit").c_str(), &info) == 0, c.made);
+  setenv("HOME", (root_ + "/home").c_str(), 1);
+  setenv(c.variable, "relative/path", 1);  // not absolute: to be ignored
+  EXPECT_EQ(c.find(), root_ + "/home" + c.home_fallback + "/velvet-limit" + c.after);
+  unsetenv(c.variable);
+  EXPECT_EQ(c.find(), root_ + "/home" + c.home_fallback + "/velvet-limit" + c.after);
+}
+
+TEST_P(BaseFolder, OnTheHandheldStaysBesideTheGameUnlessALauncherSetsTheVariable) {
+  const BaseFolderCase& c = GetParam();
+  handheld = true;
+  unsetenv(c.variable);
+  setenv("XDG_DATA_HOME", (root_ + "/port").c_str(), 1);
+  // The logs stay with the games; the shipped configuration is the only one.
+  EXPECT_EQ(c.find(), c.made ? root_ + "/port/velvet-limit" : "");
+  setenv(c.variable, (root_ + "/set").c_str(), 1);
+  EXPECT_EQ(c.find(), root_ + "/set/velvet-limit" + c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BaseFolder, ::testing::ValuesIn(BASE_FOLDER_CASES),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SavesFolder, TheStateFolderIsEmptyWhereNoFolderCanBeMade) {
+  touch(root_ + "/a-file");
+  setenv("XDG_STATE_HOME", (root_ + "/a-file").c_str(), 1);
+  EXPECT_EQ(state_folder(), "");
 }
 
 TEST_F(SavesFolder, NumbersGrowPastTheHighestGameEvenWhenOlderOnesWent) {

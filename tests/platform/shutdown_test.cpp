@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's end: the registered steps run once, in order, each with its line.
 #include "platform/shutdown.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card table, deck and the sorted insert.
 #include "table/cards.h"
 #include "table/table.h"

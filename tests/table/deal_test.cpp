@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal: which deck position goes to which seat and to the board, round by round.
 #include "table/deal.h"
 

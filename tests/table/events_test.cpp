@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a table tells its listeners: every deck's seed, every applied word with what it cost,
 // and each hand's payout, adding up to the money that moved.
 #include <gtest/gtest.h>

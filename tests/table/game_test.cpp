@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games: seeded games at every table size in both modes, and the real program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

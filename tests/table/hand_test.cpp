@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand driver: betting rounds, passes over the seats, early ends.
 #include "table/hand.h"
 

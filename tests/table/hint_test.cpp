@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chance to win: sampled against exact enumeration on spots where enumerating is cheap, the
 // spot the hint reads from a table, its line, and that it leaves the table's random numbers alone.
 #include "table/hint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-history reader of the tests: the format's published examples, line by line.
 #include "history_reader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reader of the common hand-history text shape, written from its published examples (the
 // room's export as trackers read it), not from the game's writer. It keeps the books of every
 // hand and says what does not add up, and it is as strict as the trackers players use on what

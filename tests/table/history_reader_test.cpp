@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' reader of the format, tried on the published example hand as the room writes it
 // and on that hand changed in each way that makes a tracker drop or mis-read a hand.
 #include "history_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand history of whole seeded games, read back by a reader of the common format: every
 // hand adds up, every seat's chips carry over, and the odd spots of this game's rules (money
 // below zero, the human stopping the betting, a raise nobody called, a blind that takes a seat's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of a game written, read back and played again: the same game from where it stood,
 // and every journal that is not sound read as far as it is and named for what is wrong.
 #include "table/journal.h"

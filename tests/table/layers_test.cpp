@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layers of the sources, lowest first: the core (no SDL), the platform floor, the drawing and
 // the input, the application. No file includes a layer above its own, and only the platform
 // knows which platform the game runs on.

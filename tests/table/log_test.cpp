@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table's log sink: lines written whole to its stream, and nothing at all when muted.
 #include "log/log.h"
 

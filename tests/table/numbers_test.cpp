@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's numbers, counted from the table's events: whole seeded games counted again by
 // the test from the events themselves, the same games read back from their hand histories by
 // the tests' own reader of the format, and the numbers file each game keeps.

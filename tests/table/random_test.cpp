@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's generator: the C library's sequence on this machine, and a value of its own.
 #include "table/random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seeded games of the hand-history and numbers tests.
 #include "seeded_games.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole seeded games the hand-history and numbers tests play: elimination games at 3 and 8
 // seats with the human calling, folding, raising, mixing letters and stopping the betting, and
 // the plain game below zero.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game, seating and hand setup.
 #include "table/setup.h"
 

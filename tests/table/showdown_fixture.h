@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the showdown's tests: cards by name, a board, holdings by what they make with it,
 // and a fixture that seats them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One seat's turn and the money rules of fixed-limit betting.
 #include "table/turn.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes data/'s two fonts from Debian's fonts-freefont-ttf, cut down to the glyphs the game can
 # draw: it renders its texts as Latin-1 (TTF_RenderText), so printable ASCII and U+00A0-U+00FF;
 # everything else in the fonts (other scripts, symbols) is left out. Kerning (the old kern table

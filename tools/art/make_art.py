@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws every picture of Velvet Limit into data/, the desktop icons into packaging/, and the web
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Draws every picture of Velvet Limit into data/, the desktop icons into packaging/icons/, and the web
 page's own menu pictures (START goes back to the splash there; a phone's speaks of taps) into web/.
 The menu comes twice in data/: the pad's (menu.png) and the desktop keyboard's (menu_desktop.png),
 whose hint names keys.
@@ -702,9 +703,30 @@ def make_icon():
     return img
 
 
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)  # the desktop's hicolor sizes
+
+
 def save_icon(img, size, path):
     small = img if size == ICON else img.resize((size, size), Image.LANCZOS)
     small.save(path, optimize=True)
+
+
+def save_scalable_icon(path):
+    """The scalable icon: the drawn 256 x 256 icon inside an SVG of the same size, so a desktop
+    that asks for any other size scales the one drawing, as it does for the PNGs."""
+    import base64
+    with open(os.path.join(PACKAGING, "icons", "velvet-limit-256.png"), "rb") as png:
+        data = base64.b64encode(png.read()).decode("ascii")
+    lines = [data[at:at + 100] for at in range(0, len(data), 100)]
+    with open(path, "w") as svg:
+        svg.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                  '<svg xmlns="http://www.w3.org/2000/svg" '
+                  'xmlns:xlink="http://www.w3.org/1999/xlink" width="%d" height="%d" '
+                  'viewBox="0 0 %d %d">\n' % (ICON, ICON, ICON, ICON))
+        svg.write('  <title>Velvet Limit</title>\n')
+        svg.write('  <image width="%d" height="%d" xlink:href="data:image/png;base64,\n' %
+                  (ICON, ICON))
+        svg.write("\n".join(lines) + '"/>\n</svg>\n')
 
 
 def make_web_icons():
@@ -763,10 +785,12 @@ def main():
     make_splash().save(out("splash_by_Quarny.jpg"), quality=88)
     save_gif(make_won(), out("won.gif"))
 
-    os.makedirs(PACKAGING, exist_ok=True)
+    # The desktop's icons, every size from the one drawing (packaging/icons/).
+    os.makedirs(os.path.join(PACKAGING, "icons"), exist_ok=True)
     icon = make_icon()
-    for size in (48, ICON):
-        save_icon(icon, size, os.path.join(PACKAGING, "velvet-limit-%d.png" % size))
+    for size in ICON_SIZES:
+        save_icon(icon, size, os.path.join(PACKAGING, "icons", "velvet-limit-%d.png" % size))
+    save_scalable_icon(os.path.join(PACKAGING, "icons", "velvet-limit.svg"))
     make_web_icons()
     return 0
 

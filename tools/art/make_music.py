@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Composes and renders the two background tracks of Velvet Limit into data/.
 
 Run from anywhere: python3 tools/art/make_music.py. Pure Python synthesis (no packages beyond the

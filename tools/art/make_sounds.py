@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the table's sound effects of Velvet Limit into data/ (sound_*.wav).
 
 Run from anywhere: python3 tools/art/make_sounds.py. Pure Python (the standard library only),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game, its tests and its benchmarks for one of Debian's ARM ports and runs the whole
 # test suite under qemu, headless:
 #   armel  ARMv5TE, soft float (the nearest to the GP2X's ARM920T), in build-arm/, qemu-arm

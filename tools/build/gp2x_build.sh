@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the handheld's program, build-gp2x/velvet-limit.gpe: one statically linked ARMv4T
 # program with SDL 1.2, SDL_image, SDL_ttf, SDL_mixer and their decoders inside, made with
 # Debian's armel cross compiler (cmake/gp2x-toolchain.cmake), then checks that our own code has

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the handheld's libraries as static ARMv4T libraries from Debian's source packages:
 # SDL 1.2 (frame buffer and dummy video, OSS and dummy audio, the joystick; no X11, no
 # PulseAudio, no shared-library loading), SDL_mixer with music through the integer Vorbis

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs those of the named Debian packages that are not installed yet, with apt-get (as root,
 # or through sudo), waiting for another apt-get to finish rather than failing on its lock.
 #   tools/build/install_missing.sh PACKAGE...

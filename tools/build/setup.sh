@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game, its tests and its benchmarks need (only those that are
 # missing; Xvfb, xdotool and the X utilities serve the window test), then configures and builds
 # everything in build/. Used by test.sh.
@@ -18,6 +19,7 @@ packages=(g++ cmake make pkg-config
           fonts-freefont-ttf)
 $play_only || packages+=(libgtest-dev libgmock-dev libbenchmark-dev
           dpkg-dev groff-base   # the .deb's computed dependencies, the man page's check
+          lintian appstream desktop-file-utils  # the package's check (tools/check/package_check.sh)
           xvfb xdotool x11-utils x11-apps)  # the window test: virtual display, keys, window dumps
 "$root/tools/build/install_missing.sh" "${packages[@]}"
 [ "${1:-}" = "--packages" ] && exit 0

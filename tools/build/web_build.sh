@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game as a web page into build-web/: velvet-limit.html with its .js, .wasm and
 # .data (what the splash needs), and the packages the page fetches after its first frame, each a
 # .data with its loader .js: velvet-pictures (the table's pictures, the menu, the fonts) and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Trims the built page (velvet-limit.html) for the wire: drops the comment lines of its own
 script and style and the indentation of every line, so the words that explain the page stay in
 web/shell.html and cost the player nothing before the first frame. Only whole comment lines go

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the page's service worker into SITE (the web build's folder) from WORKER
 # (web/velvet-limit-sw.js), its @VERSION@ replaced by a short hash of every file the worker
 # keeps (its FILES list): a new build of any of them is a new version, whose cache the browser

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that our own code runs on the handheld's ARM920T (ARMv4T): lists the instructions of
 # every object file of our sources in a build folder (objdump) and fails on any from ARMv5 or
 # later: blx, clz, ldrd/strd, pld, bkpt, the DSP multiplies (smulxy, smulwy, smlaxy, smlawy,

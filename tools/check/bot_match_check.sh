@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bot match shares its blocks of hands out among its threads, one table each: the table of
 # winnings must not depend on how many there are. Plays 5000 hands (five blocks) with one thread
 # and with three and compares everything but the time line.

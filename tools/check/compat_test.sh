@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game and its whole test suite over sdl12-compat, the SDL 1.2 that today's handhelds run on
 # top of SDL2: Debian's libsdl1.2-compat, fetched and unpacked into build-compat/ (not installed;
 # this machine's classic SDL 1.2 stays), swapped in with LD_LIBRARY_PATH for the programs of

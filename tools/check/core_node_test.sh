@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core's tests and the seeded game with Debian's emscripten into build-node/ and runs
 # the tests under node: the rules, the evaluator and the opponents as the web page runs them
 # (WebAssembly, 32-bit pointers, another C library). Installs emscripten, node and the

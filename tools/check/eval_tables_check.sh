@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fast evaluator's tables in src/eval are what tools/dev/make_eval_tables.cpp writes from
 # the game's evaluator on this machine (under an emulator: on that processor), byte for byte.
 #   tools/check/eval_tables_check.sh [EMULATOR...] MAKE_EVAL_TABLES

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the fast evaluator against the game's evaluator (its log muted) on every hand of seven
 // cards (133,784,560 hands), and of six and five, and says how long that took.
 //

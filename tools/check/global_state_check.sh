@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the mutable state at namespace scope (and function statics) that the game's libraries
 # hold, from their object files' symbols in .bss and .data, and fails on any that the list
 # below does not name with its reason, and on a listed one that is gone (so the list stays

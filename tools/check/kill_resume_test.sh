@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real game killed with SIGKILL at random moments goes on where it stood and then plays as the
 # game that was never killed. Headless: each killed game goes on with --continue and the letters
 # it had not journaled; its log from there on is the end of the uninterrupted game's log. In a

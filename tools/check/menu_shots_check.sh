@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole screenshot run draws every menu scene as that scene drawn alone in a run of its own:
 # each of them offers the backgrounds and card sets of data/config.txt, and the run never falls
 # back to the built-in lists.

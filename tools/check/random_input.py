@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random input into the real program, drawn from a seed.
 
 Window: the game in a real window on a virtual display of its own (Xvfb, through
@@ -11,7 +12,7 @@ Headless (SDL's dummy drivers): random letters on standard input, with false key
 
 Checks: no crash and no hang (the log grows again within a bound while input comes), the money in
 every table dump adds up (the seats' money plus the pot is what the seats started with), every end
-is exit status 0 with the shutdown lines in order, and SIGTERM at a random moment ends the game
+is exit status 0 (143 after SIGTERM) with the shutdown lines in order, and SIGTERM at a random moment ends the game
 cleanly. On a failure it prints the seed and the event that broke it, and exits with status 1.
 
 The events follow from the seed; the game shuffles by its own clock, so the cards differ from run
@@ -50,6 +51,7 @@ PROMPT_LINE = "What to do? chec(k), (f)old, (c)all, (b)et/raise?"
 # The longest the log may stay still while input comes: the result panel without a joystick
 # pauses 5 s, the final win 5 s at the start speed; the rest answers a key at once.
 HANG_SECONDS = 20
+TERM_STATUS = 128 + signal.SIGTERM  # the orderly end after SIGTERM
 END_SECONDS = 15  # from SIGTERM, or the end of standard input, to the process's end
 START_SECONDS = 30  # from the start to the splash
 
@@ -183,7 +185,10 @@ class Game:
         ended_in_order = last in (SHUT_DOWN_LINES, MENU_QUIT_LINES)
         if how == "term" and status == -signal.SIGTERM and ended_in_order:
             return "own"  # it was ending by itself when SIGTERM came: the default action ran
-        if status != 0:
+        # The orderly end after SIGTERM exits 143 (128 + 15), as a shell reports a signal's end;
+        # with 0 it was ending by itself when SIGTERM came (told apart below).
+        expected = (0, TERM_STATUS) if how == "term" else (0,)
+        if status not in expected:
             raise Failure("the game ended with status %d (%s)" % (status, how))
         if not ended_in_order:
             raise Failure("the log does not end with the shutdown lines in order (%s)" % how)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole test suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer
 # in build-sanitize/ (beside the plain build/), run headless. Any memory error, undefined
 # behaviour or leak fails the test it happens in; the one leak that is libX11's own (an input

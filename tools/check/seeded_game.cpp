@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded game: one headless game through the core alone (no screen, no SDL), the human's
 // letters read from standard input, the whole log on standard output. The same seed and the
 // same letters write the same log on every platform; tools/check/seeded_game_check.sh compares the

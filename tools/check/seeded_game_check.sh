@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same seed and the same letters play the same game everywhere: runs seeded_game (the core
 # alone, tools/check/seeded_game.cpp) for a few fixed seeds, tables and letter patterns on this
 # machine, for Debian's three ARM ports under qemu (armel and armhf under qemu-arm, arm64 under

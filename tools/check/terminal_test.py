@@ -133,8 +133,8 @@ def main():
         game.type("c\r")
         game.read_until(PROMPT.pattern, "a prompt")
         game.type("\x03")
-        if game.wait_end() != 0:
-            fail("Ctrl-C: the program did not end with status 0")
+        if game.wait_end() != 130:
+            fail("Ctrl-C: the program did not end with status 130")
         if not game.text.endswith("\n" + KEPT + "\n"):
             fail(f"Ctrl-C: no word that the game is kept on a line of its own:\n{game.text[-400:]}")
         turns = turns_hinted(game.text)
@@ -172,7 +172,8 @@ def main():
 
         for text in seen:
             for line in text.split("\n"):
-                if len(line) > COLUMNS:
+                # The log file's path is the test folder's, longer than a player's would be.
+                if len(line) > COLUMNS and not line.strip().endswith(".log"):
                     fail(f"a line of {len(line)} columns:\n{line}")
         if transcript:
             with open(transcript, "w", encoding="utf-8") as out:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cuts the drawing code on purpose, one line at a time, and checks that the screen traces
 # (tests/fixtures/seeded_games.trace and button_game.trace) catch every cut: a draw call, flip,
 # pause or wait dropped, doubled or moved. Works on a copy of the working tree in

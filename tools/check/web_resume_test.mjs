@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's tab closed in the middle of a hand comes back to the same table: in headless
 // Chromium, a plain game is started with the keys and played to the human's second turn, the
 // tab is closed (DevTools Target.closeTarget), and the page opened again in a new tab of the same

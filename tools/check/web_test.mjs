@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Smoke test of the web page in a real headless Chromium, driven over the DevTools protocol.
 //
 // Serves build-web/ on 127.0.0.1, opens velvet-limit.html, and plays with the keyboard: a key

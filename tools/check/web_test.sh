@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web page (tools/build/web_build.sh, with the browser) and plays it in headless Chromium
 # (tools/check/web_test.mjs; --whole-game plays a game to its end): screenshots and the page's log go
 # to shots/web/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game in a real window, played with the keyboard as a desktop player would: a virtual X
 # display (Xvfb) of 1920x1080, the window at 4x, the splash left with Space, a plain game started
 # from the menu with Enter, Enter at the human's turn doing nothing, the table left with Esc, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws every screenshot scene with two builds of the game and compares the pictures pixel for
 # pixel. Each side is a git revision (built from a clean export of it) or "." for the working
 # tree as it is now.

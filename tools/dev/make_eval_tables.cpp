@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fast evaluator's tables (src/eval/fast_eval_tables.h and .cpp) from the game's own
 // evaluator: the strength of every seven-card value multiset without a flush, placed by the
 // value sum of its cards (FastEval's value codes) into rows of a row-displaced table.
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
   }
 
   std::ofstream header(argv[1]);
-  header << "// The fast evaluator's tables, written by tools/dev/make_eval_tables.cpp from the "
+  header << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+            "// The fast evaluator's tables, written by tools/dev/make_eval_tables.cpp from the "
             "game's\n// evaluator: do not edit by hand.\n"
             "#pragma once\n\n#include <cstdint>\n\n"
          << "constexpr int FAST_EVAL_ROWS = " << rows << ";\n"
@@ -127,7 +129,8 @@ int main(int argc, char** argv) {
             "extern const FastEvalTables FAST_EVAL_TABLES;\n"
             "#endif\n";
   std::ofstream source(argv[2]);
-  source << "// Written by tools/dev/make_eval_tables.cpp from the game's evaluator: do not edit "
+  source << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+            "// Written by tools/dev/make_eval_tables.cpp from the game's evaluator: do not edit "
             "by hand.\n"
             "#include \"eval/fast_eval_tables.h\"\n\n"
             "const FastEvalTables FAST_EVAL_TABLES = {\n    {";

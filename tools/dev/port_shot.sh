@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A handheld port's screen as the player sees it: starts the game on a virtual X display (Xvfb)
 # of the device's size, taking the whole screen as the port's launcher has it do
 # (VELVET_PORT), leaves the splash, starts a plain game from the menu with B, and saves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshot tool: sets up a table (or another screen) headless and writes what it shows to PNG.
 // Besides the table in every betting round it shows the result panel, the final win, the splash
 // and the menu on each of its rows, each drawn by the game's own functions.

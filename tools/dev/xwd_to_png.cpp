@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns an X window dump (xwd, TrueColor, 24 or 32 bits a pixel) into an 8-bit RGB PNG, for the
 // window test's pictures (xwd -id WINDOW -out dump.xwd).
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the X id of the game's window ("Velvet Limit") on $DISPLAY, waiting up to SECONDS
 # (default 10) for it to appear (0: one look); status 1 when none appears. Needs xdotool.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools' one PNG writer (see png.h).
 #include "png.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools' one PNG writer: 8-bit RGB, the image data in stored (uncompressed) deflate blocks,
 // so no tool needs libpng or an outside converter.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a virtual X display of its own (Xvfb) and removes the display when the
 # command ends, however it ends (its own end, an error, Ctrl-C or SIGTERM to this script).
 #

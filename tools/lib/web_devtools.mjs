@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the web page's browser scripts share: the page's files served on 127.0.0.1, a headless
 // Chromium with its own fresh profile, one DevTools session on its page, and small waits.
 // Whatever is started is ended by runCleanups(), in the reverse order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bot match: computer seats only, played through the core alone (no screen, no SDL), and each
 // opponent profile's winnings per 100 hands.
 //

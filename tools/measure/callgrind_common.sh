@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that count instructions of build/velvet_bench under callgrind. Takes the
 # build directory (default build) as $1; sets root, build, bench and out (a temporary folder,
 # removed on exit) after checking that the benchmark and valgrind are there, and defines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes the start of an Ogg Vorbis track into memory and says what it decoded, for
 // tools/measure/music_cost.sh, which counts the instructions this takes under callgrind (x86) or qemu
 // (ARM) with the floating-point decoder (libvorbisfile) and the integer one (Tremor, built

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fast evaluator against the game's evaluator with its log muted, on the same random
 # seven-card hands (bench/eval_bench.cpp): the rates and the speed ratio from one run of
 # build/velvet_bench, and the instructions per evaluation of each under callgrind, in one run:

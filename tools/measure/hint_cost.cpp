@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computes one hint, a number of times, for the costliest spots the handheld meets: the most
 // cards to sample (seven opponents before the flop) and the largest exact count its budget
 // allows (two opponents on the turn), with the handheld's samples and budget. Run once with 0

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What one hint costs the handheld: tools/measure/hint_cost.cpp and the core built for ARMv4T
 # with soft float, as the handheld's build does, every instruction it executes counted one by
 # one under qemu-arm (-singlestep, each executed instruction logged), less a run that computes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The CPU the game uses while it waits for the player, as % of one core, with the music playing:
 # the whole process (user + system time of all its threads, from /proc/PID/stat), and split into
 # the game's own thread and the others (the audio thread that mixes and decodes the music, the

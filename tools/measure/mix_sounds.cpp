@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays seconds of the game's audio through SDL_mixer with no device, for
 // tools/measure/sound_cost.sh, which counts the instructions this takes under qemu-arm in the
 // handheld's own libraries: the music alone, or with the table's sounds over it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What decoding the music costs, per second of music, for each track of data/, with the
 # floating-point Vorbis decoder (libvorbisfile) and the integer one (Tremor, built here from
 # Debian's libvorbisidec source with the flags tools/build/gp2x_stack.sh gives it):

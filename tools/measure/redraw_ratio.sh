@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the instructions of one full table redraw and of one opaque full-screen blit under
 # callgrind, in one run of build/velvet_bench, and prints both and their ratio.
 #

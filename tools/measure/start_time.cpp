@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own start-up, timed, for tools/measure/start_time.sh: the real start-up and main loop,
 // headless (no joystick: no menu and no wait at the splash), from main (the libraries already
 // loaded) until the first table frame is shown. Then it ends the process and prints on standard

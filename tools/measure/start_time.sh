@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's own start-up work: from main to the first table frame, headless (no joystick, so no
 # menu and no wait at the splash), without the loading of the libraries (LD_BIND_NOW=1 binds
 # every symbol before main). build/start_time runs the real start-up and main loop and stops at

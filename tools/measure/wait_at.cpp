@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One of the game's waits for the player, for tools/measure/idle_cpu.sh: the game's own start-up
 // (screen, fonts, audio, configuration, music), then the wait as the game reaches it with its
 // buttons (a desktop window's keys or a joystick; the dummy driver has neither, so the buttons

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How heavy and how fast the web page is on a phone's network, and how an outside judge rates
 // it; exits 1 when a figure is past its limit.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web page (tools/build/web_build.sh, with the browser) and measures it
 # (tools/measure/web_weight.mjs): the bytes before its first frame, plain and compressed; the
 # time to its splash unthrottled and on DevTools' Slow 4G and 3G presets; a first visit with

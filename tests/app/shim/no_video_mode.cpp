@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the real program with LD_PRELOAD, it stands in for SDL's SDL_SetVideoMode: every
 // video mode fails, with a reason of its own, so a test can see which reason start-up names.
 #include <SDL/SDL.h>

@@ -77,7 +77,7 @@ void draw_offer(const Display& display, SDL_Surface* splash, const OfferRows& ro
   if (page_listens()) {
     std::vector<PageButton> buttons;
     for (int shown = 0; shown < offer_rows_shown && first + shown < rows.count(); ++shown)
-      buttons.push_back({first + shown == games ? "back" : "go",
+      buttons.push_back({first + shown == games ? "new" : "go",
                          first + shown == games ? "New game" : "Go on: " + rows.text(first + shown),
                          BUTTON_B, shown});
     offer_buttons("offer", buttons);

@@ -54,14 +54,16 @@ async function screenshot(session, name) {
   console.log(`     screenshot ${join(SHOTS, `${name}.png`)}`);
 }
 
-// The start prompt answered and the splash left.
-async function startPage(session, log) {
+// The start prompt answered and the splash left (unless `pastSplash` is false: an unfinished
+// game's offer takes the splash's place at once, and a press would take it).
+async function startPage(session, log, pastSplash = true) {
   await until('the start prompt', () =>
     evaluate(session, `document.getElementById('start').textContent.includes('start')`),
   STEP_TIMEOUT_MS);
   await press(session, 'Enter');
   await waitLines(log, 'Splash screen showed!', 1);
   await sleep(500);
+  if (!pastSplash) return;
   await press(session, 'b');  // past the splash
   await sleep(500);
 }
@@ -90,7 +92,7 @@ async function main() {
   const second = await newPageSession('about:blank');
   const secondLog = await watched(second);
   await second.send('Page.navigate', { url: url.replace('?seed=26', '') });
-  await startPage(second, secondLog);
+  await startPage(second, secondLog, false);
   await screenshot(second, 'resume-2-offer');
   // Both choices as thumbs, and the live region says what is offered.
   const offer = await until('the offer\'s thumbs', () => evaluate(second, `(() => {
@@ -99,7 +101,8 @@ async function main() {
     const said = document.getElementById('said').textContent;
     return stage.dataset.screen === 'offer' && { words: words.join(', '), said };
   })()`), STEP_TIMEOUT_MS);
-  if (offer.words !== 'go:Go on, new:New game' || !/Unfinished game: .*Go on with it, or a new game\?/.test(offer.said))
+  if (!/^go:Go on: Game \d+: hand \d+, .*, new:New game$/.test(offer.words) ||
+      !/Unfinished game: .*Go on, or a new game\?/.test(offer.said))
     throw new Error(`the offer's thumbs are "${offer.words}", the live region says "${offer.said}"`);
   console.log('ok   the offer gives both choices as thumbs and says them in the live region');
   await press(second, 'b');  // "Go on" stands first

@@ -38,6 +38,7 @@ options.cpp.o|(anonymous namespace)::hinted_table|the page calls velvet_set_hint
 pictures.cpp.o|before_blit|a test seam: told of every blit
 wait.cpp.o|before_wait|a test seam: told of every wait
 wait.cpp.o|pause_function|a test seam: the pause's sleep
+saves.cpp.o|before_saves_step[abi:cxx11]|a test seam: told of every step of a file rewritten whole
 # Caches of what SDL made, keyed by the font or picture it was made from.
 text.cpp.o|(anonymous namespace)::rendered_texts|the rendered texts by font, emptied when a font closes
 pieces.cpp.o|(anonymous namespace)::sheet_pieces|the pieces cut from pictures, released with them

@@ -1,6 +1,9 @@
 // velvet-limit --table: the player's view on standard output, the log in a file.
 #include "app/terminal_table.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -18,10 +21,16 @@ TerminalTable::~TerminalTable() {
 
 void TerminalTable::open(Table& table) {
   const std::string folder = saves_folder();
-  if (!folder.empty()) {
-    game_number_ = next_game_number(folder);  // the game's journal takes it too
+  if (!folder.empty()) game_number_ = next_game_number(folder);
+  if (game_number_ > 0) {  // the game's journal takes it too
     log_path_ = game_file(folder, game_number_, ".log");
-    log_file_.open(log_path_);
+    // Made (or emptied) as a regular file of the folder's own, never through a link.
+    std::string why;
+    const int made = open_saves_file(log_path_, O_WRONLY | O_CREAT | O_TRUNC, why);
+    if (made >= 0) {
+      ::close(made);
+      log_file_.open(log_path_);
+    }
     if (!log_file_) log_path_.clear();
   }
   out_ = std::make_unique<std::ostream>(std::cout.rdbuf());

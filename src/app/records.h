@@ -20,7 +20,8 @@ struct Table;
 // the folder is "" (nowhere to keep games) or the file cannot be opened. Hands the file already
 // holds are not written again, so a resumed game can be listened to from its silent replay on.
 // A file made and opened at its first write, so a game that never finished a hand leaves no
-// empty file (the page's storage cannot read an empty one back).
+// empty file (the page's storage cannot read an empty one back); never through a link, only a
+// regular file. A failed write is said once on standard error and nothing more is written.
 class FileOnFirstWrite : public std::streambuf {
  public:
   explicit FileOnFirstWrite(std::string path) : path_(std::move(path)) {}
@@ -35,8 +36,10 @@ class FileOnFirstWrite : public std::streambuf {
 
  private:
   bool open();
+  void fail(const std::string& why);  // said once; nothing more is written
   std::string path_;
   std::FILE* file_ = nullptr;
+  bool failed_ = false;
 };
 
 class KeptHands {
@@ -52,6 +55,10 @@ class KeptHands {
   std::ostream file_{&file_buffer_};
   std::unique_ptr<HandHistory> history_;
 };
+
+// The hand history at `path` as a regular file of the saves folder holds it ("" when there is
+// none; one that cannot be read is said).
+std::string read_history(const std::string& path);
 
 // The numbers of every hand history kept in `folder`, by game number; written to stats.json
 // there (nothing when the folder is "").

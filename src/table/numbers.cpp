@@ -10,6 +10,9 @@
 namespace {
 
 constexpr const char* HUMAN = "You";
+// The most money a hand history's line or a player's sum in one hand may carry: more than any
+// table holds. A hand past it is not counted (the file is not one the game wrote).
+constexpr long long LARGEST_AMOUNT = 1000000000LL;
 
 bool starts_with(const std::string& text, const char* head) {
   return text.rfind(head, 0) == 0;
@@ -29,10 +32,11 @@ class HandCount {
   std::map<std::string, Part> parts;
   std::map<int, int> profiles;  // seat -> profile
   bool showdown = false;
+  bool out_of_range = false;  // an amount or a sum past LARGEST_AMOUNT
 
   void line(const std::string& text) {
-    int seat = 0, amount = 0;
-    long long chips = 0;
+    int seat = 0, profile = 0;
+    long long amount = 0, chips = 0;
     char name[64];
     if (starts_with(text, "*** FLOP") || starts_with(text, "*** TURN") ||
         starts_with(text, "*** RIVER")) {
@@ -46,17 +50,18 @@ class HandCount {
       if (!who.empty() && who.back() == ' ') who.pop_back();
       parts[who].seat = seat;
       parts[who].chips = chips;
+      if (chips < 0 || chips > LARGEST_AMOUNT) out_of_range = true;
     } else if (starts_with(text, "Velvet Limit profiles:")) {
       std::istringstream pairs(text.substr(22));
       std::string pair;
       while (pairs >> pair)
-        if (std::sscanf(pair.c_str(), "%d=%d", &seat, &amount) == 2) profiles[seat] = amount;
-    } else if (std::sscanf(text.c_str(), "Uncalled bet (%d) returned to %63[^\n]", &amount, name) ==
-               2) {
-      parts[name].back += amount;
+        if (std::sscanf(pair.c_str(), "%d=%d", &seat, &profile) == 2) profiles[seat] = profile;
+    } else if (std::sscanf(text.c_str(), "Uncalled bet (%lld) returned to %63[^\n]", &amount,
+                           name) == 2) {
+      add(parts[name].back, amount);
     } else if (const size_t at = text.find(" collected ");
                at != std::string::npos && text.find(" from pot") != std::string::npos) {
-      parts[text.substr(0, at)].taken += std::atoi(text.c_str() + at + 11);
+      add(parts[text.substr(0, at)].taken, std::strtoll(text.c_str() + at + 11, nullptr, 10));
     } else if (const size_t colon = text.find(": "); colon != std::string::npos) {
       const auto found = parts.find(text.substr(0, colon));
       if (found != parts.end()) action(found->second, text.substr(colon + 2));
@@ -67,23 +72,33 @@ class HandCount {
   bool preflop_ = true;
 
   void action(Part& part, const std::string& what) {
-    int amount = 0, to = 0;
-    if (std::sscanf(what.c_str(), "raises %d to %d", &amount, &to) == 2) {
+    long long amount = 0, to = 0;
+    if (std::sscanf(what.c_str(), "raises %lld to %lld", &amount, &to) == 2) {
       pay(part, to - part.street);
       if (preflop_) part.vpip = part.pfr = true;
-    } else if (std::sscanf(what.c_str(), "calls %d", &amount) == 1) {
+    } else if (std::sscanf(what.c_str(), "calls %lld", &amount) == 1) {
       pay(part, amount);
       if (preflop_) part.vpip = true;
-    } else if (std::sscanf(what.c_str(), "bets %d", &amount) == 1) {
+    } else if (std::sscanf(what.c_str(), "bets %lld", &amount) == 1) {
       pay(part, amount);
     } else if (starts_with(what, "posts ")) {
-      pay(part, std::atoi(what.c_str() + what.rfind(' ') + 1));
+      pay(part, std::strtoll(what.c_str() + what.rfind(' ') + 1, nullptr, 10));
     }
   }
 
-  static void pay(Part& part, int amount) {
-    part.put_in += amount;
-    part.street += amount;
+  // Adds `amount` to `sum` while both stay within LARGEST_AMOUNT; else the hand is out of range.
+  void add(int& sum, long long amount) {
+    if (amount < -LARGEST_AMOUNT || amount > LARGEST_AMOUNT || sum + amount > LARGEST_AMOUNT ||
+        sum + amount < -LARGEST_AMOUNT) {
+      out_of_range = true;
+      return;
+    }
+    sum = static_cast<int>(sum + amount);
+  }
+
+  void pay(Part& part, long long amount) {
+    add(part.put_in, amount);
+    add(part.street, amount);
   }
 };
 
@@ -102,6 +117,10 @@ void count_player(PlayerNumbers& numbers, const Part& part, bool showdown) {
 }
 
 void count_hand(GameNumbers& game, const HandCount& hand) {
+  if (hand.out_of_range) {
+    ++game.hands_out_of_range;
+    return;
+  }
   for (const auto& [name, part] : hand.parts) {
     if (name == HUMAN) {
       game.money.push_back(part.chips);
@@ -195,7 +214,8 @@ GameNumbers count_game(std::istream& history, int game) {
     }
   }
   close_hand();
-  if (!numbers.money.empty()) numbers.money.push_back(chips_after(hand));
+  if (!numbers.money.empty())
+    numbers.money.push_back(hand.out_of_range ? numbers.money.back() : chips_after(hand));
   return numbers;
 }
 

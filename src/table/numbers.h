@@ -30,6 +30,7 @@ struct GameNumbers {
   PlayerNumbers you;
   std::vector<long long> money;  // the human's chips before each hand and after the last
   std::array<PlayerNumbers, PROFILE_COUNT> profiles{};  // the opponents, by profile
+  int hands_out_of_range = 0;  // hands not counted: an amount past any table's money
 
   void add(const GameNumbers& other);
 };

@@ -36,21 +36,70 @@
       ready();
     });
   });
-  var syncing = false, again = false;
+  // What goes wrong with the saved games is said on the page itself: in the live region (a
+  // screen reader hears it) and in a line under the picture; said once until they are kept again.
+  var note = document.createElement('p');
+  note.className = 'note';
+  note.id = 'saves-note';
+  note.setAttribute('role', 'status');
+  var screen = document.getElementById('screen');
+  if (screen && screen.parentNode) screen.parentNode.insertBefore(note, screen.nextSibling);
+  else document.body.appendChild(note);
+  Module.savesSaid = function (words) {
+    note.textContent = words;
+    if (Module.velvetTell) Module.velvetTell(words);
+  };
+  var lossSaid = false;
+  function notKept(why) {
+    console.warn('Saved games not kept: ' + why);
+    Module.savesState = 'failed';
+    if (lossSaid) return;
+    lossSaid = true;
+    Module.savesSaid('Saved games not kept: ' + why + '. This game is not being kept; ' +
+      'it is tried again at the next choice.');
+  }
+
+  // A write to the browser's storage that does not answer in this time (a full storage may
+  // never answer) counts as failed; the next choice tries again.
+  var SYNC_TIMEOUT_MS = 4000;
+  var syncing = false, again = false, attempt = 0;
+  Module.savesState = 'kept';
   Module.keepSaves = function () {
     if (syncing) {
       again = true;
       return;
     }
     syncing = true;
-    FS.syncfs(false, function (error) {
-      if (error) console.warn('Saved games not kept: ' + error);
+    Module.savesState = 'syncing';
+    var mine = ++attempt;
+    var done = function (error) {
+      if (mine !== attempt || !syncing) return;  // answered after it was given up
+      clearTimeout(timer);
       syncing = false;
+      if (error) {
+        notKept(error.message || String(error));
+      } else {
+        Module.savesState = 'kept';
+        if (lossSaid) Module.savesSaid('Saved games are kept again.');
+        lossSaid = false;
+      }
       if (again) {
         again = false;
         Module.keepSaves();
       }
-    });
+    };
+    var timer = setTimeout(function () {
+      if (mine !== attempt) return;
+      syncing = false;
+      again = false;
+      ++attempt;
+      notKept('the browser\'s storage did not answer (it may be full)');
+    }, SYNC_TIMEOUT_MS);
+    try {
+      FS.syncfs(false, done);
+    } catch (error) {
+      done(error);
+    }
   };
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') Module.keepSaves();

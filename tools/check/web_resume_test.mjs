@@ -2,7 +2,10 @@
 // Chromium, a plain game is started with the keys and played to the human's second turn, the
 // tab is closed (DevTools Target.closeTarget), and the page opened again in a new tab of the same
 // browser (the same storage) offers to go on; B takes the offer, and the canvas then shows the
-// very pixels it showed when the tab was closed. Screenshots go to the shots folder.
+// very pixels it showed when the tab was closed. Then, on an origin of its own whose storage quota
+// is one byte (DevTools Storage.overrideQuotaForOrigin), the page says on the page itself, under
+// the picture and in the live region, that the game is not being kept, and once the quota is back
+// it says at the next choice that the games are kept again. Screenshots go to the shots folder.
 //
 // Usage (after tools/build/web_build.sh --with-browser; node 20 needs the flag for its WebSocket):
 //   node --experimental-websocket tools/check/web_resume_test.mjs [build-web] [shots/web]
@@ -98,6 +101,38 @@ async function main() {
   await screenshot(second, 'resume-3-after');
   if (after !== before) throw new Error(`the table differs: ${before} before, ${after} after`);
   console.log('ok   the page opened again went on at the same table, pixel for pixel');
+  await fullStorage();
+}
+
+const text = (session, id) => evaluate(session, `document.getElementById('${id}').textContent`);
+
+// The origin's storage full: the loss is said on the page, and the next choice tries again.
+async function fullStorage() {
+  const server = await serve(SITE);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const session = await newPageSession('about:blank');
+  const log = await watched(session);
+  await session.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  await session.send('Page.navigate', { url: `${origin}/velvet-limit.html?seed=26` });
+  await startPage(session, log);
+  await press(session, 'b');
+  await waitLines(log, 'Waits on GP2X action button...', 1);
+  await press(session, 'c');
+  await until('the page says the game is not being kept', async () =>
+    (await text(session, 'saves-note')).includes('This game is not being kept'), STEP_TIMEOUT_MS);
+  const said = await text(session, 'said');
+  if (!said.includes('Saved games not kept')) throw new Error(`the live region says "${said}"`);
+  await screenshot(session, 'quota-1-not-kept');
+  console.log(`ok   with one byte of storage the page says: ${await text(session, 'saves-note')}`);
+
+  await session.send('Storage.overrideQuotaForOrigin', { origin });
+  await waitLines(log, 'Waits on GP2X action button...', 2);
+  await press(session, 'c');
+  await until('the games kept again', async () =>
+    (await text(session, 'saves-note')).includes('kept again') &&
+    (await evaluate(session, 'Module.savesState')) === 'kept', STEP_TIMEOUT_MS);
+  await screenshot(session, 'quota-2-kept-again');
+  console.log('ok   with the quota back, the next choice keeps the games again');
 }
 
 main().then(

@@ -30,10 +30,17 @@
 (function () {
   FS.mkdir('/saves');
   FS.mount(IDBFS, {}, '/saves');
+  // The storage is read in once the runtime's memory exists (before it runs, the runtime waiting
+  // on it): a read that beat the module's start failed half-way through its first file, and the
+  // file it left open took the place of standard output.
   Module.savesReady = new Promise(function (ready) {
-    FS.syncfs(true, function (error) {
-      if (error) console.warn('Saved games not read: ' + error);
-      ready();
+    addOnPreRun(function () {
+      addRunDependency('saves');
+      FS.syncfs(true, function (error) {
+        if (error) console.warn('Saved games not read: ' + error);
+        removeRunDependency('saves');
+        ready();
+      });
     });
   });
   // What goes wrong with the saved games is said on the page itself: in the live region (a

@@ -6,6 +6,7 @@
 #include <SDL/SDL_ttf.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 
 #include <cstdio>
@@ -284,7 +285,10 @@ void start_journal(GameJournal& journal, const Table& table, const ViewSettings&
   reserved_number = 0;
   for (int tries = 0; saved.number > 0; ++tries) {
     if (journal.file.create(game_file(folder, saved.number, ".journal"))) break;
-    saved.number = tries < 100 ? next_game_number(folder) : 0;
+    const int next = next_game_number(folder);
+    saved.number = tries < 100 && next > 0 && saved.number < LARGEST_GAME_NUMBER
+                       ? std::max(next, saved.number + 1)
+                       : 0;
   }
   if (saved.number <= 0) {
     saved.number = 0;

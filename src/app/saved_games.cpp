@@ -101,7 +101,11 @@ bool JournalFile::create(const std::string& path) {
     fail(std::strerror(errno));
     return true;
   }
-  lock_game_file(file);
+  if (!lock_game_file(file)) {  // another instance found it at once: the name is theirs
+    close();
+    unlink(path.c_str());
+    return false;
+  }
   return true;
 }
 

@@ -108,6 +108,12 @@ std::string game_file(const std::string& folder, int number, const char* suffix)
   return folder + "/" + name + suffix;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's claim on the game file open as `file` (web/post.js): 1 when this tab may write it.
+EM_JS(int, page_claim, (int file),
+      { return Module.claimGame ? Module.claimGame(FS.getStream(file).path) : 1; });
+#endif
+
 void (*before_saves_step)(const char* step, const std::string& path) = nullptr;
 
 namespace {
@@ -238,6 +244,11 @@ bool rewrite_whole(const std::string& path, const std::string& text, std::string
 }
 
 bool lock_game_file(int file) {
+#ifdef __EMSCRIPTEN__
+  // The page's tabs share one storage but no locks: the page's script keeps their claims
+  // (web/post.js).
+  return page_claim(file) != 0;
+#endif
   while (flock(file, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     // Where the file system has no locks there is nothing to hold, and nothing to wait for.

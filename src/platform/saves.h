@@ -59,7 +59,8 @@ bool rewrite_whole(const std::string& path, const std::string& text, std::string
                    int* kept = nullptr);
 
 // Takes the one writer's lock on an open game file (an advisory lock, let go when the file is
-// closed): false when another instance of the game holds it.
+// closed): false when another instance of the game holds it. In the page, a claim that no other
+// tab holds, and false too when this tab's copy of the file is older than another tab's.
 bool lock_game_file(int file);
 
 // A test seam: told of every step that changes a file rewritten whole (each write, sync and

@@ -156,11 +156,13 @@ bool write_all(int file, const std::string& text) {
 
 // Syncs the folder `path` lies in, so that a rename in it lasts.
 void sync_folder_of(const std::string& path) {
+  saves_step("sync folder", path);
+#ifndef __EMSCRIPTEN__
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
-  saves_step("sync folder", path);
   const Closing dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (dir.file >= 0) fsync(dir.file);
+#endif
 }
 
 }  // namespace
@@ -230,8 +232,11 @@ bool rewrite_whole(const std::string& path, const std::string& text, std::string
   saves_step("write", path);
   if (!write_all(file.file, text)) return fail("cannot be written anew");
   saves_step("sync", path);
+#ifndef __EMSCRIPTEN__
+  // (The page's fsync waits for the browser's storage, which this cannot: keep_written below.)
   if (fsync(file.file) != 0 && errno != EINVAL && errno != EROFS)
     return fail("cannot be written anew");
+#endif
   if (kept) lock_game_file(file.file);
   saves_step("rename", path);
   if (std::rename(fresh.c_str(), path.c_str()) != 0) return fail("cannot be replaced");

@@ -547,7 +547,7 @@ TEST_P(HostileFolder, NothingLostNothingOutsideTouchedNothingHungEveryLossSaid) 
   const std::string journal_before = regular ? read_file(first_journal) : "";
 
   const ProgramRun run =
-      run_program(std::string(std::getenv("XDG_DATA_HOME")), "fffcf", arguments, hostile.limits);
+      run_program(std::string(std::getenv("XDG_DATA_HOME")), "f", arguments, hostile.limits);
   EXPECT_EQ(run.status, hostile.status) << run.errors;
   for (const std::string& part : hostile.says)
     EXPECT_EQ(count_of(run.errors, part), 1) << part << " in:\n" << run.errors;

@@ -14,6 +14,7 @@
 #include "gfx/display.h"
 #include "gfx/pictures.h"
 #include "gfx/pieces.h"
+#include "gfx/sounds.h"
 #include "gfx/text.h"
 #include "input/wait.h"
 #include "platform/keys.h"
@@ -52,6 +53,7 @@ void reset_everything() {
   before_blit = nullptr;
   before_flip = nullptr;
   pause_function = [](Uint32) {};
+  channel_calls = mixer_channel_calls();
   reset_platform();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

@@ -1,5 +1,5 @@
-// Appended to the game's script in the web page: two mends to emscripten's SDL, and the sound
-// brought back when the page comes back.
+// Appended to the game's script in the web page: two mends to emscripten's SDL, the sound
+// brought back when the page comes back, and the table's sounds fetched.
 (function () {
   // The page's text surfaces are as wide as the browser measures the text; an oblique font
   // leans past that width and would lose its last pixel column, so every text gets two more.
@@ -21,6 +21,28 @@
         console.warn('Music not resumed: ' + error);
       });
     }
+  };
+  // The table's sounds (data/sound_*.wav of the game, beside the page), fetched once the first
+  // frame shows, into /data; the game loads them at its first sound once they are
+  // all there or failed to come (Module.soundsOnTheirWay, platform/platform.cpp).
+  Module.fetchSounds = function () {
+    var names = ['deal', 'board', 'chips', 'check', 'fold', 'won', 'lost'];
+    Promise.all(names.map(function (name) {
+      return fetch('sound_' + name + '.wav').then(function (response) {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        FS.writeFile('/data/sound_' + name + '.wav', new Uint8Array(bytes));
+      }).catch(function (error) {
+        console.warn('Sound ' + name + ' not loaded: ' + error);
+      });
+    })).then(function () { Module['soundsOnTheirWay'] = false; });
+  };
+  // Each sound the mixer starts is told to Module.onSoundPlayed, when the page's tests set it.
+  var playWebAudio = SDL.playWebAudio;
+  SDL.playWebAudio = function (audio) {
+    if (Module['onSoundPlayed']) Module['onSoundPlayed'](audio.resource.source);
+    return playWebAudio.apply(this, arguments);
   };
 })();
 
@@ -236,3 +258,13 @@
     });
   });
 })();
+
+// The page's own script (web/shell.html) is not compiled with the game's, whose property names
+// Closure shortens: what it calls is handed over under the names it uses.
+Module['resumeSound'] = Module.resumeSound;
+Module['fetchSounds'] = Module.fetchSounds;
+Module['savesReady'] = Module.savesReady;
+Module['keepSaves'] = Module.keepSaves;
+Module['replayArguments'] = Module.replayArguments;
+// The audio element the music plays in (null before the first track), for the page's tests.
+Module['musicAudio'] = function () { return SDL.music.audio || null; };

@@ -1,4 +1,5 @@
-// The configuration file: table backgrounds, card sets, the music playlist and the hints.
+// The configuration file: table backgrounds, card sets, the music playlist, the hints and the
+// sounds.
 #include "app/config.h"
 
 #include <cstddef>
@@ -53,11 +54,12 @@ void read_entry(std::istream& in, std::array<std::string, SLOTS>& list, int& cou
   }
 }
 
-// After an 'h' that starts a line: the rest of a line that reads "hints on" switches the hints
-// on. Only characters that start no entry are taken (none of "ints on" is a b, c or m), and a
-// mismatch is left in the stream, so every file reads as it did before the setting existed.
-bool read_hints_line(std::istream& in) {
-  for (const char* rest = "ints on"; *rest; ++rest) {
+// After the first letter of a line: whether the rest of the line reads `rest` ("ints on" after
+// an 'h', "ounds off" after an 's'). Only characters that start no entry are taken (neither
+// rest holds a b, c or m), and a mismatch is left in the stream, so every file reads as it did
+// before the settings existed.
+bool read_setting_line(std::istream& in, const char* rest) {
+  for (; *rest; ++rest) {
     if (in.peek() != *rest) return false;
     in.get();
   }
@@ -109,7 +111,10 @@ Config read_config(std::istream& in) {
         line_start = true;
         break;
       case 'h':
-        if (at_line_start && read_hints_line(in)) config.hints_on = true;
+        if (at_line_start && read_setting_line(in, "ints on")) config.hints_on = true;
+        break;
+      case 's':
+        if (at_line_start && read_setting_line(in, "ounds off")) config.sounds_on = false;
         break;
       default:
         break;

@@ -1,4 +1,5 @@
-// The configuration file: table backgrounds, card sets, the music playlist and the hints.
+// The configuration file: table backgrounds, card sets, the music playlist, the hints and the
+// sounds.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@ struct Config {
   std::array<std::string, 20> playlist{};
   int track_count = 0;
   bool hints_on = false;  // a line "hints on": the chance to win at the human's turn
+  bool sounds_on = true;  // a line "sounds off": no sound effects at the table (the music plays)
 };
 
 // Where start-up reads the configuration, relative to the working directory.

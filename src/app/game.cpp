@@ -82,6 +82,8 @@ int start_up(Program& program) {
   Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES);
   register_shutdown_steps(program);
   program.config = read_config_file(CONFIG_PATH);
+  program.sounds.on = program.config.sounds_on;
+  let_page_switch_sounds(program.sounds);
   show_splash();
   start_music(program.music, program.config);
   return 0;
@@ -96,6 +98,7 @@ void show_splash() {
   log_line("Splash screen showed!");
   if (page_listens()) offer_buttons("splash", {{"go", "Go on", BUTTON_B, -1}});
   if (joystick_present) wait_for_any_button(WaitSite::Splash);
+  wait_for_pictures();
 }
 
 namespace {
@@ -128,7 +131,8 @@ void free_pictures_and_fonts(Program& program) {
   clear_text_cache();
 }
 
-void close_audio(Program&) {
+void close_audio(Program& program) {
+  free_sounds(program.sounds);
   Mix_CloseAudio();
 }
 
@@ -435,7 +439,7 @@ int main_loop(Table& table, Program& program) {
 
 int main_loop(Table& table, Program& program, const Options& options) {
   const ViewKept kept{table};
-  const TableLook look{program.display, program.view};
+  const TableLook look{program.display, program.view, &program.sounds};
   const TableView view = sdl_table_view(look);
   LastGame last;
   FirstGame first = first_game(options, program.display, last);

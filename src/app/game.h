@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/music.h"
 #include "gfx/display.h"
+#include "gfx/sounds.h"
 #include "input/menu.h"
 
 struct Rules;
@@ -16,6 +17,7 @@ struct Program {
   Display display;     // the fonts from start-up on; the table pictures of the game being played
   ViewSettings view;   // the menu's (or a journal's) choices, kept from game to game
   Music music;         // started by start-up, stopped by the first shutdown step
+  Sounds sounds;       // the table's, on as the configuration says; freed before the audio closes
   MenuResources menu;  // open during a menu visit only; a quit during one frees them
   // A game number claimed before the first game began (the terminal's log, --table): the next
   // new game takes it, so the log and the journal share it. 0: none.

@@ -26,8 +26,8 @@ FileOnFirstWrite::~FileOnFirstWrite() {
 void FileOnFirstWrite::fail(const std::string& why) {
   if (failed_) return;
   failed_ = true;
-  std::cerr << "velvet-limit: " << path_ << " cannot be written (" << why
-            << "): the game's hand history is not being kept (play goes on)\n";
+  std::cerr << "velvet-limit: " << path_ << " cannot be written (" << why << "): " << what_
+            << " is not being kept (play goes on)\n";
 }
 
 bool FileOnFirstWrite::open() {
@@ -66,43 +66,59 @@ int FileOnFirstWrite::sync() {
   return -1;
 }
 
-KeptHands::KeptHands(Table& table, const std::string& folder, int game_number)
-    : table_(table),
-      file_buffer_(folder.empty() ? "" : game_file(folder, game_number, ".hands.txt")) {
-  if (folder.empty()) return;
-  std::istringstream kept(read_history(game_file(folder, game_number, ".hands.txt")));
-  const long long written = last_hand_number(kept);
-  history_ = std::make_unique<HandHistory>(file_, game_number, local_time_now);
-  history_->written_through(written);
-  table_.listeners.push_back(history_.get());
-}
-
-KeptHands::~KeptHands() {
-  auto& listeners = table_.listeners;
-  listeners.erase(std::remove(listeners.begin(), listeners.end(), history_.get()), listeners.end());
-}
-
-std::string read_history(const std::string& path) {
+std::string read_kept(const std::string& path) {
   std::string text, why;
   if (!read_saves_file(path, text, why) && errno != ENOENT)
-    std::cerr << "velvet-limit: " << path << " " << why << ": its hands are not counted\n";
+    std::cerr << "velvet-limit: " << path << " " << why << ": it is not read\n";
   return text;
 }
 
 namespace {
 
 constexpr const char* HANDS_SUFFIX = ".hands.txt";
+constexpr const char* NUMBERS_SUFFIX = ".numbers.txt";
 
-// The game numbers of the hand histories in `folder`, lowest first.
+std::string file_of(const std::string& folder, int game_number, const char* suffix) {
+  return folder.empty() ? "" : game_file(folder, game_number, suffix);
+}
+
+}  // namespace
+
+KeptHands::KeptHands(Table& table, const std::string& folder, int game_number)
+    : table_(table),
+      file_buffer_(file_of(folder, game_number, HANDS_SUFFIX), "the game's hand history"),
+      numbers_buffer_(file_of(folder, game_number, NUMBERS_SUFFIX), "the game's numbers"),
+      counter_(game_number, folder.empty() ? nullptr : &numbers_file_) {
+  // The numbers count every game, kept or not (the end of a game shows them).
+  table_.listeners.push_back(&counter_);
+  if (folder.empty()) return;
+  std::istringstream kept(read_kept(game_file(folder, game_number, HANDS_SUFFIX)));
+  const long long written = last_hand_number(kept);
+  history_ = std::make_unique<HandHistory>(file_, game_number, local_time_now);
+  history_->written_through(written);
+  table_.listeners.push_back(history_.get());
+  std::istringstream counted(read_kept(game_file(folder, game_number, NUMBERS_SUFFIX)));
+  counter_.written_through(last_counted_hand(counted));
+}
+
+KeptHands::~KeptHands() {
+  auto& listeners = table_.listeners;
+  for (TableEvents* mine :
+       {static_cast<TableEvents*>(history_.get()), static_cast<TableEvents*>(&counter_)})
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), mine), listeners.end());
+}
+
+namespace {
+
+// The game numbers of the numbers files in `folder`, lowest first.
 std::vector<int> kept_games(const std::string& folder) {
   std::vector<int> numbers;
   DIR* dir = opendir(folder.c_str());
   if (!dir) return numbers;
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
-    size_t used = 0;
-    const int number = game_number_of(name.c_str(), &used);
-    if (number > 0 && name == game_file("", number, HANDS_SUFFIX).substr(1))
+    const int number = game_number_of(name.c_str());
+    if (number > 0 && name == game_file("", number, NUMBERS_SUFFIX).substr(1))
       numbers.push_back(number);
   }
   closedir(dir);
@@ -124,11 +140,8 @@ std::vector<GameNumbers> keep_numbers(const std::string& folder) {
   std::vector<GameNumbers> games;
   if (folder.empty()) return games;
   for (const int number : kept_games(folder)) {
-    std::istringstream history(read_history(game_file(folder, number, HANDS_SUFFIX)));
-    games.push_back(count_game(history, number));
-    if (const int skipped = games.back().hands_out_of_range)
-      std::cerr << "velvet-limit: " << game_file(folder, number, HANDS_SUFFIX) << " carries money "
-                << "out of range in " << skipped << " hand(s): they are not counted\n";
+    std::istringstream file(read_kept(game_file(folder, number, NUMBERS_SUFFIX)));
+    games.push_back(read_game_numbers(file, number));
   }
   const std::string path = folder + "/stats.json";
   std::string why;

@@ -1,6 +1,6 @@
 // What a game leaves in the player's saves folder (platform/saves.h) besides its journal: the
-// hand history game-N.hands.txt, written hand by hand while the game is played, and the player's
-// numbers counted from every kept hand history, stats.json.
+// hand history game-N.hands.txt and the game's numbers game-N.numbers.txt, both written hand by
+// hand while the game is played, and the player's numbers over every kept game, stats.json.
 #pragma once
 
 #include <cstdio>
@@ -21,10 +21,12 @@ struct Table;
 // holds are not written again, so a resumed game can be listened to from its silent replay on.
 // A file made and opened at its first write, so a game that never finished a hand leaves no
 // empty file (the page's storage cannot read an empty one back); never through a link, only a
-// regular file. A failed write is said once on standard error and nothing more is written.
+// regular file. A failed write is said once on standard error (naming `what` the file keeps)
+// and nothing more is written.
 class FileOnFirstWrite : public std::streambuf {
  public:
-  explicit FileOnFirstWrite(std::string path) : path_(std::move(path)) {}
+  FileOnFirstWrite(std::string path, std::string what)
+      : path_(std::move(path)), what_(std::move(what)) {}
   ~FileOnFirstWrite() override;
   FileOnFirstWrite(const FileOnFirstWrite&) = delete;
   FileOnFirstWrite& operator=(const FileOnFirstWrite&) = delete;
@@ -38,9 +40,14 @@ class FileOnFirstWrite : public std::streambuf {
   bool open();
   void fail(const std::string& why);  // said once; nothing more is written
   std::string path_;
+  std::string what_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
 };
+
+// A file of the saves folder as a regular file there holds it ("" when there is none; one that
+// cannot be read is said).
+std::string read_kept(const std::string& path);
 
 class KeptHands {
  public:
@@ -49,19 +56,21 @@ class KeptHands {
   KeptHands(const KeptHands&) = delete;
   KeptHands& operator=(const KeptHands&) = delete;
 
+  // This game's numbers so far, counted as it is played (a resumed game from its first hand).
+  const GameNumbers& numbers() const { return counter_.numbers(); }
+
  private:
   Table& table_;
   FileOnFirstWrite file_buffer_;
   std::ostream file_{&file_buffer_};
   std::unique_ptr<HandHistory> history_;
+  FileOnFirstWrite numbers_buffer_;
+  std::ostream numbers_file_{&numbers_buffer_};
+  NumbersCounter counter_;
 };
 
-// The hand history at `path` as a regular file of the saves folder holds it ("" when there is
-// none; one that cannot be read is said).
-std::string read_history(const std::string& path);
-
-// The numbers of every hand history kept in `folder`, by game number; written to stats.json
-// there (nothing when the folder is "").
+// The numbers of every game kept in `folder` (its numbers file), by game number; written to
+// stats.json there (nothing when the folder is "").
 std::vector<GameNumbers> keep_numbers(const std::string& folder);
 
 // After a game: stats.json anew, and when `shown` (--stats) the numbers of game `game_number`

@@ -45,7 +45,8 @@ bool all_digits(const std::string& text) {
 bool own_suffix(std::string rest) {
   const size_t fresh = rest.rfind(".new-");
   if (fresh != std::string::npos && all_digits(rest.substr(fresh + 5))) rest.resize(fresh);
-  if (rest == ".journal" || rest == ".journal.damaged" || rest == ".hands.txt" || rest == ".log")
+  if (rest == ".journal" || rest == ".journal.damaged" || rest == ".hands.txt" ||
+      rest == ".numbers.txt" || rest == ".log")
     return true;
   const std::string damaged = ".journal.damaged-";
   return rest.compare(0, damaged.size(), damaged) == 0 && all_digits(rest.substr(damaged.size()));

@@ -91,7 +91,7 @@ std::string mend_journal(LastGame& last, const std::string& sound, std::string& 
 
 // Deletes the files of the games in `folder` but the GAMES_KEPT with the highest numbers: only
 // regular files of the game's own names (game-N.journal, .journal.damaged[-K], .hands.txt,
-// .log), never a game another instance plays.
+// .numbers.txt, .log), never a game another instance plays.
 void let_old_games_go(const std::string& folder);
 
 // Adds the line that marks a journal's end ("finished" or "abandoned") to the last game's

@@ -8,6 +8,8 @@
 //   the same picture again).
 #include "gfx/table_view.h"
 
+#include <string>
+
 #include "gfx/display.h"
 #include "gfx/layout.h"
 #include "gfx/pictures.h"
@@ -52,6 +54,22 @@ const TableLook& look_of(void* context) {
   return *static_cast<const TableLook*>(context);
 }
 
+void play(const TableLook& look, Sound sound) {
+  if (look.sounds) play_sound(*look.sounds, sound);
+}
+
+// What a seat's word sounds like: chips into the pot, a knock, the cards pushed away (a quit or
+// a seat that is out says nothing).
+void play_action(const TableLook& look, const Player& seat) {
+  const std::string& action = seat.last_action;
+  if (action == "Call" || action == "Raise")
+    play(look, Sound::Chips);
+  else if (action == "Check")
+    play(look, Sound::Check);
+  else if (action == "Fold")
+    play(look, Sound::Fold);
+}
+
 void draw_panels(const Display& display, const Table& table) {
   draw_panel(display, table, "Buttons", display.font_oblique);
   draw_panel(display, table, "Player Stats", display.font_bold);
@@ -91,14 +109,19 @@ void draw_turn(const TableLook& look, const Table& table) {
 
 // The page tells each computer seat's word as it comes (the human knows their own).
 void turn_done(void* context, const Table& table, int seat) {
+  const TableLook& look = look_of(context);
+  play_action(look, table.state.seats[seat]);
   if (page_listens() && seat != 0) tell(action_words(table, seat));
-  draw_turn(look_of(context), table);
+  draw_turn(look, table);
 }
 
 // The page tells the cards as each round brings them.
-void round_dealt(void* context, const Table& table, int) {
+// The hole cards are dealt, or the board's come.
+void round_dealt(void* context, const Table& table, int round) {
+  const TableLook& look = look_of(context);
+  play(look, round == 0 ? Sound::Deal : Sound::Board);
   if (page_listens()) tell(cards_words(table));
-  draw_turn(look_of(context), table);
+  draw_turn(look, table);
 }
 
 // The hint, when it is on: the hand's name, and the chance to win (with its margin where that is
@@ -147,8 +170,17 @@ void draw_column(const Display& display, const Player& seat, int x, const std::s
   log_line("Cards blitted.");
 }
 
+// The pot won or lost as the panel shows; a draw splits it, and its chips come back.
+Sound result_sound(const ResultPanel& panel) {
+  const std::string headline = panel.headline;
+  if (headline == "You won") return Sound::Won;
+  if (headline == "You lost!") return Sound::Lost;
+  return Sound::Chips;
+}
+
 void result_shown(void* context, const Table& table, const ResultPanel& panel) {
   const Display& display = look_of(context).display;
+  play(look_of(context), result_sound(panel));
   blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
   draw_text(panel.headline, HEADLINE_X, HEADLINE_Y, display.font_bold);
   draw_column(display, table.state.seats[0], LEFT_X, panel.human_hand);
@@ -171,6 +203,7 @@ void result_shown(void* context, const Table& table, const ResultPanel& panel) {
 // Only START leaves the picture; without a joystick it stays a while (and the game ends, since
 // there is no menu to go back to).
 void final_win(void* context, const Table&) {
+  play(look_of(context), Sound::Won);
   SDL_Surface* won = load_picture(WON_PATH);
   blit_at(0, 0, won, screen);
   flip();

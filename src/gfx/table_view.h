@@ -2,13 +2,15 @@
 #pragma once
 
 #include "gfx/display.h"
+#include "gfx/sounds.h"
 #include "table/view.h"
 
 // What the table's moments draw with: the fonts and table pictures, and the pause chosen in
-// the menu.
+// the menu; and the sounds they play (none without).
 struct TableLook {
   const Display& display;
   const ViewSettings& view;
+  Sounds* sounds = nullptr;
 };
 
 // The moments drawn on `screen` with `look`, which the view points to: it must outlive every

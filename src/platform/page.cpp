@@ -13,10 +13,10 @@
 #ifdef __EMSCRIPTEN__
 // The page's side (web/shell.html), when it has one.
 EM_JS(void, page_offer, (const char* screen_name, const char* lines), {
-  if (Module.velvetOffer) Module.velvetOffer(UTF8ToString(screen_name), UTF8ToString(lines));
+  if (Module['velvetOffer']) Module['velvetOffer'](UTF8ToString(screen_name), UTF8ToString(lines));
 });
 EM_JS(void, page_tell, (const char* words), {
-  if (Module.velvetTell) Module.velvetTell(UTF8ToString(words));
+  if (Module['velvetTell']) Module['velvetTell'](UTF8ToString(words));
 });
 #endif
 

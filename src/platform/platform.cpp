@@ -14,6 +14,8 @@
 #include <sys/prctl.h>
 #endif
 
+#include <SDL/SDL_mixer.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -356,9 +358,36 @@ void rest(Uint32 ms) {
 bool music_on_its_way() {
 #ifdef __EMSCRIPTEN__
   // The page (web/shell.html) lowers the flag when its music package is in place or failed.
-  return EM_ASM_INT({ return Module.musicOnItsWay ? 1 : 0; }, 0) != 0;  // (0: no argument)
+  // (Quoted: the page's script is compiled apart from the game's, which Closure renames.)
+  return EM_ASM_INT({ return Module['musicOnItsWay'] ? 1 : 0; }, 0) != 0;  // (0: no argument)
 #else
   return false;
+#endif
+}
+
+bool sounds_on_their_way() {
+#ifdef __EMSCRIPTEN__
+  // The page (web/post.js) lowers the flag when the sound files are in place or failed.
+  return EM_ASM_INT({ return Module['soundsOnTheirWay'] ? 1 : 0; }, 0) != 0;  // (0: no argument)
+#else
+  return false;
+#endif
+}
+
+bool mixer_open() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+#endif
+}
+
+void wait_for_pictures() {
+#ifdef __EMSCRIPTEN__
+  // The page (web/shell.html) lowers the flag when its pictures package is in place or failed.
+  while (EM_ASM_INT({ return Module['picturesOnTheirWay'] ? 1 : 0; }, 0) != 0) rest(WEB_REST_MS);
 #endif
 }
 

@@ -136,6 +136,16 @@ void rest(Uint32 ms);
 // frame, so the game starts without them, and the music starts once they are there (or have
 // failed to come). Always false on the desktop and the handheld, where they are on disk.
 bool music_on_its_way();
+// The same for the table's sound effects, which the page fetches after its first frame too.
+bool sounds_on_their_way();
+// Whether the mixer's audio device is open (Mix_OpenAudio succeeded and Mix_CloseAudio has not
+// closed it yet). The page's mixer cannot say, and always plays: true there.
+bool mixer_open();
+
+// Waits while the table's pictures and the fonts may still be on their way: the page fetches
+// them after its first frame, while the player reads the splash, and the menu needs them.
+// Returns at once on the desktop and the handheld, where they are on disk.
+void wait_for_pictures();
 
 // The colour key of a surface that has one (SDL_SRCCOLORKEY). The page's SDL keeps none in the
 // pixel format (its canvas cuts clips itself, so nothing there asks): 0 there.

@@ -268,7 +268,7 @@ void keep_written(int file) {
   // cannot do; the page's script copies /saves there instead (web/post.js).
   (void)file;
   EM_ASM({
-    if (Module.keepSaves) Module.keepSaves();
+    if (Module['keepSaves']) Module['keepSaves']();
   });
 #else
   fsync(file);

@@ -1,6 +1,8 @@
 // The hand driver: betting rounds, passes over the seats, the deal, then the showdown.
 #include "table/hand.h"
 
+#include <sstream>
+
 #include "table/cards.h"
 #include "table/deal.h"
 #include "table/dump.h"
@@ -142,4 +144,15 @@ void play_hands(Table& table) {
     play_hand(table, true);
     ++table.state.hands_played;
   }
+}
+
+void play_listened_game(Table& table, const std::string& letters, TableEvents& listener) {
+  std::istringstream typed(letters);
+  std::istream* const letters_before = table.letters;
+  table.letters = &typed;
+  table.listeners.push_back(&listener);
+  open_game(table);
+  play_hands(table);
+  table.listeners.pop_back();
+  table.letters = letters_before;
 }

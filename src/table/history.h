@@ -9,17 +9,31 @@
 #include <string>
 
 #include "table/events.h"
+#include "table/hand_books.h"
 
-// A moment on the calendar, as the header of a hand writes it.
+// A moment on the calendar as the machine's clock shows it: the local date and time, how far
+// the local zone stands from UTC, and the zone's name as the header writes it ("CET", "UTC").
 struct HandTime {
   int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  int utc_offset_minutes = 0;  // local time less UTC
+  std::string zone = "UTC";
 };
 
 // The clock the history reads when a hand starts; a test gives a fixed one.
 using HandClock = HandTime (*)();
 
-// The machine's local time now.
+// The machine's local time now. A zone without a name of capital letters (some systems name
+// one "+03") is given as UTC, the time with it.
 HandTime local_time_now();
+
+// The same moment on the room's own clock, US Eastern time (EST, or EDT from the second Sunday
+// of March to the first Sunday of November, at 2:00 local time), as the headers' brackets give
+// it; utc_offset_minutes and zone are Eastern's.
+HandTime eastern_time(const HandTime& local);
+
+// "2026/12/31 23:15:53 CET [2026/12/31 17:15:53 ET]": the header's time, as the published
+// examples write it.
+std::string header_time(const HandTime& local);
 
 // Hand numbers that only grow: the game's number (its files' N, which only grows) times this,
 // plus the hand's number within the game from 1. A game would need a million hands to run
@@ -33,8 +47,12 @@ std::string history_name(const Table& table, int seat);
 // Card as the history writes it: rank 2..9 T J Q K A, suit c d h s ("Ah", "Td").
 std::string history_card(const Card& card);
 
-// Writes each hand to `out` when it has ended (whole hands only, flushed), with a blank line
-// after it. Listens to one table for one game; `game_number` is the game's N.
+// The number of the hand the table is about to play (or plays) in game `game_number`.
+long long hand_number(const Table& table, long long game_number);
+
+// Writes each hand to `out` when it has ended (whole hands only, flushed), with three blank
+// lines after it, as the room's files separate hands. Listens to one table for one game;
+// `game_number` is the game's N.
 class HandHistory : public TableEvents {
  public:
   HandHistory(std::ostream& out, long long game_number, HandClock clock);
@@ -53,21 +71,19 @@ class HandHistory : public TableEvents {
   std::ostream& out_;
   long long game_number_;
   HandClock clock_;
-  std::ostringstream hand_;                 // the hand being written
-  std::array<int, MAX_SEATS> chips_{};      // each seat's money when the hand was set up
-  std::array<bool, MAX_SEATS> seated_{};    // dealt into this hand
-  std::array<int, MAX_SEATS> folded_in_{};  // betting round of its fold, -1: did not fold
-  int level_ = 0;                           // the hand's bet level after the last action
-  int street_start_ = 0;                    // the bet level when this street began
-  int board_cards_ = 0;                     // community cards dealt so far
-  int returned_to_ = -1;                    // the seat an uncalled bet went back to
-  int returned_ = 0;                        // and how much
-  long long number_ = 0;                    // the hand being written
+  HandBooks books_;
+  HandTime time_;            // when the hand started
+  std::ostringstream play_;  // the hand from its blinds to its showdown
+  int button_ = 0;           // the seat the file names as the button
+  int level_ = 0;            // the hand's bet level after the last action
+  int street_start_ = 0;     // the bet level when this street began
+  int board_cards_ = 0;      // community cards dealt so far
+  long long number_ = 0;     // the hand being written
   long long written_through_ = 0;
 
   std::string board(int from, int to, const Table& table) const;
-  void write_summary(const Table& table, const HandResult& result, bool showdown,
-                     int shown_opponent);
+  void write_head(std::ostream& out, const Table& table) const;
+  void write_summary(std::ostream& out, const Table& table, int shown_opponent) const;
 };
 
 // The number of the last hand in a hand history's text (0 when it has none).

@@ -1,144 +1,47 @@
-// The player's numbers, counted hand by hand from a hand history.
+// The player's numbers, counted hand by hand from the table's events.
 #include "table/numbers.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <sstream>
+
+#include "table/hand.h"
+#include "table/history.h"
+#include "table/table.h"
 
 namespace {
 
-constexpr const char* HUMAN = "You";
-// The most money a hand history's line or a player's sum in one hand may carry: more than any
-// table holds. A hand past it is not counted (the file is not one the game wrote).
-constexpr long long LARGEST_AMOUNT = 1000000000LL;
+// Bounds a numbers file's figures are read within: a hand has at most MAX_SEATS seats, and no
+// hand moves more money than this.
+constexpr long long MOST_MONEY = 1000000000000LL;
 
-bool starts_with(const std::string& text, const char* head) {
-  return text.rfind(head, 0) == 0;
+void count_seat(PlayerNumbers& numbers, const HandBooks& books, const SeatBooks& seat) {
+  numbers.hands += seat.dealt ? 1 : 0;
+  if (seat.won > 0) ++(books.showdown() ? numbers.won_at_showdown : numbers.won_without_showdown);
+  numbers.vpip += seat.vpip ? 1 : 0;
+  numbers.pfr += seat.pfr ? 1 : 0;
+  numbers.biggest_pot = std::max(numbers.biggest_pot, seat.collected());
+  numbers.net += seat.net();
 }
 
-// One player's part in one hand.
-struct Part {
-  int seat = 0;  // 1..8 as the file numbers them
-  long long chips = 0;
-  int put_in = 0, street = 0, back = 0, taken = 0;
-  bool vpip = false, pfr = false;
-};
-
-// One hand's books, filled line by line.
-class HandCount {
- public:
-  std::map<std::string, Part> parts;
-  std::map<int, int> profiles;  // seat -> profile
-  bool showdown = false;
-  bool out_of_range = false;  // an amount or a sum past LARGEST_AMOUNT
-
-  void line(const std::string& text) {
-    int seat = 0, profile = 0;
-    long long amount = 0, chips = 0;
-    char name[64];
-    if (starts_with(text, "*** FLOP") || starts_with(text, "*** TURN") ||
-        starts_with(text, "*** RIVER")) {
-      preflop_ = false;
-      for (auto& [who, part] : parts) part.street = 0;
-    } else if (text == "*** SHOW DOWN ***") {
-      showdown = true;
-    } else if (std::sscanf(text.c_str(), "Seat %d: %63[^(](%lld in chips)", &seat, name, &chips) ==
-               3) {
-      std::string who(name);
-      if (!who.empty() && who.back() == ' ') who.pop_back();
-      parts[who].seat = seat;
-      parts[who].chips = chips;
-      if (chips < 0 || chips > LARGEST_AMOUNT) out_of_range = true;
-    } else if (starts_with(text, "Velvet Limit profiles:")) {
-      std::istringstream pairs(text.substr(22));
-      std::string pair;
-      while (pairs >> pair)
-        if (std::sscanf(pair.c_str(), "%d=%d", &seat, &profile) == 2) profiles[seat] = profile;
-    } else if (std::sscanf(text.c_str(), "Uncalled bet (%lld) returned to %63[^\n]", &amount,
-                           name) == 2) {
-      add(parts[name].back, amount);
-    } else if (const size_t at = text.find(" collected ");
-               at != std::string::npos && text.find(" from pot") != std::string::npos) {
-      add(parts[text.substr(0, at)].taken, std::strtoll(text.c_str() + at + 11, nullptr, 10));
-    } else if (const size_t colon = text.find(": "); colon != std::string::npos) {
-      const auto found = parts.find(text.substr(0, colon));
-      if (found != parts.end()) action(found->second, text.substr(colon + 2));
-    }
-  }
-
- private:
-  bool preflop_ = true;
-
-  void action(Part& part, const std::string& what) {
-    long long amount = 0, to = 0;
-    if (std::sscanf(what.c_str(), "raises %lld to %lld", &amount, &to) == 2) {
-      pay(part, to - part.street);
-      if (preflop_) part.vpip = part.pfr = true;
-    } else if (std::sscanf(what.c_str(), "calls %lld", &amount) == 1) {
-      pay(part, amount);
-      if (preflop_) part.vpip = true;
-    } else if (std::sscanf(what.c_str(), "bets %lld", &amount) == 1) {
-      pay(part, amount);
-    } else if (starts_with(what, "posts ")) {
-      pay(part, std::strtoll(what.c_str() + what.rfind(' ') + 1, nullptr, 10));
-    }
-  }
-
-  // Adds `amount` to `sum` while both stay within LARGEST_AMOUNT; else the hand is out of range.
-  void add(int& sum, long long amount) {
-    if (amount < -LARGEST_AMOUNT || amount > LARGEST_AMOUNT || sum + amount > LARGEST_AMOUNT ||
-        sum + amount < -LARGEST_AMOUNT) {
-      out_of_range = true;
-      return;
-    }
-    sum = static_cast<int>(sum + amount);
-  }
-
-  void pay(Part& part, long long amount) {
-    add(part.put_in, amount);
-    add(part.street, amount);
-  }
-};
-
-void count_player(PlayerNumbers& numbers, const Part& part, bool showdown) {
-  ++numbers.hands;
-  if (part.taken > 0) {
-    if (showdown)
-      ++numbers.won_at_showdown;
-    else
-      ++numbers.won_without_showdown;
-  }
-  numbers.biggest_pot = std::max(numbers.biggest_pot, part.taken);
-  numbers.vpip += part.vpip;
-  numbers.pfr += part.pfr;
-  numbers.net += part.taken + part.back - part.put_in;
+void write_figures(std::ostringstream& out, const PlayerNumbers& n) {
+  out << " " << n.hands << " " << n.won_at_showdown << " " << n.won_without_showdown << " "
+      << n.vpip << " " << n.pfr << " " << n.biggest_pot << " " << n.net;
 }
 
-void count_hand(GameNumbers& game, const HandCount& hand) {
-  if (hand.out_of_range) {
-    ++game.hands_out_of_range;
-    return;
-  }
-  for (const auto& [name, part] : hand.parts) {
-    if (name == HUMAN) {
-      game.money.push_back(part.chips);
-      count_player(game.you, part, hand.showdown);
-      continue;
-    }
-    const auto profile = hand.profiles.find(part.seat);
-    if (profile != hand.profiles.end() && profile->second >= 0 && profile->second < PROFILE_COUNT)
-      count_player(game.profiles[profile->second], part, hand.showdown);
-  }
-}
-
-// The human's chips after the hand.
-long long chips_after(const HandCount& hand) {
-  const auto found = hand.parts.find(HUMAN);
-  if (found == hand.parts.end()) return 0;
-  const Part& part = found->second;
-  return part.chips - part.put_in + part.back + part.taken;
+bool read_figures(std::istringstream& in, PlayerNumbers& n) {
+  long long net = 0;
+  if (!(in >> n.hands >> n.won_at_showdown >> n.won_without_showdown >> n.vpip >> n.pfr >>
+        n.biggest_pot >> net))
+    return false;
+  n.net = net;
+  // A seat wins once a hand at most; a pot is at most an int (the read stops beyond it).
+  const auto seats = [](int count) { return count >= 0 && count <= MAX_SEATS; };
+  return seats(n.hands) && seats(n.won_at_showdown) && seats(n.won_without_showdown) &&
+         n.won_at_showdown + n.won_without_showdown <= MAX_SEATS && n.vpip >= 0 &&
+         n.vpip <= n.hands && n.pfr >= 0 && n.pfr <= n.vpip && n.biggest_pot >= 0 &&
+         net >= -MOST_MONEY && net <= MOST_MONEY;
 }
 
 void json_player(std::ostringstream& out, const PlayerNumbers& numbers) {
@@ -193,30 +96,126 @@ void GameNumbers::add(const GameNumbers& other) {
   for (int p = 0; p < PROFILE_COUNT; ++p) profiles[p].add(other.profiles[p]);
 }
 
-GameNumbers count_game(std::istream& history, int game) {
+HandNumbers count_hand(const Table& table, const HandBooks& books, long long number) {
+  HandNumbers hand;
+  hand.number = number;
+  for (int s = 0; s < table.rules.seat_count; ++s) {
+    const SeatBooks& seat = books.seat(s);
+    if (!seat.listed) continue;
+    if (s == 0) {
+      hand.human_listed = true;
+      hand.money_before = seat.money_before;
+      hand.money_after = seat.money_before + seat.net();
+      count_seat(hand.you, books, seat);
+      continue;
+    }
+    const int profile = table.state.seats[s].profile;
+    if (profile >= 0 && profile < PROFILE_COUNT) count_seat(hand.profiles[profile], books, seat);
+  }
+  return hand;
+}
+
+void add_hand(GameNumbers& game, const HandNumbers& hand) {
+  game.last_hand = hand.number;
+  game.you.add(hand.you);
+  for (int p = 0; p < PROFILE_COUNT; ++p) game.profiles[p].add(hand.profiles[p]);
+  if (!hand.human_listed) return;
+  if (!game.money.empty()) game.money.pop_back();  // the chips after the hand before
+  game.money.push_back(hand.money_before);
+  game.money.push_back(hand.money_after);
+}
+
+NumbersCounter::NumbersCounter(long long game_number, std::ostream* kept)
+    : game_number_(game_number), kept_(kept) {
+  numbers_.game = static_cast<int>(game_number);
+}
+
+void NumbersCounter::deck_seeded(const Table& table, unsigned seed) {
+  books_.deck_seeded(table, seed);
+}
+
+void NumbersCounter::hand_opened(const Table& table) {
+  books_.hand_opened(table);
+}
+
+void NumbersCounter::round_dealt(const Table& table, int round) {
+  books_.round_dealt(table, round);
+}
+
+void NumbersCounter::action_taken(const Table& table, const ActionTaken& action) {
+  books_.action_taken(table, action);
+}
+
+void NumbersCounter::hand_ended(const Table& table, const HandResult& result) {
+  books_.hand_ended(table, result);
+  const HandNumbers hand = count_hand(table, books_, hand_number(table, game_number_));
+  add_hand(numbers_, hand);
+  if (kept_ && hand.number > written_through_) {
+    *kept_ << numbers_line(hand) << "\n";
+    kept_->flush();
+  }
+}
+
+GameNumbers play_counted_game(Table& table, const std::string& letters, long long game_number) {
+  NumbersCounter counter(game_number);
+  play_listened_game(table, letters, counter);
+  return counter.numbers();
+}
+
+// hand <number> <human listed> <money before> <money after> you <figures> [p<profile> <figures>]...
+// Figures: hands, won at showdown, won without, VPIP, PFR, biggest pot, net.
+std::string numbers_line(const HandNumbers& hand) {
+  std::ostringstream out;
+  out << "hand " << hand.number << " " << (hand.human_listed ? 1 : 0) << " " << hand.money_before
+      << " " << hand.money_after << " you";
+  write_figures(out, hand.you);
+  for (int p = 0; p < PROFILE_COUNT; ++p) {
+    const PlayerNumbers& n = hand.profiles[p];
+    if (n.hands == 0 && n.net == 0) continue;
+    out << " p" << p;
+    write_figures(out, n);
+  }
+  return out.str();
+}
+
+bool read_numbers_line(const std::string& line, HandNumbers& hand) {
+  hand = HandNumbers();
+  std::istringstream in(line);
+  std::string word;
+  int listed = 0;
+  if (!(in >> word) || word != "hand") return false;
+  if (!(in >> hand.number >> listed >> hand.money_before >> hand.money_after >> word)) return false;
+  if (hand.number <= 0 || (listed != 0 && listed != 1) || word != "you") return false;
+  if (std::llabs(hand.money_before) > MOST_MONEY || std::llabs(hand.money_after) > MOST_MONEY)
+    return false;
+  hand.human_listed = listed == 1;
+  if (!read_figures(in, hand.you) || hand.you.hands > 1) return false;
+  std::array<bool, PROFILE_COUNT> seen{};
+  while (in >> word) {
+    int p = -1, used = 0;
+    if (std::sscanf(word.c_str(), "p%d%n", &p, &used) != 1 || used != static_cast<int>(word.size()))
+      return false;
+    if (p < 0 || p >= PROFILE_COUNT || seen[p]) return false;
+    seen[p] = true;
+    if (!read_figures(in, hand.profiles[p])) return false;
+  }
+  return true;
+}
+
+GameNumbers read_game_numbers(std::istream& file, int game) {
   GameNumbers numbers;
   numbers.game = game;
-  HandCount hand;
-  bool open = false;
   std::string line;
-  const auto close_hand = [&] {
-    if (!open) return;
-    count_hand(numbers, hand);
-    open = false;
-  };
-  while (std::getline(history, line)) {
-    if (starts_with(line, "PokerStars Hand #")) {
-      close_hand();
-      hand = HandCount();
-      open = true;
-    } else if (open) {
-      hand.line(line);
-    }
+  HandNumbers hand;
+  while (std::getline(file, line)) {
+    if (!read_numbers_line(line, hand) || hand.number <= numbers.last_hand) break;
+    add_hand(numbers, hand);
   }
-  close_hand();
-  if (!numbers.money.empty())
-    numbers.money.push_back(hand.out_of_range ? numbers.money.back() : chips_after(hand));
   return numbers;
+}
+
+long long last_counted_hand(std::istream& file) {
+  return read_game_numbers(file, 0).last_hand;
 }
 
 GameNumbers all_games(const std::vector<GameNumbers>& games) {

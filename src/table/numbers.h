@@ -1,15 +1,21 @@
-// The player's numbers, counted from the hand histories (table/history.h): hands played, hands
-// won with and without a showdown, how often money went in before the flop by choice (VPIP)
-// and by a raise (PFR), the biggest pot won, the money over the hands; the same for each
-// opponent profile, so a player learns who plays loose and who bluffs.
+// The player's numbers, counted from what happens at the table (the hand's books,
+// table/hand_books.h, which the hand history writes from too): hands played, hands won with and
+// without a showdown, how often money went in before the flop by choice (VPIP) and by a raise
+// (PFR), the biggest pot won, the money over the hands; the same for each opponent profile, so a
+// player learns who plays loose and who bluffs. Each hand's figures are kept as one line of a
+// game's numbers file, which later runs read back to count the games they did not see.
 #pragma once
 
 #include <array>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "table/hand_books.h"
 #include "table/state.h"
+
+struct Table;
 
 struct PlayerNumbers {
   int hands = 0;                 // dealt into
@@ -29,14 +35,67 @@ struct GameNumbers {
   int game = 0;  // the game's N
   PlayerNumbers you;
   std::vector<long long> money;  // the human's chips before each hand and after the last
+  long long last_hand = 0;       // the number of its last hand counted
   std::array<PlayerNumbers, PROFILE_COUNT> profiles{};  // the opponents, by profile
-  int hands_out_of_range = 0;  // hands not counted: an amount past any table's money
 
   void add(const GameNumbers& other);
 };
 
-// Counts one game's hand history, as HandHistory writes it.
-GameNumbers count_game(std::istream& history, int game);
+// One hand's figures: the human's and each profile's (hands is how many of its seats were
+// dealt in), and the human's money before and after it.
+struct HandNumbers {
+  long long number = 0;       // the hand's number, as the hand history numbers it
+  bool human_listed = false;  // the human brought money to the hand
+  long long money_before = 0, money_after = 0;
+  PlayerNumbers you;
+  std::array<PlayerNumbers, PROFILE_COUNT> profiles{};
+};
+
+// A hand's figures from its books; `table` gives each seat's profile.
+HandNumbers count_hand(const Table& table, const HandBooks& books, long long number);
+
+// Adds one hand to a game's numbers.
+void add_hand(GameNumbers& game, const HandNumbers& hand);
+
+// Counts one game as it is played, from its first hand (a resumed game from its silent
+// replay on). Each hand's figures also go to `kept` when given, as one line of the game's
+// numbers file, unless its number is up to `written_through` (a resumed game's file has them).
+class NumbersCounter : public TableEvents {
+ public:
+  explicit NumbersCounter(long long game_number, std::ostream* kept = nullptr);
+
+  void written_through(long long hand_number) { written_through_ = hand_number; }
+  const GameNumbers& numbers() const { return numbers_; }
+
+  void deck_seeded(const Table& table, unsigned seed) override;
+  void hand_opened(const Table& table) override;
+  void round_dealt(const Table& table, int round) override;
+  void action_taken(const Table& table, const ActionTaken& action) override;
+  void hand_ended(const Table& table, const HandResult& result) override;
+
+ private:
+  long long game_number_;
+  std::ostream* kept_;
+  long long written_through_ = 0;
+  HandBooks books_;
+  GameNumbers numbers_;
+};
+
+// Plays a whole game at `table` as the main loop does, the human's letters read from `letters`,
+// with the numbers counting; returns them. For tests and tools that need a game's numbers.
+GameNumbers play_counted_game(Table& table, const std::string& letters, long long game_number);
+
+// A hand's figures as one line of a numbers file, and back. A line that cannot be read, or
+// whose figures cannot be (a count above the hands, a hand number that does not grow), gives
+// false.
+std::string numbers_line(const HandNumbers& hand);
+bool read_numbers_line(const std::string& line, HandNumbers& hand);
+
+// A game's numbers from its numbers file: every hand up to the first line that cannot be read.
+GameNumbers read_game_numbers(std::istream& file, int game);
+
+// The number of the last hand in a numbers file (0 when it has none).
+long long last_counted_hand(std::istream& file);
 
 // The games, each game's numbers and all of them together (the money over all hands as won or
 // lost from 0), as the JSON of stats.json.

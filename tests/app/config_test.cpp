@@ -51,6 +51,7 @@ struct ConfigCase {
   std::vector<std::string> card_sets;
   std::vector<std::string> tracks;
   bool hints = false;
+  bool sounds = true;
 };
 
 // Failure messages name the case.
@@ -148,6 +149,28 @@ const ConfigCase CONFIG_CASES[] = {
      {"c.gif"},
      {}},
     {"AHintsLineRightAfterAValueCounts", "[x]\nmusic a.ogg\nhints on\n", {}, {}, {"a.ogg"}, true},
+    // The sounds: a line of its own that reads "sounds off" switches them off; anything else
+    // leaves them on and reads as before.
+    {"ASoundsOffLineSwitchesTheSoundsOffAndChangesNoList",
+     "[x]\nsounds off\nmusic a.ogg\nbackground b.png\n",
+     {"b.png"},
+     {},
+     {"a.ogg"},
+     false,
+     false},
+    {"ASoundsOffLineWithCrLfAtTheEndBesideTheHints",
+     "[x]\r\nhints on\r\nmusic a.ogg\r\nsounds off\r\n",
+     {},
+     {},
+     {"a.ogg"},
+     true,
+     false},
+    {"SoundsOffInACommentOrAValueOrLongerLeavesThemOn",
+     "[x]\n# sounds off\nmusic sounds off\n sounds off\nSounds off\nsounds offcardset c.gif\n"
+     "sounds on\n",
+     {},
+     {"c.gif"},
+     {"sounds off"}},
 };
 
 class ConfigCases : public ConfigFile, public ::testing::WithParamInterface<ConfigCase> {};
@@ -163,6 +186,7 @@ TEST_P(ConfigCases, FillsTheListsAndClosesEachWithAnEmptyEntry) {
   EXPECT_EQ(config.card_set_files[config.card_set_count], "");
   EXPECT_EQ(config.playlist[config.track_count], "");
   EXPECT_EQ(config.hints_on, c.hints);
+  EXPECT_EQ(config.sounds_on, c.sounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ConfigCases, ::testing::ValuesIn(CONFIG_CASES),

@@ -52,6 +52,33 @@ TEST(KeptHands, EachGameWritesItsOwnFileAndHandNumbersGrow) {
   EXPECT_NE(first.find("Dealt to You [As Kd]\n"), std::string::npos) << "seed 1000's first hand";
   EXPECT_NE(first.find("You: stops the betting\n"), std::string::npos) << "the ended input";
   EXPECT_NE(first.find("*** SUMMARY ***\n"), std::string::npos);
+  // The numbers come from each game's numbers file, one line a hand.
+  EXPECT_EQ(read_file(game_file(folder, 1, ".numbers.txt")).rfind("hand 1000001 1 500 ", 0), 0u);
+}
+
+// The numbers over all games come from the games' numbers files, whatever their hand
+// histories say: a hand history edited by hand changes nothing, and a game without a numbers
+// file counts no hand.
+TEST(KeptHands, TheNumbersAreTheGamesOwnNotTheTextReadBack) {
+  char pattern[] = "/tmp/velvet-numbers-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  {
+    std::ofstream(game_file(folder, 1, ".numbers.txt"))
+        << "hand 1000001 1 500 490 you 1 0 0 1 0 0 -10 p3 2 1 0 1 1 20 10\n";
+    std::ofstream(game_file(folder, 1, ".hands.txt"))
+        << "PokerStars Hand #1000001: Hold'em Limit (10/20) - 2026/12/16 20:30:05 UTC "
+           "[2026/12/16 15:30:05 ET]\nSeat 7: Bo collected (35)\n\n\n\n";
+    std::ofstream(game_file(folder, 2, ".hands.txt")) << "PokerStars Hand #2000001: ...\n";
+  }
+  const std::vector<GameNumbers> games = keep_numbers(folder);
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].you.hands, 1);
+  EXPECT_EQ(games[0].profiles[3].hands, 2);
+  EXPECT_EQ(games[0].money, (std::vector<long long>{500, 490}));
+  EXPECT_NE(read_file(folder + "/stats.json").find("{\"game\": 1, \"you\": {\"hands\": 1,"),
+            std::string::npos);
+  std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 // A hand history is made with its first hand: a game left before any hand ended leaves no empty
@@ -63,11 +90,13 @@ TEST(KeptHands, NoFileBeforeTheFirstHandHasEnded) {
   Table table;
   {
     const KeptHands hands(table, folder, 3);
-    EXPECT_EQ(table.listeners.size(), 1u);
+    EXPECT_EQ(table.listeners.size(), 2u) << "the hand history and the numbers";
   }
   EXPECT_TRUE(table.listeners.empty());
   std::ifstream file(game_file(folder, 3, ".hands.txt"));
   EXPECT_FALSE(file.is_open()) << "an empty hand history was left";
+  std::ifstream numbers(game_file(folder, 3, ".numbers.txt"));
+  EXPECT_FALSE(numbers.is_open()) << "an empty numbers file was left";
   std::system(("rm -rf '" + folder + "'").c_str());
 }
 

@@ -24,6 +24,7 @@
 #include "fixture_file.h"
 #include "gfx/display.h"
 #include "screen_trace.h"
+#include "seeded_game.h"
 #include "support.h"
 #include "table/cards.h"
 #include "table/table.h"
@@ -32,23 +33,6 @@ namespace {
 
 const std::string LOG_PATH = fixture_path("seeded_games.log");
 const std::string TRACE_PATH = fixture_path("seeded_games.trace");
-
-// One headless game: the table, the first deck seed (each hand takes the next) and the letters
-// the human types, one per turn; the game ends when the letters run out, if not before.
-struct SeededGame {
-  const char* title;
-  int seats;
-  bool elimination;
-  unsigned first_seed;
-  std::string letters;
-};
-
-// Letters repeated `times` times: long games from a short pattern.
-std::string repeated(const std::string& pattern, int times) {
-  std::string letters;
-  for (int i = 0; i < times; ++i) letters += pattern;
-  return letters;
-}
 
 const std::vector<SeededGame>& seeded_games() {
   // Calls and checks keep the human in the hand to the showdown; bets reach the raise cap;
@@ -92,11 +76,8 @@ std::string mask_music_pointer(const std::string& log) {
 std::string play_seeded_game(const SeededGame& game, bool traced = false) {
   reset_everything();
   Table table;
-  table.rules.seat_count = game.seats;
-  table.rules.elimination_mode = game.elimination;
-  table.deck_seeds = {game.first_seed, 1};
   std::istringstream typed(game.letters);
-  table.letters = &typed;
+  seat_seeded_game(table, game, typed);
   SDL_ClearError();
   LogCapture log;
   std::unique_ptr<ScreenTrace> trace;

@@ -13,7 +13,8 @@ included; the result panel in src/table/showdown.cpp): plates go where black tex
 and the places of the cards stay clear felt.
 
 Sections: helpers - suits and card faces - table backgrounds - card sets - action icons and the
-dealer button - result panel - menu and selector - splash - final win - desktop icon - main.
+dealer button - result panel - menu and selector - splash - final win - desktop icon - web page's
+icons - main.
 """
 
 import os
@@ -704,10 +705,35 @@ def save_icon(img, size, path):
     small.save(path, optimize=True)
 
 
+def make_web_icons():
+    """The web page's icons: 192 and 512 px for its manifest, a maskable one (the tile within
+    the middle 70 %, on blurred velvet to the edges, which a phone cuts to its own shape) and the
+    favicon (16 and 32 px)."""
+    icon = make_icon()
+    # In 256 colours: the velvet's grain makes a full-colour one five times the bytes.
+    for size in (192, 512):
+        icon.resize((size, size), Image.LANCZOS).quantize(256).save(
+            os.path.join(WEB, "velvet-limit-%d.png" % size), optimize=True)
+    size = 512
+    masked = Image.new("RGBA", (size, size), (1, 1, 1, 255))
+    masked.paste(velvet_backdrop(41).crop(((W - H) // 2, 0, (W + H) // 2, H)).resize(
+        (size, size), Image.BICUBIC).convert("RGBA").filter(ImageFilter.GaussianBlur(6)))
+    inner = int(size * 0.7)
+    masked.alpha_composite(icon.resize((inner, inner), Image.LANCZOS),
+                           ((size - inner) // 2, (size - inner) // 2))
+    masked.convert("RGB").quantize(256).save(os.path.join(WEB, "velvet-limit-maskable.png"),
+                                             optimize=True)
+    icon.save(os.path.join(WEB, "favicon.ico"), sizes=[(16, 16), (32, 32)])
+
+
 # ---------------------------------------------------------------------------------------------
 # Main
 # ---------------------------------------------------------------------------------------------
 def main():
+    # --web-icons: only the web page's icons (web/), from the desktop icon's drawing.
+    if sys.argv[1:] == ["--web-icons"]:
+        make_web_icons()
+        return 0
     os.makedirs(DATA, exist_ok=True)
 
     def out(name):
@@ -739,6 +765,7 @@ def main():
     icon = make_icon()
     for size in (48, ICON):
         save_icon(icon, size, os.path.join(PACKAGING, "velvet-limit-%d.png" % size))
+    make_web_icons()
     return 0
 
 

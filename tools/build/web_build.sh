@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build-web/: velvet-limit.html with its .js, .wasm and
-# .data (the pictures, fonts and config.txt of data/), and velvet-music.data with its loader
-# velvet-music.js (the music, which the page fetches after its first frame). Installs Debian's
-# emscripten first when it is missing, and chromium too with --with-browser (the smoke test's
-# browser).
+# .data (what the splash needs), and the packages the page fetches after its first frame, each a
+# .data with its loader .js: velvet-pictures (the table's pictures, the menu, the fonts) and
+# velvet-music; the service worker, the manifest and the icons beside them. Installs Debian's
+# emscripten and webp (the pictures go to the page as WebP) first when they are missing, and the
+# pinned Closure Compiler (tools/build/closure, npm); chromium too with --with-browser (the
+# tests' browser).
 #
 # Serve the folder and open the page, for example:
 #   python3 -m http.server -d build-web 8000   then   http://localhost:8000/velvet-limit.html
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
-packages=(emscripten cmake make)
-[ "${1:-}" = "--with-browser" ] && packages+=(chromium nodejs)
+packages=(emscripten cmake make webp nodejs)
+[ "${1:-}" = "--with-browser" ] && packages+=(chromium)
 "$root/tools/build/install_missing.sh" "${packages[@]}"
+closure="$root/tools/build/closure"
+if [ ! -x "$closure/node_modules/.bin/google-closure-compiler" ]; then
+  (cd "$closure" && npm ci --no-audit --no-fund >/dev/null)
+fi
+# emscripten's --closure 1 runs this one (emscripten 3.1.6 was made with it).
+export EM_CLOSURE_COMPILER="$closure/node_modules/.bin/google-closure-compiler"
 
 # Debian's emscripten runs its optimiser on node with modules from Debian's own folder, which
 # this node does not search by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build-web" -j"$(nproc)"
-ls -l "$root"/build-web/velvet-limit.{html,js,wasm,data} "$root"/build-web/velvet-music.{js,data}
+ls -l "$root"/build-web/velvet-limit.{html,js,wasm,data} "$root"/build-web/velvet-{pictures,music}.{js,data}

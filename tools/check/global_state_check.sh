@@ -34,11 +34,13 @@ volume.cpp.o|music_volume|the platform floor's record: the device's volume, kept
 # C callbacks that get no user data.
 music.cpp.o|(anonymous namespace)::running|SDL_mixer's track-end hook and the page's wait chore reach the running music
 options.cpp.o|(anonymous namespace)::hinted_table|the page calls velvet_set_hints with no user data
+sounds.cpp.o|(anonymous namespace)::switched_sounds|the page calls velvet_set_sounds with no user data
 # Seams where a test feeds or watches the game; empty in the game.
 pictures.cpp.o|before_blit|a test seam: told of every blit
 wait.cpp.o|before_wait|a test seam: told of every wait
 wait.cpp.o|pause_function|a test seam: the pause's sleep
 saves.cpp.o|before_saves_step[abi:cxx11]|a test seam: told of every step of a file rewritten whole
+sounds.cpp.o|channel_calls|a test seam: the mixer's channel calls, SDL_mixer's own in the game
 # Caches of what SDL made, keyed by the font or picture it was made from.
 text.cpp.o|(anonymous namespace)::rendered_texts|the rendered texts by font, emptied when a font closes
 pieces.cpp.o|(anonymous namespace)::sheet_pieces|the pieces cut from pictures, released with them

@@ -31,6 +31,9 @@ const STEP_TIMEOUT_MS = 60000;
 const WHOLE_GAME_TIMEOUT_MS = 600000;
 // The first track lasts about a minute; the second must have followed it by this time.
 const SECOND_TRACK_TIMEOUT_MS = 150000;
+// How many of the table's sound files the page has fetched.
+const SOUNDS_FETCHED = `performance.getEntriesByType('resource')
+  .filter((entry) => /sound_[a-z]+\\.wav$/.test(entry.name)).length`;
 const QUIET_MS = 5000;
 
 const log = [];  // every console line the page wrote, in order
@@ -183,6 +186,12 @@ async function play(session) {
   await until('the start prompt', () =>
     evaluate(session, `document.getElementById('start').textContent.includes('start')`));
   await screenshot(session, '1-start');
+  // The table's sounds: each one the mixer starts is noted; before the tap none is fetched.
+  await evaluate(session, `(() => {
+    window.soundsPlayed = [];
+    Module.onSoundPlayed = (source) => window.soundsPlayed.push(source);
+  })()`);
+  check(await evaluate(session, SOUNDS_FETCHED) === 0, 'no sound is fetched before the tap');
 
   await press(session, 'Enter');  // the gesture that starts the game (and its sound)
   const splash = await expectLine('Splash screen showed!', 0, 'the splash line is in the log');
@@ -223,6 +232,10 @@ async function play(session) {
   check(log[answer + 1] === 'Call!!', 'the c key answers the turn with "Call!!"');
   await sleep(1500);
   await screenshot(session, '5-after-call');
+  check(await evaluate(session, SOUNDS_FETCHED) === 7, 'the seven sounds came after the tap');
+  const played = await evaluate(session, `window.soundsPlayed.join(' ')`);
+  check(played.includes('/data/sound_deal.wav') && played.includes('/data/sound_chips.wav'),
+        `the table's sounds play: ${played.slice(0, 120)}`);
 
   // START at the table: the menu after the hand; START in the menu: the splash again.
   await startUntilSplash(session, 2);
@@ -516,11 +529,11 @@ async function hideAndShow(session, phone) {
     document.dispatchEvent(new Event('visibilitychange'));
     return document.getElementById('stage').dataset.wake;
   })()`);
-  await until('the music', () => evaluate(session, `!!SDL.music.audio && !SDL.music.audio.paused`))
+  await until('the music', () => evaluate(session, `!!Module.musicAudio() && !Module.musicAudio().paused`))
       .catch(() => {});
   const hidden = await show(true);
   const paused = await evaluate(session, `(() => {
-    const music = SDL.music.audio;
+    const music = Module.musicAudio();
     if (music) music.pause();
     return !!music;
   })()`);
@@ -529,7 +542,7 @@ async function hideAndShow(session, phone) {
   const back = await evaluate(session, `(() => {
     delete document.hidden;  // the document's own again
     return { wake: document.getElementById('stage').dataset.wake,
-             playing: !!SDL.music.audio && !SDL.music.audio.paused };
+             playing: !!Module.musicAudio() && !Module.musicAudio().paused };
   })()`);
   check(hidden === 'hidden' && (back.wake === 'asked' || back.wake === 'held'),
         `${phone}: hidden, the page lets the wake lock go (${hidden}); back, it asks again (${back.wake})`);

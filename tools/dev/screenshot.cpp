@@ -271,19 +271,14 @@ void draw_splash() {
   show_splash();  // without a joystick it does not wait
 }
 
-// The numbers screen of two seeded games played through the core with their hand histories:
+// The numbers screen of two seeded games played through the core with their numbers counted:
 // the second one shown beside both together.
-HandTime numbers_time() {
-  return {2026, 12, 16, 20, 30, 0};
-}
-
 GameNumbers numbers_of_game(int number, unsigned seed, const std::string& letters) {
   Table game;
   game.rules.seat_count = 6;
   game.deck_seeds = {seed, 1};
   game.log = Log::muted();
-  std::istringstream file(play_recorded_game(game, letters, number, numbers_time));
-  return count_game(file, number);
+  return play_counted_game(game, letters, number);
 }
 
 void draw_numbers_screen() {

@@ -2,8 +2,9 @@
 // Chromium with its own fresh profile, one DevTools session on its page, and small waits.
 // Whatever is started is ended by runCleanups(), in the reverse order.
 import { spawn } from 'node:child_process';
-import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { gzipSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import { basename, extname, join } from 'node:path';
 
@@ -12,7 +13,7 @@ const BROWSER = process.env.CHROMIUM || 'chromium';
 const MIME_TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
+  '.webmanifest': 'application/manifest+json', '.ico': 'image/x-icon', '.webp': 'image/webp',
 };
 
 const cleanups = [];
@@ -36,7 +37,10 @@ export async function until(what, test, timeoutMs) {
 
 // Serves the files under `root`; answers the server (its port: server.address().port).
 // `holds` maps a file name to a promise the answer waits for (a network slow to bring it).
-export function serve(root, holds = {}) {
+// With `compress`, a file goes gzipped (at its best) to a browser that takes gzip, as a real
+// host sends it; without, as a plain static server does.
+export function serve(root, holds = {}, { compress = false } = {}) {
+  const packed = new Map();  // path -> its gzipped bytes
   const server = createServer(async (request, response) => {
     const path = join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname));
     if (!path.startsWith(root) || !existsSync(path) || !statSync(path).isFile()) {
@@ -44,7 +48,15 @@ export function serve(root, holds = {}) {
       return;
     }
     await holds[basename(path)];
-    response.writeHead(200, { 'Content-Type': MIME_TYPES[extname(path)] || 'text/plain' });
+    const type = MIME_TYPES[extname(path)] || 'text/plain';
+    if (compress && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      if (!packed.has(path)) packed.set(path, gzipSync(readFileSync(path), { level: 9 }));
+      response.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip',
+                                'Vary': 'Accept-Encoding' });
+      response.end(packed.get(path));
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': type });
     createReadStream(path).pipe(response);
   });
   cleanups.push(() => server.close());

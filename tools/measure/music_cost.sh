@@ -11,14 +11,60 @@
 #   the opening alone. Against the handheld's 200 MHz this is a floor: the ARM920T takes a
 #   cycle per instruction at best, more on a cache miss or a multiply.
 # Builds what it needs in build-music/.
-#   tools/measure/music_cost.sh [SECONDS_ON_ARM]   (default 2)
+# With --sounds it measures instead what the table's sounds add to the music on the handheld:
+# the handheld's own SDL_mixer, Tremor and SDL (tools/build/gp2x_build.sh's libraries, built
+# first when missing) mix the first track alone, with a busy table's sounds over it, and with
+# all three sound channels playing at once (tools/measure/mix_sounds.cpp), every instruction
+# counted under qemu-arm as above, per second of play.
+#   tools/measure/music_cost.sh [--sounds] [SECONDS_ON_ARM]   (default 2)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out="$root/build-music"
+sounds=0
+[ "${1:-}" = "--sounds" ] && sounds=1 && shift
 arm_seconds=${1:-2}
 "$root/tools/build/install_missing.sh" valgrind libvorbis-dev g++ qemu-user g++-arm-linux-gnueabi
 mkdir -p "$out"
 cd "$out"
+
+# Every instruction the ARM program executes, under qemu; what it printed goes to decoded.txt.
+count_arm() {
+  rm -f "$out/arm-trace.fifo" && mkfifo "$out/arm-trace.fifo"
+  qemu-arm -singlestep -d nochain,exec -D "$out/arm-trace.fifo" "$@" >"$out/decoded.txt" &
+  grep -c '^Trace' <"$out/arm-trace.fifo"
+  wait $!
+  rm -f "$out/arm-trace.fifo"
+}
+
+if [ $sounds = 1 ]; then
+  stack=${VELVET_CACHE:-$HOME/.cache/velvet-limit}/gp2x-stack
+  [ -f "$stack/.complete" ] || "$root/tools/build/gp2x_build.sh" >/dev/null
+  export PKG_CONFIG_LIBDIR="$stack/lib/pkgconfig" PKG_CONFIG_PATH=""
+  # shellcheck disable=SC2046
+  arm-linux-gnueabi-g++ -O2 -march=armv4t -marm -mfloat-abi=soft -static -I"$stack/include" \
+    "$root/tools/measure/mix_sounds.cpp" -o mix-sounds-arm -Wl,--wrap=SDL_OpenAudio \
+    -L"$stack/lib" -lSDL_mixer -lvorbisidec -logg $(pkg-config --static --libs sdl)
+  track="$root/data/velvet_one.ogg"
+  cd "$root"  # the sounds are opened as the game opens them, from data/
+  export SDL_AUDIODRIVER=dummy
+  opening=$(count_arm "$out/mix-sounds-arm" "$track" 0 none)
+  printf '%-38s %14s %8s %8s\n' "the handheld's mixer, per second" instructions "of 200M" ratio
+  alone=0
+  for mode in none table all; do
+    all=$(count_arm "$out/mix-sounds-arm" "$track" "$arm_seconds" $mode)
+    read -r mixed <"$out/decoded.txt"
+    per_second=$(awk -v o="$opening" -v a="$all" -v s="$mixed" 'BEGIN {printf "%.0f", (a - o) / s}')
+    [ $mode = none ] && alone=$per_second
+    case $mode in
+      none) name="the music alone" ;;
+      table) name="with a busy table's sounds" ;;
+      all) name="with the three sound channels at once" ;;
+    esac
+    awk -v n="$name" -v p="$per_second" -v a="$alone" 'BEGIN {
+      printf "%-38s %14.0f %7.2f%% %8.3f\n", n, p, 100 * p / 200e6, p / a }'
+  done
+  exit 0
+fi
 
 # Tremor's library from its upstream tarball: $1 the compiler, $2 its flags, $3 the archive.
 build_tremor() {
@@ -69,14 +115,6 @@ instructions_arm_per_second() {
   read -r decoded _ <decoded.txt
   awk -v o="$opening" -v a="$all" -v s="$decoded" 'BEGIN {printf "%.0f", (a - o) / s}'
 }
-count_arm() {
-  rm -f arm-trace.fifo && mkfifo arm-trace.fifo
-  qemu-arm -singlestep -d nochain,exec -D arm-trace.fifo "$@" >decoded.txt &
-  grep -c '^Trace' <arm-trace.fifo
-  wait $!
-  rm -f arm-trace.fifo
-}
-
 printf '%-15s %6s %6s %3s %7s %12s %12s %6s %12s %12s %6s %8s\n' track seconds rate ch kbit/s \
   "x86 float/s" "x86 Tremor/s" ratio "ARM float/s" "ARM Tremor/s" ratio "of 200M"
 for track in "$root"/data/*.ogg; do

@@ -76,12 +76,12 @@
   else document.body.appendChild(note);
   Module.savesSaid = function (words) {
     note.textContent = words;
-    if (Module.velvetTell) Module.velvetTell(words);
+    if (Module['velvetTell']) Module['velvetTell'](words);
   };
   var lossSaid = false;
   function notKept(why) {
     console.warn('Saved games not kept: ' + why);
-    Module.savesState = 'failed';
+    Module['savesState'] = 'failed';
     if (lossSaid) return;
     lossSaid = true;
     Module.savesSaid('Saved games not kept: ' + why + '. This game is not being kept; ' +
@@ -98,9 +98,10 @@
   var CLAIM_PREFIX = 'velvet-limit claim ', CLAIM_RENEW_MS = 2000, CLAIM_STALE_MS = 8000;
   var tab = Date.now().toString(36) + Math.random().toString(36).slice(2);
   var claimed = {};
+  var store = window['localStorage'];
   function claimOf(path) {
     try {
-      return JSON.parse(localStorage.getItem(CLAIM_PREFIX + path) || 'null');
+      return JSON.parse(store['getItem'](CLAIM_PREFIX + path) || 'null');
     } catch (error) {
       return null;
     }
@@ -115,29 +116,29 @@
   }
   // The claim renewed; `kept` (the file as the storage now holds it) when it was written back.
   function writeClaim(path, kept) {
-    var claim = claimOf(path) || { time: 0, size: 0 };
+    var claim = claimOf(path) || { 'time': 0, 'size': 0 };
     if (kept) {
-      claim.time = kept.time;
-      claim.size = kept.size;
+      claim['time'] = kept.time;
+      claim['size'] = kept.size;
     }
-    claim.tab = tab;
-    claim.at = Date.now();
+    claim['tab'] = tab;
+    claim['at'] = Date.now();
     try {
-      localStorage.setItem(CLAIM_PREFIX + path, JSON.stringify(claim));
+      store['setItem'](CLAIM_PREFIX + path, JSON.stringify(claim));
     } catch (error) {
       console.warn('The claim on ' + path + ' is not kept: ' + error);
     }
   }
-  Module.claimGame = function (path) {
+  Module['claimGame'] = function (path) {
     var claim = claimOf(path), file = mtimeOf(path);
-    if (claim && claim.tab !== tab) {
-      if (Date.now() - claim.at < CLAIM_STALE_MS) return 0;  // played in another tab
+    if (claim && claim['tab'] !== tab) {
+      if (Date.now() - claim['at'] < CLAIM_STALE_MS) return 0;  // played in another tab
       // Another tab kept more of it than this tab's copy holds, or made it: not this tab's.
-      if (file.size === 0 || claim.size > file.size || claim.time > file.time) return 0;
+      if (file.size === 0 || claim['size'] > file.size || claim['time'] > file.time) return 0;
     }
     claimed[path] = true;
     // A claim new to this tab: what the storage holds is this tab's copy, as read in or made.
-    writeClaim(path, claim && claim.tab === tab ? null : file);
+    writeClaim(path, claim && claim['tab'] === tab ? null : file);
     return 1;
   };
   setInterval(function () {
@@ -146,9 +147,9 @@
   addEventListener('pagehide', function () {
     Object.keys(claimed).forEach(function (path) {
       var claim = claimOf(path);
-      if (claim && claim.tab === tab) {
-        claim.at = 0;  // let go, what it kept still known
-        localStorage.setItem(CLAIM_PREFIX + path, JSON.stringify(claim));
+      if (claim && claim['tab'] === tab) {
+        claim['at'] = 0;  // let go, what it kept still known
+        store['setItem'](CLAIM_PREFIX + path, JSON.stringify(claim));
       }
     });
   });
@@ -159,7 +160,7 @@
   IDBFS.reconcile = function (src, dst, callback) {
     if (dst.type !== 'remote') {
       Object.keys(src.entries).forEach(function (path) {
-        known[path] = src.entries[path].timestamp.getTime();
+        known[path] = src.entries[path]['timestamp'].getTime();
       });
       return reconcile(src, dst, callback);
     }
@@ -167,7 +168,7 @@
     var mine = { type: src.type, db: src.db, entries: {} }, removed = [];
     Object.keys(src.entries).forEach(function (path) {
       var entry = src.entries[path];
-      if (known[path] !== entry.timestamp.getTime()) mine.entries[path] = entry;
+      if (known[path] !== entry['timestamp'].getTime()) mine.entries[path] = entry;
       else if (dst.entries[path]) mine.entries[path] = dst.entries[path];
     });
     Object.keys(dst.entries).forEach(function (path) {
@@ -179,7 +180,7 @@
       if (!error) {
         Object.keys(mine.entries).forEach(function (path) {
           if (src.entries[path] !== mine.entries[path]) return;
-          known[path] = mine.entries[path].timestamp.getTime();
+          known[path] = mine.entries[path]['timestamp'].getTime();
           if (claimed[path]) writeClaim(path, mtimeOf(path));
         });
         removed.forEach(function (path) { delete known[path]; });
@@ -192,14 +193,14 @@
   // never answer) counts as failed; the next choice tries again.
   var SYNC_TIMEOUT_MS = 4000;
   var syncing = false, again = false, attempt = 0;
-  Module.savesState = 'kept';
+  Module['savesState'] = 'kept';
   Module.keepSaves = function () {
     if (syncing) {
       again = true;
       return;
     }
     syncing = true;
-    Module.savesState = 'syncing';
+    Module['savesState'] = 'syncing';
     var mine = ++attempt;
     var done = function (error) {
       if (mine !== attempt || !syncing) return;  // answered after it was given up
@@ -208,7 +209,7 @@
       if (error) {
         notKept(error.message || String(error));
       } else {
-        Module.savesState = 'kept';
+        Module['savesState'] = 'kept';
         if (lossSaid) Module.savesSaid('Saved games are kept again.');
         lossSaid = false;
       }
@@ -266,5 +267,6 @@ Module['fetchSounds'] = Module.fetchSounds;
 Module['savesReady'] = Module.savesReady;
 Module['keepSaves'] = Module.keepSaves;
 Module['replayArguments'] = Module.replayArguments;
+Module['savesSaid'] = Module.savesSaid;
 // The audio element the music plays in (null before the first track), for the page's tests.
 Module['musicAudio'] = function () { return SDL.music.audio || null; };

@@ -111,7 +111,7 @@ std::string game_file(const std::string& folder, int number, const char* suffix)
 #ifdef __EMSCRIPTEN__
 // The page's claim on the game file open as `file` (web/post.js): 1 when this tab may write it.
 EM_JS(int, page_claim, (int file),
-      { return Module.claimGame ? Module.claimGame(FS.getStream(file).path) : 1; });
+      { return Module['claimGame'] ? Module['claimGame'](FS.getStream(file).path) : 1; });
 #endif
 
 void (*before_saves_step)(const char* step, const std::string& path) = nullptr;

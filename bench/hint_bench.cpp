@@ -1,6 +1,6 @@
 // What one hint costs: the chance to win for 8 seats (7 opponents) before the flop, the most
-// cards to sample, with the desktop's 10,000 samples (tools/measure/fast_eval_ratio.sh reports its time
-// and, under callgrind, its instructions).
+// cards to sample, with the desktop's 10,000 samples (tools/measure/fast_eval_ratio.sh reports its
+// time and, under callgrind, its instructions); and the time of the dearest exact count.
 #include <benchmark/benchmark.h>
 
 #include "table/hint.h"
@@ -35,7 +35,20 @@ void BM_HintCounted(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(hint_once(seed++));
 }
 
+// The dearest exact count the desktop makes: two opponents from the flop (1,081 boards of 991
+// evaluations), for a flush draw with two over cards.
+void BM_HintExactThreeHandedFlop(benchmark::State& state) {
+  Spot spot;
+  spot.hole = {12, 11};                // ace and king of one suit
+  spot.board = {10, 5, 13 + 0, 0, 0};  // its queen and seven, another suit's two
+  spot.board_count = 3;
+  spot.opponents = 2;
+  FastEval::tables();
+  for (auto _ : state) benchmark::DoNotOptimize(exact_chance(spot).share);
+}
+
 }  // namespace
 
+BENCHMARK(BM_HintExactThreeHandedFlop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintEightSeats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintCounted)->Iterations(COUNTED_HINTS)->Unit(benchmark::kMillisecond);

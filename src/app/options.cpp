@@ -87,6 +87,8 @@ void set_hints(Table& table, const Options& options, const Config& config) {
   table.hints.on = options.hints || config.hints_on;
   // 10,000 deals give the chance within one point; 2,000 within about two, shown beside it.
   table.hints.samples = processor_slow() ? HANDHELD_HINT_SAMPLES : HINT_SAMPLES;
+  // Counted exactly where that fits the same time: from the flop here, from the turn there.
+  table.hints.exact_evaluations = processor_slow() ? HANDHELD_EXACT_EVALUATIONS : EXACT_EVALUATIONS;
 }
 
 extern "C" void velvet_set_hints(int on) {

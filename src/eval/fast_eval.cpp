@@ -1,8 +1,9 @@
 // The fast hand evaluator. Without a flush a hand's category and points depend only on how many
 // cards of each value it holds, so every seven-card hand without a flush is one of 49,205 value
-// multisets: their strengths are worked out once by the rules and kept in a table, reached
-// through a perfect hash of the hand key's value counts. With five cards of one suit (one hand in
-// thirty) the strength is worked out by the rules from the counts.
+// multisets: their strengths are worked out once by the game's evaluator and shipped as a table
+// (fast_eval_tables.cpp), reached through the hand key's value sum, one of its own for each
+// multiset: the sum's row moves it to its slot, with no multiply on the way. With five cards of
+// one suit (one hand in thirty) the strength is worked out by the rules from the key's counts.
 //
 // The rules below are the game's own (see eval.cpp for where they differ from the usual poker
 // conventions on purpose): the groups are read from the top down, the lowest run of five counts,
@@ -11,9 +12,6 @@
 #include "eval/fast_eval.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
-#include <vector>
 
 #include "eval/eval.h"
 
@@ -22,12 +20,8 @@ namespace {
 constexpr int VALUES = 13;
 constexpr int COUNT_BITS = 3;  // per value in a hand key
 
-// Each category's lowest points: a strength keeps the points less this, in 28 bits.
-constexpr std::array<int, 9> CATEGORY_BASE = {-1000000000, -100000000, 0,
-                                              1200000000,  1300000000, 1400000000,
-                                              1623145804,  2000000000, 210000000};
-constexpr int OFFSET_BITS = 28;
-constexpr Strength OFFSET_MASK = (Strength{1} << OFFSET_BITS) - 1;
+constexpr int OFFSET_BITS = FastEval::OFFSET_BITS;
+constexpr auto& CATEGORY_BASE = FastEval::CATEGORY_BASE;
 
 Strength make_strength(int category, int points) {
   return (static_cast<Strength>(category) << OFFSET_BITS) |
@@ -106,27 +100,38 @@ Strength rules_strength(const Counts& count, bool flush) {
   }
 }
 
-// The value counts of a hand key.
-Counts counts_of(HandKey key) {
-  Counts count{};
-  for (int v = 0; v < VALUES; ++v)
-    count[v] = static_cast<int>((key >> (FastEval::VALUE_SHIFT + COUNT_BITS * v)) & 7);
-  return count;
+// The digits of a flush's cards of four values, from the three up (part 0: the threes to the
+// sixes, 1: the sevens to the tens, 2: the jacks to the aces), by their two-bit counts in a
+// hand key: in the low bits the values highest first as digits (the top part's moved up to the
+// first of seven places), and in the four top bits a count modulo 16: for the top part the
+// places it leaves, for the others less the cards they hold. The three entries' sum so counts
+// the twos (the digit fields never carry), and each count picks its power of ten.
+constexpr int DIGITS_BITS = 28;
+constexpr uint32_t DIGITS_MASK = (uint32_t{1} << DIGITS_BITS) - 1;
+// Ten to the power of a count: 0 to 7 as they are, 9 to 15 as 16 less the power; kept with the
+// digits, so one address reaches both.
+struct DigitTable {
+  std::array<std::array<uint32_t, 256>, 3> parts;
+  std::array<uint32_t, 16> powers;
+};
+constexpr DigitTable flush_digits() {
+  DigitTable table{{},
+                   {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 0, 10000000, 1000000,
+                    100000, 10000, 1000, 100, 10}};
+  for (int part = 0; part < 3; ++part)
+    for (int counts = 0; counts < 256; ++counts) {
+      uint32_t digits = 0, n = 0;
+      for (int k = 3; k >= 0; --k)
+        for (int c = (counts >> (2 * k)) & 3; c > 0; --c, ++n)
+          digits = digits * 10 + static_cast<uint32_t>(1 + 4 * part + k);
+      if (part == 2)
+        for (uint32_t k = n; k < HAND_SLOTS; ++k) digits *= 10;
+      const uint32_t count = part == 2 ? HAND_SLOTS - n : (16 - n) % 16;
+      table.parts[part][counts] = digits | count << DIGITS_BITS;
+    }
+  return table;
 }
-
-// Calls visit(key) for the value counts of every seven-card multiset (each value at most four
-// times), as the key of those cards without their suits (and without the key's shift).
-template <class Visit>
-void each_multiset(int value, int left, HandKey key, Visit& visit) {
-  if (value == VALUES) {
-    if (left == 0) visit(key);
-    return;
-  }
-  for (int k = 0; k <= 4 && k <= left; ++k)
-    each_multiset(value + 1, left - k,
-                  key + (HandKey{static_cast<unsigned>(k)} << (COUNT_BITS * value)), visit);
-}
-
+constexpr DigitTable FLUSH_DIGITS = flush_digits();
 }  // namespace
 
 CardCode card_code(const Card& card) {
@@ -136,7 +141,11 @@ CardCode card_code(const Card& card) {
 }
 
 // The tables stay small enough for the handheld's caches and the page's memory.
-static_assert(sizeof(FastEval) < 240 * 1024, "the fast evaluator's tables grew");
+size_t FastEval::table_bytes() {
+  return sizeof(FastEval) + sizeof(FAST_EVAL_TABLES) + sizeof(FLUSH_DIGITS);
+}
+static_assert(sizeof(FastEval) + sizeof(FAST_EVAL_TABLES) + sizeof(FLUSH_DIGITS) <= 256 * 1024,
+              "the fast evaluator's tables grew");
 
 const FastEval& FastEval::tables() {
   static const FastEval built;
@@ -144,79 +153,50 @@ const FastEval& FastEval::tables() {
 }
 
 FastEval::FastEval() {
-  for (int card = 0; card < CARD_CODES; ++card)
-    card_keys_[card] = (HandKey{1} << (VALUE_SHIFT + COUNT_BITS * (card % 13))) |
-                       (HandKey{1} << (4 * (card / 13)));
-
-  // Every multiset into its bucket, then the buckets placed biggest first, each with the first
-  // displacement that puts all its keys on free slots.
-  std::vector<std::vector<HandKey>> buckets(displacement_.size());
-  auto collect = [&](HandKey counts) {
-    buckets[(counts * KEY_MIX) >> (64 - BUCKET_BITS)].push_back(counts);
-  };
-  each_multiset(0, HAND_SLOTS, 0, collect);
-  std::vector<int> order(buckets.size());
-  for (size_t b = 0; b < order.size(); ++b) order[b] = static_cast<int>(b);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return buckets[a].size() > buckets[b].size(); });
-
-  std::vector<bool> taken(SLOTS);
-  std::vector<int> slots;
-  for (int b : order) {
-    const std::vector<HandKey>& keys = buckets[b];
-    if (keys.empty()) break;
-    bool placed = false;
-    for (uint32_t d = 0; d <= 0xFFFF && !placed; ++d) {
-      slots.clear();
-      placed = true;
-      for (HandKey key : keys) {
-        const int slot = slot_of(key * KEY_MIX, static_cast<uint16_t>(d));
-        if (taken[slot] || std::find(slots.begin(), slots.end(), slot) != slots.end()) {
-          placed = false;
-          break;
-        }
-        slots.push_back(slot);
-      }
-      if (!placed) continue;
-      displacement_[b] = static_cast<uint16_t>(d);
-      for (size_t k = 0; k < keys.size(); ++k) {
-        taken[slots[k]] = true;
-        plain_[slots[k]] = rules_strength(counts_of(keys[k] << VALUE_SHIFT), false);
-      }
-    }
-    if (!placed) {
-      std::cerr << "fast_eval: no displacement places bucket " << b << "\n";
-      std::abort();
-    }
+  for (int card = 0; card < CARD_CODES; ++card) {
+    const int v = card % 13;
+    card_keys_[card] = (HandKey{value_code(v)} << SUM_SHIFT) | (HandKey{1} << (4 * (card / 13))) |
+                       (v > 0 ? HandKey{1} << (COUNT_SHIFT + 2 * (v - 1)) : 0);
   }
 }
 
-Strength FastEval::flush_strength(HandKey key, Strength plain) {
-  const HandKey counts = key >> VALUE_SHIFT;
-  // A run beside the flush (the only way the hand without its suits is a straight): a straight
-  // flush, on the highest value of the hand.
+Strength FastEval::flush_strength(HandKey key) {
+  // A run beside the flush: a straight flush, on the highest value of the hand. (Beside five
+  // cards of one suit the two others make no quads and no full house, so a run is the only way
+  // the hand without its suits is a straight.)
+  const Strength plain =
+      FAST_EVAL_TABLES.plain[static_cast<uint32_t>(key >> SUM_SHIFT) +
+                             static_cast<uint32_t>(FAST_EVAL_TABLES.row_offsets[key >> ROW_SHIFT])];
   if (plain >> OFFSET_BITS == STRAIGHT) {
-    const int h1 = (63 - __builtin_clzll(counts)) / COUNT_BITS;
+    // The counts of the values from the three up (never all 0: no more than four twos).
+    const uint32_t counts = static_cast<uint32_t>(key >> COUNT_SHIFT) & 0xFFFFFF;
+    const int h1 = (31 - __builtin_clz(counts)) / 2 + 1;
     return make_strength(STRAIGHT_FLUSH, h1 + 210000000);
   }
-  // A flush: all seven values, lowest first, weighted 1, 10, 100 ... 1,000,000.
-  int points = 1400000000;
-  int weight = 1;
-  for (int v = 0; v < VALUES; ++v)
-    for (int k = static_cast<int>((counts >> (COUNT_BITS * v)) & 7); k > 0; --k) {
-      points += v * weight;
-      weight *= 10;
-    }
-  return make_strength(FLUSH, points);
+  // A flush: all seven values, highest first, as the digits of one number; each four values'
+  // cards give their digits (the top four's already in their places), the twos the zeros at
+  // the end.
+  const uint32_t top = FLUSH_DIGITS.parts[2][(key >> (COUNT_SHIFT + 16)) & 0xFF];
+  const uint32_t middle = FLUSH_DIGITS.parts[1][(key >> (COUNT_SHIFT + 8)) & 0xFF];
+  const uint32_t low = FLUSH_DIGITS.parts[0][(key >> COUNT_SHIFT) & 0xFF];
+  const uint32_t below =
+      (middle & DIGITS_MASK) * FLUSH_DIGITS.powers[low >> DIGITS_BITS] + (low & DIGITS_MASK);
+  const uint32_t digits =
+      (top & DIGITS_MASK) + below * FLUSH_DIGITS.powers[(top + middle + low) >> DIGITS_BITS];
+  return make_strength(FLUSH, static_cast<int>(digits) + 1400000000);
 }
 
-HandValue FastEval::value_of(Strength strength) {
-  const int category = static_cast<int>(strength >> OFFSET_BITS);
-  return {category, static_cast<int>(strength & OFFSET_MASK) + CATEGORY_BASE[category]};
+Strength FastEval::strength_of(const HandValue& value) {
+  return make_strength(value.category, value.points);
 }
 
-Strength FastEval::small_hand_strength(const CardCode* cards, int n) const {
-  HandKey key = EMPTY_KEY;
-  for (int k = 0; k < n; ++k) key += card_keys_[cards[k]];
-  return rules_strength(counts_of(key), (key & FLUSH_BITS) != 0);
+Strength FastEval::small_hand_strength(const CardCode* cards, int n) {
+  Counts count{};
+  std::array<int, 4> suits{};
+  for (int k = 0; k < n; ++k) {
+    ++count[cards[k] % 13];
+    ++suits[cards[k] / 13];
+  }
+  const bool flush = *std::max_element(suits.begin(), suits.end()) >= 5;
+  return rules_strength(count, flush);
 }

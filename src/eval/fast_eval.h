@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "eval/eval.h"
+#include "eval/fast_eval_tables.h"
 #include "table/cards.h"
 
 // A card as a small integer, 0..51: 13 * suit + value, the suits in the order of SUIT_NAMES, as
@@ -18,11 +20,13 @@ constexpr int CARD_CODES = 52;
 // The code of a card of the card table (its suit found by name).
 CardCode card_code(const Card& card);
 
-
-// A hand's cards summed into one number: four bits per suit count the cards of that suit (from
-// 3, so that five of one suit set the suit's top bit), three bits per value from bit 16 count the
-// cards of that value. The sum of the cards' keys, in any order, so
-// the board's part is summed once and each seat's two cards added to it.
+// A hand's cards summed into one number, three fields added up card by card: four bits per suit
+// that count the cards of that suit (from 3, so that five of one suit set the suit's top bit);
+// from bit 16, two bits per value from the three up that count the cards of that value (a hand
+// with five of one suit holds no value four times, so there the counts are whole); and from bit
+// 41 to the top, the sum of the cards' value codes, which differs for every seven-card multiset
+// of values (what overflows the top is lost, as the codes are reckoned). The sum of the cards'
+// keys, in any order, so the board's part is summed once and each seat's two cards added to it.
 using HandKey = uint64_t;
 
 // A hand's strength as one number that orders hands as the showdown does: the category in the
@@ -31,24 +35,31 @@ using Strength = uint32_t;
 
 class FastEval {
  public:
-  // The evaluator's tables (under 240 KB), built on the first call and only read afterwards;
+  // The evaluator's tables: shipped as data (src/eval/fast_eval_tables.cpp, written from the
+  // game's evaluator by tools/dev/make_eval_tables.cpp), nothing built at run time; read only,
   // safe to share between threads.
   static const FastEval& tables();
+  // The bytes the tables take.
+  static size_t table_bytes();
 
   // The key of no card, and the key a card adds.
   static constexpr HandKey EMPTY_KEY = 0x3333;  // each suit count starts at 3
   HandKey card_key(CardCode card) const { return card_keys_[card]; }
 
-  // The strength of a hand of exactly seven cards, given its key.
+  // The strength of a hand of exactly seven cards, given its key: the top bits of the value sum
+  // choose a row, the row's offset moves the sum to its slot, the slot holds the strength.
   Strength strength7(HandKey key) const {
-    const uint64_t mix = (key >> VALUE_SHIFT) * KEY_MIX;
-    const uint16_t displacement = displacement_[mix >> (64 - BUCKET_BITS)];
-    const Strength plain = plain_[slot_of(mix, displacement)];
-    if (__builtin_expect((key & FLUSH_BITS) != 0, 0)) return flush_strength(key, plain);
-    return plain;
+    if (__builtin_expect((key & FLUSH_BITS) != 0, 0)) return flush_strength(key);
+    return FAST_EVAL_TABLES
+        .plain[static_cast<uint32_t>(key >> SUM_SHIFT) +
+               static_cast<uint32_t>(FAST_EVAL_TABLES.row_offsets[key >> ROW_SHIFT])];
   }
-  // The category and points a strength stands for.
-  static HandValue value_of(Strength strength);
+  // The category and points a strength stands for, and the strength of a category and points.
+  static HandValue value_of(Strength strength) {
+    const int category = static_cast<int>(strength >> OFFSET_BITS);
+    return {category, static_cast<int>(strength + STRENGTH_TO_POINTS[category])};
+  }
+  static Strength strength_of(const HandValue& value);
 
   // The category and points of n cards (5..7), in any order.
   HandValue value(const CardCode* cards, int n) const {
@@ -59,28 +70,46 @@ class FastEval {
     return value_of(strength7(key));
   }
 
-  // Where a hand key keeps the value counts, and the suit counts' top bits.
-  static constexpr int VALUE_SHIFT = 16;
+  // Each category's lowest points: a strength keeps the points less this, in 28 bits.
+  static constexpr std::array<int, 9> CATEGORY_BASE = {-1000000000, -100000000, 0,
+                                                       1200000000,  1300000000, 1400000000,
+                                                       1623145804,  2000000000, 210000000};
+  static constexpr int OFFSET_BITS = 28;
+  static constexpr Strength OFFSET_MASK = (Strength{1} << OFFSET_BITS) - 1;
+  // What turns a strength of each category into its points, modulo 2^32: the category's lowest
+  // points, less the category's bits.
+  static constexpr std::array<uint32_t, 9> STRENGTH_TO_POINTS = [] {
+    std::array<uint32_t, 9> add{};
+    for (uint32_t c = 0; c < add.size(); ++c)
+      add[c] = static_cast<uint32_t>(CATEGORY_BASE[c]) - (c << OFFSET_BITS);
+    return add;
+  }();
+
+  // The value weights: every multiset of seven values (each at most four times) has a sum of
+  // its own, the greatest 7,825,759, under 2^23 (found by trying, value by value, the least
+  // weight that keeps apart the sums of every count of cards so far). A value's code is its
+  // weight times an odd number, modulo 2^23: the codes' sums are the weights' sums times that
+  // number, so they differ as well, and they spread over the rows as a random choice would.
+  static constexpr std::array<uint32_t, 13> VALUE_WEIGHTS = {
+      0, 1, 5, 22, 98, 453, 2031, 8698, 22854, 83661, 262349, 636345, 1479181};
+  static constexpr uint32_t VALUE_MIX = 0x4F1BBCDu;
+  static constexpr int SUM_BITS = 23;
+  static constexpr uint32_t value_code(int value) {
+    return (VALUE_WEIGHTS[value] * VALUE_MIX) & ((uint32_t{1} << SUM_BITS) - 1);
+  }
+  // Where the fields of a key start; a row is 2^ROW_BITS sums.
+  static constexpr int COUNT_SHIFT = 16;
+  static constexpr int SUM_SHIFT = 64 - SUM_BITS;
+  static constexpr int ROW_BITS = 10;
+  static constexpr int ROW_SHIFT = SUM_SHIFT + ROW_BITS;
+  // The suit counts' top bits.
   static constexpr HandKey FLUSH_BITS = 0x8888;
 
  private:
   FastEval();
   // Five cards share a suit: a flush or a straight flush, by the rules.
-  static Strength flush_strength(HandKey key, Strength plain);
-  Strength small_hand_strength(const CardCode* cards, int n) const;
-
-  static constexpr int SLOTS = 50000;  // the 49,205 value multisets of seven cards, and room
-  static constexpr int BUCKET_BITS = 14;
-  // The perfect hash: the value counts times an odd constant (a one-to-one mix); its top bits
-  // choose a bucket, and the bucket's displacement moves the bits below to a slot of their own.
-  static constexpr uint64_t KEY_MIX = 0x9E3779B97F4A7C15ull;
-  static int slot_of(uint64_t mix, uint16_t displacement) {
-    const uint32_t x =
-        (static_cast<uint32_t>(mix >> 20) ^ (displacement * 0x9E3779B9u)) * 0x85EBCA6Bu;
-    return static_cast<int>((static_cast<uint64_t>(x) * SLOTS) >> 32);
-  }
+  static Strength flush_strength(HandKey key);
+  static Strength small_hand_strength(const CardCode* cards, int n);
 
   std::array<HandKey, CARD_CODES> card_keys_{};
-  std::array<uint16_t, 1 << BUCKET_BITS> displacement_{};
-  std::array<Strength, SLOTS> plain_{};  // the strength without a flush, by slot
 };

@@ -1,4 +1,4 @@
-// The chance to win, by sampling the unseen cards.
+// The chance to win, counted over every deal of the unseen cards or sampled from them.
 #include "table/hint.h"
 
 #include <cmath>
@@ -87,6 +87,125 @@ Chance sample_chance(const Spot& spot, int samples, HintRandom& random) {
   return chance;
 }
 
+namespace {
+
+// The unseen cards of a spot: all but the human's two and the board's.
+struct Unseen {
+  std::array<CardCode, CARD_CODES> cards{};
+  int count = 0;
+  explicit Unseen(const Spot& spot) {
+    std::array<bool, CARD_CODES> seen{};
+    for (int k = 0; k < spot.board_count; ++k) seen[spot.board[k]] = true;
+    seen[spot.hole[0]] = seen[spot.hole[1]] = true;
+    for (int card = 0; card < CARD_CODES; ++card)
+      if (!seen[card]) cards[count++] = card;
+  }
+};
+
+long pairs_of(long n) {
+  return n * (n - 1) / 2;
+}
+
+// One whole board: the human's strength against every two of the cards left, and the deals
+// of one or two opponents counted by what they hold against it. The ordered deals of two
+// holdings from a set that share no card are the set's size squared, less the pairs that share
+// one: for each card, the holdings with it squared (each holding counted twice against itself).
+struct BoardCount {
+  double share_sum = 0;  // over this board's deals
+  double deals = 0;
+};
+
+BoardCount count_board(const FastEval& fast, HandKey board, Strength mine, const CardCode* left,
+                       int left_count, int opponents) {
+  std::array<int64_t, CARD_CODES> beats{}, ties{};  // holdings with each card, per kind
+  int64_t beaten_by_me = 0, tied = 0;
+  for (int i = 0; i < left_count; ++i) {
+    const HandKey with_first = board + fast.card_key(left[i]);
+    for (int j = i + 1; j < left_count; ++j) {
+      const Strength theirs = fast.strength7(with_first + fast.card_key(left[j]));
+      if (theirs < mine) {
+        ++beaten_by_me;
+        ++beats[left[i]];
+        ++beats[left[j]];
+      } else if (theirs == mine) {
+        ++tied;
+        ++ties[left[i]];
+        ++ties[left[j]];
+      }
+    }
+  }
+  BoardCount count;
+  const long holdings = pairs_of(left_count);
+  if (opponents == 1) {
+    count.share_sum = static_cast<double>(beaten_by_me) + static_cast<double>(tied) / 2;
+    count.deals = static_cast<double>(holdings);
+    return count;
+  }
+  int64_t beats_beats = beaten_by_me * beaten_by_me + beaten_by_me;
+  int64_t ties_ties = tied * tied + tied;
+  int64_t beats_ties = beaten_by_me * tied;
+  for (int card = 0; card < CARD_CODES; ++card) {
+    beats_beats -= beats[card] * beats[card];
+    ties_ties -= ties[card] * ties[card];
+    beats_ties -= beats[card] * ties[card];
+  }
+  // Both beaten: all of it; one tie: half, either way round; two ties: a third.
+  count.share_sum = static_cast<double>(beats_beats) + static_cast<double>(beats_ties) +
+                    static_cast<double>(ties_ties) / 3;
+  count.deals = static_cast<double>(holdings) * static_cast<double>(pairs_of(left_count - 2));
+  return count;
+}
+
+}  // namespace
+
+long exact_evaluations(const Spot& spot) {
+  if (spot.board_count < 3 || spot.opponents < 1 || spot.opponents > 2) return 0;
+  const int unseen = CARD_CODES - 2 - spot.board_count;
+  const int to_deal = BOARD_SIZE - spot.board_count;
+  const long boards = to_deal == 0 ? 1 : (to_deal == 1 ? unseen : pairs_of(unseen));
+  return boards * (1 + pairs_of(unseen - to_deal));
+}
+
+Chance exact_chance(const Spot& spot) {
+  const FastEval& fast = FastEval::tables();
+  const Unseen unseen(spot);
+  const int to_deal = BOARD_SIZE - spot.board_count;
+  HandKey known = FastEval::EMPTY_KEY;
+  for (int k = 0; k < spot.board_count; ++k) known += fast.card_key(spot.board[k]);
+  const HandKey hole = fast.card_key(spot.hole[0]) + fast.card_key(spot.hole[1]);
+
+  double share_sum = 0, deals = 0;
+  std::array<CardCode, CARD_CODES> left{};
+  // The board's last cards are unseen cards a < b (none, one or two of them); the cards left
+  // are the others.
+  auto count = [&](HandKey board, int a, int b) {
+    int n = 0;
+    for (int k = 0; k < unseen.count; ++k)
+      if (k != a && k != b) left[n++] = unseen.cards[k];
+    const BoardCount c =
+        count_board(fast, board, fast.strength7(board + hole), left.data(), n, spot.opponents);
+    share_sum += c.share_sum;
+    deals += c.deals;
+  };
+  if (to_deal == 0) {
+    count(known, -1, -1);
+  } else {
+    for (int a = 0; a < unseen.count; ++a) {
+      const HandKey with_a = known + fast.card_key(unseen.cards[a]);
+      if (to_deal == 1) {
+        count(with_a, a, -1);
+        continue;
+      }
+      for (int b = a + 1; b < unseen.count; ++b)
+        count(with_a + fast.card_key(unseen.cards[b]), a, b);
+    }
+  }
+  Chance chance;
+  chance.exact = true;
+  chance.share = deals > 0 ? share_sum / deals : 0;
+  return chance;
+}
+
 Spot human_spot(const Table& table) {
   const TableState& state = table.state;
   Spot spot;
@@ -101,7 +220,7 @@ Spot human_spot(const Table& table) {
   return spot;
 }
 
-Hint hint_for(const Table& table, int samples) {
+Hint hint_for(const Table& table, int samples, long exact_budget) {
   const Spot spot = human_spot(table);
   Hint hint;
   hint.shown = true;
@@ -119,10 +238,14 @@ Hint hint_for(const Table& table, int samples) {
     seed = seed * 61 + static_cast<uint64_t>(spot.board[k]);
   seed = seed * 11 + static_cast<uint64_t>(spot.opponents);
   HintRandom random(seed);
-  if (spot.opponents > 0) {
+  const long evaluations = exact_evaluations(spot);
+  if (evaluations > 0 && evaluations <= exact_budget) {
+    hint.chance = exact_chance(spot);
+  } else if (spot.opponents > 0) {
     hint.chance = sample_chance(spot, samples, random);
   } else {
     hint.chance.share = 1;  // everybody else folded: the pot is the human's
+    hint.chance.exact = true;
   }
   return hint;
 }
@@ -134,7 +257,7 @@ long percent_of(const Hint& hint) {
   return std::lround(hint.chance.share * 100);
 }
 long margin_of(const Hint& hint) {
-  return std::lround(hint.chance.margin * 100);
+  return hint.chance.exact ? 0 : std::lround(hint.chance.margin * 100);
 }
 
 }  // namespace
@@ -154,6 +277,6 @@ std::string hint_chance_text(const Hint& hint) {
 
 void show_hint(Table& table) {
   if (!table.hints.on) return;
-  table.hint = hint_for(table, table.hints.samples);
+  table.hint = hint_for(table, table.hints.samples, table.hints.exact_evaluations);
   table.log.line(hint_line(table.hint));
 }

@@ -1,6 +1,8 @@
 // The chance to win: at the human's turn, the name of the human's hand and the share of the pot
-// the human can expect at the showdown against the seats still in, from sampled deals of the
-// cards the human has not seen, ranked by the fast evaluator as the showdown ranks them.
+// the human can expect at the showdown against the seats still in, ranked by the fast evaluator
+// as the showdown ranks them: counted over every deal of the cards the human has not seen where
+// that fits the time (one or two opponents, from the flop on the desktop, from the turn on the
+// handheld), from sampled deals otherwise.
 #pragma once
 
 #include <array>
@@ -35,25 +37,43 @@ struct Spot {
 };
 
 // The expected share of the pot (1 for a win, 1/k for a pot split k ways, 0 for a loss), and
-// the margin of its estimate (1.96 standard errors: 95 in 100 estimates fall within it).
+// the margin of its estimate (1.96 standard errors: 95 in 100 estimates fall within it). An
+// exact share was counted over every deal and has no margin.
 struct Chance {
   double share = 0;
   double margin = 0;
-  int samples = 0;
+  int samples = 0;     // deals sampled; 0 when exact
+  bool exact = false;  // counted over every deal of the unseen cards
 };
 
 // Samples `samples` deals of the unseen cards: each opponent's two cards and the rest of the
 // board.
 Chance sample_chance(const Spot& spot, int samples, HintRandom& random);
 
+// The evaluations an exact count of the spot takes: every board still to come, and for each
+// the human's hand and every two cards an opponent may hold. 0 where the count is not made
+// (before the flop, or more than two opponents: those are sampled).
+long exact_evaluations(const Spot& spot);
+
+// The exact share, counted over every deal of the unseen cards: every board to come and every
+// holding of the opponents, each deal once (for two opponents, every two holdings that share no
+// card). Only for a spot whose exact_evaluations is above 0.
+Chance exact_chance(const Spot& spot);
+
 // Samples of one hint: within one percentage point (95 in 100); and on a slow processor.
 constexpr int HINT_SAMPLES = 10000;
 constexpr int HANDHELD_HINT_SAMPLES = 2000;
+// The evaluations an exact count may take in place of the samples: about 5 ms here (heads-up
+// or three-handed from the flop: 1,081 boards of 991 hands), and the handheld's 10 ms at 200
+// MHz (from the turn: 46 boards of 991 hands).
+constexpr long EXACT_EVALUATIONS = 1200000;
+constexpr long HANDHELD_EXACT_EVALUATIONS = 50000;
 
 // What the hint settings ask for, kept with the table; off unless switched on.
 struct HintSettings {
   bool on = false;
   int samples = HINT_SAMPLES;
+  long exact_evaluations = EXACT_EVALUATIONS;  // the most an exact count may take
 };
 
 // The hint of one human turn.
@@ -66,15 +86,17 @@ struct Hint {
 // The human's spot at the table as it stands.
 Spot human_spot(const Table& table);
 
-// The hint for the human's turn, from its own generator seeded by the hand's number and cards.
-Hint hint_for(const Table& table, int samples);
+// The hint for the human's turn: exact where the count takes at most `exact_budget`
+// evaluations, otherwise sampled with its own generator seeded by the hand's number and cards.
+Hint hint_for(const Table& table, int samples, long exact_budget = 0);
 
 // The line the terminal shows: "Hint: Two Pairs, 63% to win", with the margin in points behind
-// it when it is more than one point ("Hint: Trips, 72% to win (+-2)").
+// it when it is more than one point ("Hint: Trips, 72% to win (+-2)"); an exact chance has none.
 std::string hint_line(const Hint& hint);
 
 // The chance as the screen shows it: "63% to win", or with the margin in points where it is
-// wider than one ("63% \xB12": the plus-minus sign in the screen's Latin-1 text).
+// wider than one ("63% \xB12": the plus-minus sign in the screen's Latin-1 text); an exact
+// chance has none.
 std::string hint_chance_text(const Hint& hint);
 
 // Computes the hint when the settings have it on, keeps it in the table for the view and writes

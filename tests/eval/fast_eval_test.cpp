@@ -122,3 +122,37 @@ TEST(FastEval, StrengthsOrderAndTieHandsAsTheShowdownDoes) {
 }
 
 }  // namespace
+
+// Every hand of five cards: both evaluators agree on each, and the categories come out as many
+// times as five cards allow (with five cards this game's rules and the usual ones count alike).
+TEST(EveryFiveCardHand, AgreesAndTheCategoriesCountAsPinned) {
+  const FastEval& fast = FastEval::tables();
+  Deck table;
+  build_card_table(table);
+  // The deck by value, then suit: cards taken in increasing positions come sorted by value.
+  std::array<CardCode, CARD_CODES> by_value{};
+  for (int i = 0; i < CARD_CODES; ++i) by_value[i] = 13 * (i % 4) + i / 4;
+  std::array<long, 9> fast_counts{}, game_counts{};
+  int disagreements = 0;
+  std::array<CardCode, 5> codes{};
+  std::array<Card, 5> hand;
+  for (int a = 0; a < CARD_CODES; ++a)
+    for (int b = a + 1; b < CARD_CODES; ++b)
+      for (int c = b + 1; c < CARD_CODES; ++c)
+        for (int d = c + 1; d < CARD_CODES; ++d)
+          for (int e = d + 1; e < CARD_CODES; ++e) {
+            codes = {by_value[a], by_value[b], by_value[c], by_value[d], by_value[e]};
+            for (int k = 0; k < 5; ++k) hand[k] = table[codes[k]];
+            const HandValue expected = value_hand(Log::muted(), hand.data(), 5);
+            const HandValue got = fast.value(codes.data(), 5);
+            ++game_counts[expected.category];
+            ++fast_counts[got.category];
+            if (got != expected && ++disagreements <= 5)
+              ADD_FAILURE() << codes[0] << " " << codes[1] << " " << codes[2] << " " << codes[3]
+                            << " " << codes[4] << ": expected " << expected << ", got " << got;
+          }
+  const std::array<long, 9> pinned = {1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 40};
+  EXPECT_EQ(game_counts, pinned);
+  EXPECT_EQ(fast_counts, pinned);
+  EXPECT_EQ(disagreements, 0);
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -130,6 +131,130 @@ INSTANTIATE_TEST_SUITE_P(Spots, SampledChance,
                          }),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// The exact share as the game's own evaluator gives it: every board to come, every holding of
+// the cards left valued by get_points (category, then points), and for two opponents every
+// ordered two holdings that share no card, one by one.
+double games_evaluator_share(const Spot& spot) {
+  Deck table;
+  build_card_table(table);
+  std::array<bool, CARD_CODES> seen{};
+  for (int k = 0; k < spot.board_count; ++k) seen[spot.board[k]] = true;
+  seen[spot.hole[0]] = seen[spot.hole[1]] = true;
+  std::vector<CardCode> unseen;
+  for (int card = 0; card < CARD_CODES; ++card)
+    if (!seen[card]) unseen.push_back(card);
+  auto value_of = [&](const std::array<CardCode, 7>& codes) {
+    std::array<Card, HAND_SLOTS> hand;
+    for (int k = 0; k < HAND_SLOTS; ++k) hand[k] = table[codes[k]];
+    std::sort(hand.begin(), hand.end(),
+              [](const Card& a, const Card& b) { return a.value < b.value; });
+    const HandValue v = value_hand(Log::muted(), hand.data(), HAND_SLOTS);
+    return std::make_pair(v.category, v.points);
+  };
+  std::vector<std::vector<CardCode>> boards;
+  const int to_deal = BOARD_SIZE - spot.board_count;
+  std::vector<CardCode> known(spot.board.begin(), spot.board.begin() + spot.board_count);
+  if (to_deal == 0) boards.push_back(known);
+  for (size_t a = 0; a < unseen.size() && to_deal > 0; ++a) {
+    if (to_deal == 1) {
+      boards.push_back(known);
+      boards.back().push_back(unseen[a]);
+      continue;
+    }
+    for (size_t b = a + 1; b < unseen.size(); ++b) {
+      boards.push_back(known);
+      boards.back().push_back(unseen[a]);
+      boards.back().push_back(unseen[b]);
+    }
+  }
+  double total = 0, deals = 0;
+  for (const std::vector<CardCode>& board : boards) {
+    std::vector<CardCode> left;
+    for (CardCode card : unseen)
+      if (std::find(board.begin(), board.end(), card) == board.end()) left.push_back(card);
+    std::array<CardCode, 7> codes{spot.hole[0], spot.hole[1]};
+    std::copy(board.begin(), board.end(), codes.begin() + 2);
+    const auto mine = value_of(codes);
+    struct Holding {
+      CardCode a, b;
+      int against;  // -1 beats me, 0 ties, 1 loses to me
+    };
+    std::vector<Holding> holdings;
+    for (size_t i = 0; i < left.size(); ++i)
+      for (size_t j = i + 1; j < left.size(); ++j) {
+        codes[0] = left[i];
+        codes[1] = left[j];
+        const auto theirs = value_of(codes);
+        holdings.push_back({left[i], left[j], theirs > mine ? -1 : (theirs == mine ? 0 : 1)});
+      }
+    for (const Holding& first : holdings) {
+      if (spot.opponents == 1) {
+        deals += 1;
+        total += first.against < 0 ? 0.0 : (first.against == 0 ? 0.5 : 1.0);
+        continue;
+      }
+      for (const Holding& second : holdings) {
+        if (second.a == first.a || second.a == first.b || second.b == first.a ||
+            second.b == first.b)
+          continue;
+        deals += 1;
+        if (first.against < 0 || second.against < 0) continue;
+        total += 1.0 / (1 + (first.against == 0) + (second.against == 0));
+      }
+    }
+  }
+  return total / deals;
+}
+
+class ExactChance : public ::testing::TestWithParam<SpotCase> {};
+
+TEST_P(ExactChance, IsTheGamesEvaluatorsCountToTheLastDigitShown) {
+  const Spot spot = spot_of(GetParam().cards, GetParam().opponents);
+  ASSERT_GT(exact_evaluations(spot), 0);
+  const Chance exact = exact_chance(spot);
+  const double expected = games_evaluator_share(spot);
+  EXPECT_TRUE(exact.exact);
+  EXPECT_EQ(exact.margin, 0);
+  EXPECT_NEAR(exact.share, expected, 1e-12);
+  EXPECT_EQ(std::lround(exact.share * 100), std::lround(expected * 100)) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, ExactChance,
+                         ::testing::ValuesIn(std::vector<SpotCase>{
+                             {"HeadsUpFlopFlushDrawAndOvercards", "Ah Kh | Qh 7h 2c", 1},
+                             {"HeadsUpFlopLowRunDraw", "2s 3c | 4h 5d Kc", 1},
+                             {"HeadsUpTurnAcesUpOnTwoPairedBoard", "As Ad | Kc Kd 5h 5s", 1},
+                             {"ThreeHandedTurnStraightFlushDraw", "9h 8h | 7h 6c 2h Kd", 2},
+                             {"ThreeHandedTurnSetOnAPairedBoard", "7s 7c | Ks 7d Kh 2c", 2},
+                             {"HeadsUpRiverFlushOnTheBoard", "2c 3d | As Ks 9s 4s 7s", 1},
+                             {"ThreeHandedRiverStraightOnTheBoardSplits", "Ah 3d | 5c 6s 7h 8d 9c",
+                              2},
+                             {"ThreeHandedRiverPairOfKings", "Kh 4c | Ks 9d 7s 3h 2c", 2},
+                         }),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Where the hint counts and where it samples: one or two opponents from the flop, within the
+// evaluations the settings allow.
+TEST(ExactEvaluations, AreCountedOnlyForOneOrTwoOpponentsAfterTheFlop) {
+  struct Case {
+    const char* cards;
+    int opponents;
+    long evaluations;
+  };
+  const std::vector<Case> cases = {
+      {"Ah Kh | ", 1, 0},                     // before the flop: sampled
+      {"Ah Kh | Qh 7h 2c", 1, 1081L * 991},   // every turn and river, every holding
+      {"Ah Kh | Qh 7h 2c", 2, 1081L * 991},   // the same holdings, paired
+      {"Ah Kh | Qh 7h 2c", 3, 0},             // three opponents: sampled
+      {"Ah Kh | Qh 7h 2c 9d", 2, 46L * 991},  //
+      {"Ah Kh | Qh 7h 2c 9d 3s", 1, 991},     //
+      {"Ah Kh | Qh 7h 2c 9d 3s", 7, 0},       //
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(exact_evaluations(spot_of(c.cards, c.opponents)), c.evaluations)
+        << c.cards << ", " << c.opponents;
+}
+
 TEST(Enumeration, ABoardThatPlaysForEverybodySplitsThePotEvenly) {
   // A royal run of spades on the board: every hand is the same straight flush.
   EXPECT_NEAR(Enumeration(spot_of("2c 3d | As Ks Qs Js Ts", 2)).share(), 1.0 / 3, 1e-9);
@@ -177,6 +302,29 @@ TEST_F(HintTable, TheSameTurnGivesTheSameHint) {
   EXPECT_NE(hint_for(table, 1000).chance.share, first.chance.share);
 }
 
+TEST_F(HintTable, CountsExactlyWithinTheBudgetAndSamplesBeyondIt) {
+  table.state.seats[2].in_hand = table.state.seats[3].in_hand = table.state.seats[4].in_hand =
+      false;                      // heads-up
+  table.state.betting_round = 1;  // the flop: 1,081 boards of 991 evaluations
+  const Hint here = hint_for(table, 1000, EXACT_EVALUATIONS);
+  EXPECT_TRUE(here.chance.exact);
+  EXPECT_EQ(here.chance.share, exact_chance(human_spot(table)).share);
+  const Hint handheld = hint_for(table, 1000, HANDHELD_EXACT_EVALUATIONS);
+  EXPECT_FALSE(handheld.chance.exact);
+  EXPECT_EQ(handheld.chance.samples, 1000);
+  EXPECT_NEAR(handheld.chance.share, here.chance.share, 3 * handheld.chance.margin / 1.96);
+  table.state.betting_round = 2;  // the turn fits the handheld's budget
+  EXPECT_TRUE(hint_for(table, 1000, HANDHELD_EXACT_EVALUATIONS).chance.exact);
+  table.state.seats[2].in_hand = table.state.seats[3].in_hand = true;  // three opponents
+  EXPECT_FALSE(hint_for(table, 1000, EXACT_EVALUATIONS).chance.exact);
+}
+
+TEST(HintSettings, CountExactlyWithinEachProcessorsTime) {
+  EXPECT_GE(EXACT_EVALUATIONS, exact_evaluations(spot_of("Ah Kh | Qh 7h 2c", 2)));
+  EXPECT_GE(HANDHELD_EXACT_EVALUATIONS, exact_evaluations(spot_of("Ah Kh | Qh 7h 2c 9d", 2)));
+  EXPECT_LT(HANDHELD_EXACT_EVALUATIONS, exact_evaluations(spot_of("Ah Kh | Qh 7h 2c", 1)));
+}
+
 TEST_F(HintTable, NamesTheHumansHandSoFar) {
   struct Case {
     int round;
@@ -209,7 +357,12 @@ TEST(HintLine, NamesTheHandAndTheChanceAndTheMarginWhenItIsWide) {
   EXPECT_EQ(hint_chance_text(hint), "63% to win");
   hint.chance.margin = 0.021;
   EXPECT_EQ(hint_line(hint), "Hint: Two Pairs, 63% to win (+-2)");
-  EXPECT_EQ(hint_chance_text(hint), "63% \xB1" "2");
+  EXPECT_EQ(hint_chance_text(hint),
+            "63% \xB1"
+            "2");
+  hint.chance.exact = true;  // counted: no margin, whatever the field holds
+  EXPECT_EQ(hint_line(hint), "Hint: Two Pairs, 63% to win");
+  EXPECT_EQ(hint_chance_text(hint), "63% to win");
 }
 
 TEST(HintSettings, AreOffUnlessSwitchedOn) {

@@ -1,11 +1,14 @@
 // Checks the fast evaluator against the game's evaluator (its log muted) on every hand of seven
 // cards (133,784,560 hands), and of six and five, and says how long that took.
 //
-// Usage: fast_eval_check [--cards 5|6|7] [--threads N]   (default: all three sizes, 2 threads)
+// Usage: fast_eval_check [--cards 5|6|7] [--threads N] [--part K/N]
+// (default: all three sizes, 2 threads, every hand). With --part, only the hands whose lowest
+// card's place in the deck by value is K modulo N: N runs, K from 0 to N - 1, check every hand.
 // Exit status 0 when every hand agrees in category and points, 1 on the first disagreements.
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -76,19 +79,22 @@ void check_from(const ByValue& deck, int n, int first, Tally& tally) {
   tally.hands += hands;
 }
 
-bool check_all(const ByValue& deck, int n, int threads) {
+bool check_all(const ByValue& deck, int n, int threads, int part, int parts) {
   Tally tally;
   std::atomic<int> next_first{0};
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::thread> workers;
   for (int t = 0; t < threads; ++t)
     workers.emplace_back([&] {
-      for (int first; (first = next_first++) < DECK_SIZE;) check_from(deck, n, first, tally);
+      for (int first; (first = next_first++) < DECK_SIZE;)
+        if (first % parts == part) check_from(deck, n, first, tally);
     });
   for (std::thread& worker : workers) worker.join();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::cout << n << " cards: " << tally.hands << " hands, " << tally.disagreements
-            << " disagreements, " << took.count() << " s with " << threads << " threads\n";
+            << " disagreements, " << took.count() << " s with " << threads << " threads";
+  if (parts > 1) std::cout << " (part " << part << " of " << parts << ")";
+  std::cout << "\n";
   return tally.disagreements == 0;
 }
 
@@ -97,22 +103,26 @@ bool check_all(const ByValue& deck, int n, int threads) {
 int main(int argc, char** argv) {
   std::vector<int> sizes = {5, 6, 7};
   int threads = 2;
+  int part = 0, parts = 1;
+  const char* usage = "usage: fast_eval_check [--cards 5|6|7] [--threads N] [--part K/N]\n";
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--cards") == 0 && i + 1 < argc) {
       sizes = {std::atoi(argv[++i])};
     } else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
       threads = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--part") == 0 && i + 1 < argc &&
+               std::sscanf(argv[++i], "%d/%d", &part, &parts) == 2) {
     } else {
-      std::cerr << "usage: fast_eval_check [--cards 5|6|7] [--threads N]\n";
+      std::cerr << usage;
       return 2;
     }
   }
-  if (threads < 1 || sizes[0] < 5 || sizes[0] > 7) {
-    std::cerr << "usage: fast_eval_check [--cards 5|6|7] [--threads N]\n";
+  if (threads < 1 || sizes[0] < 5 || sizes[0] > 7 || parts < 1 || part < 0 || part >= parts) {
+    std::cerr << usage;
     return 2;
   }
   const ByValue deck;
   bool agree = true;
-  for (int n : sizes) agree = check_all(deck, n, threads) && agree;
+  for (int n : sizes) agree = check_all(deck, n, threads, part, parts) && agree;
   return agree ? 0 : 1;
 }

@@ -13,14 +13,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "app/options.h"
 #include "app/records.h"
 #include "app/saved_games.h"
+#include "eval/fast_eval.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
+#include "gfx/numbers_view.h"
 #include "gfx/pictures.h"
 #include "gfx/table_view.h"
 #include "gfx/text.h"
@@ -37,6 +41,7 @@
 #include "platform/shutdown.h"
 #include "table/cards.h"
 #include "table/hand.h"
+#include "table/numbers.h"
 #include "table/replay.h"
 #include "table/setup.h"
 #include "table/table.h"
@@ -84,12 +89,13 @@ int start_up(Program& program) {
   program.config = read_config_file(CONFIG_PATH);
   program.sounds.on = program.config.sounds_on;
   let_page_switch_sounds(program.sounds);
-  show_splash();
+  show_splash(false);  // the wait, or the offer in its place, comes with the first game
+  program.splash_waits = joystick_present;
   start_music(program.music, program.config);
   return 0;
 }
 
-void show_splash() {
+void show_splash(bool wait) {
   SDL_Surface* splash = load_picture(SPLASH_PATH);
   if (!splash) log_line("Can't load splash!");
   blit_at(0, 0, splash, screen);
@@ -97,8 +103,18 @@ void show_splash() {
   if (splash) SDL_FreeSurface(splash);
   log_line("Splash screen showed!");
   if (page_listens()) offer_buttons("splash", {{"go", "Go on", BUTTON_B, -1}});
-  if (joystick_present) wait_for_any_button(WaitSite::Splash);
+  if (joystick_present && wait) wait_for_any_button(WaitSite::Splash);
   wait_for_pictures();
+  fill_later_eval_tables();
+}
+
+void fill_later_eval_tables() {
+  if (!FastEval::tables_come_later()) return;
+  const char* const path = "data/fast_eval_tables.bin";
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  if (!FastEval::fill_tables(bytes.data(), bytes.size())) report_unopened(path);
 }
 
 namespace {
@@ -308,34 +324,81 @@ void start_journal(GameJournal& journal, const Table& table, const ViewSettings&
 // How the first game starts: as ever, going on with the last one, or played back from a file.
 enum class FirstGame { New, GoOn, Replay };
 
-std::string about_game(const LastGame& last) {
-  int hands = 0;
-  for (const JournalEntry& entry : last.read.entries)
-    if (!entry.is_deck) hands = entry.hand + 1;
-  return "Hand " + std::to_string(hands) + ", " +
-         std::to_string(last.read.header.rules.seat_count) + " seats, " +
-         (last.read.header.rules.elimination_mode ? "elimination" : "plain game");
+// The human's money as the game's numbers file last saw it: after its last hand written (the
+// start money when none was).
+long long money_of(const LastGame& game) {
+  std::ifstream counted(game_file(saves_folder(), game.number, ".numbers.txt"));
+  if (counted) {
+    const GameNumbers numbers = read_game_numbers(counted, game.number);
+    if (!numbers.money.empty()) return numbers.money.back();
+  }
+  return game.read.header.rules.start_money;
 }
 
-// With a screen the player is asked whether to go on with the last game when it did not end;
-// --continue goes on without asking. A new game instead marks the last one abandoned.
-FirstGame first_game(const Options& options, const Display& display, LastGame& last) {
+std::string money_text(long long amount) {
+  return amount < 0 ? "-$" + std::to_string(-amount) : "$" + std::to_string(amount);
+}
+
+}  // namespace
+
+std::string about_game(const LastGame& game, long long money) {
+  int hands = 0;
+  for (const JournalEntry& entry : game.read.entries)
+    if (!entry.is_deck) hands = entry.hand + 1;
+  return "Game " + std::to_string(game.number) + ": hand " + std::to_string(hands) + ", " +
+         std::to_string(game.read.header.rules.seat_count) + " seats, " +
+         (game.read.header.rules.elimination_mode ? "elimination" : "plain game") + ", you " +
+         money_text(money);
+}
+
+namespace {
+
+// With a screen the player is offered every unfinished game, newest first, or a new game (which
+// leaves them all to be gone on with later); --continue goes on with the newest without asking,
+// --continue N with game N. `offered`: the offer was shown.
+FirstGame first_game(const Options& options, const Display& display, LastGame& last,
+                     bool& offered) {
+  offered = false;
   if (!options.replay_path.empty()) return FirstGame::Replay;
   if (!options.go_on && !joystick_present) return FirstGame::New;
   const std::string folder = saves_folder();
-  if (!folder.empty()) last = find_last_game(folder);
-  const bool unsound = last.number > 0 && !last.read.fault.empty();
-  if (!can_go_on(last)) {
-    if (unsound && last.read.end == JournalEnd::Open)
-      std::cerr << "velvet-limit: " << last.path << " " << last.read.fault
-                << ": a new game starts\n";
-    else if (options.go_on)
+  LastGame newest;
+  std::vector<LastGame> games;
+  if (!folder.empty()) {
+    newest = find_last_game(folder);
+    newest.file.reset();  // (its lock would keep this instance's own offer from it)
+    games = find_unfinished_games(folder);
+  }
+  if (options.go_on_number > 0) {
+    for (LastGame& game : games) {
+      if (game.number != options.go_on_number) continue;
+      last = std::move(game);
+      return FirstGame::GoOn;
+    }
+    std::cerr << "velvet-limit: game " << options.go_on_number
+              << " is no unfinished game kept here: a new game starts\n";
+    return FirstGame::New;
+  }
+  if (newest.number > 0 && !newest.read.fault.empty() && !can_go_on(newest) &&
+      newest.read.end == JournalEnd::Open)
+    std::cerr << "velvet-limit: " << newest.path << " " << newest.read.fault
+              << (games.empty() ? ": a new game starts\n" : ": it cannot be gone on with\n");
+  if (games.empty()) {
+    if (options.go_on && (newest.read.fault.empty() || newest.read.end != JournalEnd::Open))
       std::cerr << "velvet-limit: there is no unfinished game to go on with: a new game starts\n";
     return FirstGame::New;
   }
-  if (options.go_on || offer_to_go_on(display, about_game(last))) return FirstGame::GoOn;
-  if (!unsound) mark_journal(last, ABANDONED_TEXT);
-  return FirstGame::New;
+  if (options.go_on) {
+    last = std::move(games.front());
+    return FirstGame::GoOn;
+  }
+  std::vector<std::string> abouts;
+  for (const LastGame& game : games) abouts.push_back(about_game(game, money_of(game)));
+  offered = true;
+  const int chosen = offer_games(display, abouts);
+  if (chosen < 0) return FirstGame::New;
+  last = std::move(games[chosen]);
+  return FirstGame::GoOn;
 }
 
 // Once the replay of the last game goes live: its journal goes on where it stopped, or, when it
@@ -386,9 +449,11 @@ void play_journal(Table& table, Program& program, GameJournal& journal, LastGame
   };
   replay = std::make_unique<JournalReplay>(table, last.read.entries, live_seeds, on_live, mode);
   journal.recorder.recording = false;
+  program.view.replay = mode == ReplayMode::Show;
   open_game(table);
   log_music_status(program);
   play_hands(table);
+  program.view.replay = false;
   // A game that ended inside its journal (killed before its end was written) is finished.
   if (mode == ReplayMode::Resume && !replay->live()) {
     if (last.read.fault.empty())
@@ -399,6 +464,9 @@ void play_journal(Table& table, Program& program, GameJournal& journal, LastGame
   if (mode == ReplayMode::Show && !replay->disagreement().empty())
     std::cerr << "velvet-limit: " << last.path << " " << replay->disagreement()
               << ": the replay ends there\n";
+  else if (mode == ReplayMode::Show && replay->live())
+    std::cerr << "velvet-limit: " << last.path
+              << " ends before its game did: the replay stops there\n";
 }
 
 bool read_replay(const std::string& path, LastGame& last) {
@@ -424,6 +492,22 @@ std::unique_ptr<KeptHands> keep_hands(Table& table, const SavedGame& saved) {
   return std::make_unique<KeptHands>(table, saved.folder, saved.number);
 }
 
+// The game's own end came with the human out of money (the elimination game).
+bool broke_out(const Table& table) {
+  return table.state.game_over && table.rules.elimination_mode && table.state.seats[0].money <= 0;
+}
+
+// The game's numbers from its numbers file; the hands played alone where none was kept.
+GameNumbers game_numbers(const Table& table, const SavedGame& saved) {
+  GameNumbers numbers;
+  if (saved.number > 0) {
+    std::ifstream counted(game_file(saved.folder, saved.number, ".numbers.txt"));
+    if (counted) numbers = read_game_numbers(counted, saved.number);
+  }
+  if (numbers.you.hands == 0) numbers.you.hands = table.state.hands_played;
+  return numbers;
+}
+
 // Puts a table's view back as it was when the main loop leaves.
 struct ViewKept {
   Table& table;
@@ -439,10 +523,15 @@ int main_loop(Table& table, Program& program) {
 
 int main_loop(Table& table, Program& program, const Options& options) {
   const ViewKept kept{table};
-  const TableLook look{program.display, program.view, &program.sounds};
+  ReplayControl replay_keys;
+  const TableLook look{program.display, program.view, &program.sounds, &replay_keys};
   const TableView view = sdl_table_view(look);
   LastGame last;
-  FirstGame first = first_game(options, program.display, last);
+  bool offered = false;
+  FirstGame first = first_game(options, program.display, last, offered);
+  if (program.splash_waits && first == FirstGame::New && !offered)
+    wait_for_any_button(WaitSite::Splash);
+  program.splash_waits = false;
   if (first == FirstGame::Replay && !read_replay(options.replay_path, last)) return 1;
   for (;; first = FirstGame::New) {
     table.view = &view;
@@ -468,12 +557,14 @@ int main_loop(Table& table, Program& program, const Options& options) {
       play_journal(table, program, journal, last,
                    first == FirstGame::GoOn ? ReplayMode::Resume : ReplayMode::Show);
     }
-    if (first != FirstGame::Replay) journal.recorder.write_text(FINISHED_TEXT);
     hands.reset();
     table.listeners.pop_back();
+    if (first != FirstGame::Replay && joystick_present && broke_out(table))
+      show_game_over(program.display, game_numbers(table, journal.saved));
     if (first != FirstGame::Replay && journal.saved.number > 0)
       numbers_after_game(program.display, journal.saved.folder, journal.saved.number,
                          options.stats);
+    if (first == FirstGame::Replay) return 0;  // a replay ends the program by itself
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;

@@ -8,6 +8,7 @@
 #include "input/menu.h"
 
 struct Rules;
+struct LastGame;
 struct Table;
 
 // What one run of the program keeps beside the table, from start-up to shut-down: main owns it
@@ -22,6 +23,9 @@ struct Program {
   // A game number claimed before the first game began (the terminal's log, --table): the next
   // new game takes it, so the log and the journal share it. 0: none.
   int reserved_game_number = 0;
+  // Start-up showed the splash without waiting: the first game waits on it unless an offer to go
+  // on with an unfinished game takes its place.
+  bool splash_waits = false;
 };
 
 // Brings SDL, the screen, the joystick, the fonts, the audio, the configuration, the splash
@@ -36,8 +40,12 @@ int start_up(Program& program);
 // `program` must outlive the steps (main's own does).
 void register_shutdown_steps(Program& program);
 
-// Shows the splash picture; with a joystick waits for a button.
-void show_splash();
+// Shows the splash picture; with a joystick and `wait`, waits for a button.
+void show_splash(bool wait = true);
+// Where the fast evaluator's tables come after the start (the page, in the package the game
+// waits for when it leaves the splash), fills them from their file; a file missing or of the
+// wrong size is said on standard error. Elsewhere it does nothing.
+void fill_later_eval_tables();
 
 // Runs the menu, offering the configuration's lists (and the numbers in the display's fonts),
 // with its pictures and font in `menu` while it is shown, until the player starts a game, then
@@ -54,6 +62,10 @@ void choose_next_game(const Config& config, const Display& display, MenuResource
 // Every game is journaled in the saves folder (app/saved_games.h); main_loop with options
 // (app/options.h) may go on with the last game or play one back first.
 int main_loop(Table& table, Program& program);
+
+// One unfinished game as the offer names it: "Game 12: hand 4, 8 seats, elimination, you $480"
+// (its number, the hand it stands in, its seats and mode, and the human's `money`).
+std::string about_game(const LastGame& game, long long money);
 
 // Each new deck of the table seeded from the clock (SDL's milliseconds since start-up).
 void seed_decks_from_clock(Table& table);

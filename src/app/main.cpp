@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   if (!read_options(argc, argv, options)) return 64;  // a wrong command line
   Table table;                                        // the one game's table, from game to game
   seed_decks(table, options);
+  table.letters_by_line = typed_at_a_terminal();  // what follows a letter on its line is dropped
   TerminalTable terminal;
   if (options.table) terminal.open(table);
   Program program;  // what the run keeps beside the table (app/game.h)

@@ -1,5 +1,5 @@
-// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay
-// FILE].
+// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue [N] |
+// --replay FILE].
 #include "app/options.h"
 
 #include <cstdint>
@@ -47,6 +47,11 @@ bool read_options(int argc, const char* const* argv, Options& options) {
     }
     if (std::strcmp(argv[i], "--continue") == 0 && options.replay_path.empty()) {
       options.go_on = true;
+      unsigned number = 0;
+      if (i + 1 < argc && to_seed(argv[i + 1], number) && number > 0 && number <= INT32_MAX) {
+        options.go_on_number = static_cast<int>(number);
+        ++i;
+      }
       continue;
     }
     if (std::strcmp(argv[i], "--replay") == 0 && i + 1 < argc && !options.go_on &&
@@ -62,7 +67,8 @@ bool read_options(int argc, const char* const* argv, Options& options) {
                  "         N: 0..4294967295, the first deck's seed; --table: a player's view in\n"
                  "         the terminal, the log in a file; --hints: your chance to win;\n"
                  "         --stats: your numbers at the end of each game\n"
-                 "       velvet-limit --continue     (goes on with the last unfinished game)\n"
+                 "       velvet-limit --continue [N] (goes on with the newest unfinished game,\n"
+                 "                                    or with game N)\n"
                  "       velvet-limit --replay FILE  (plays a game's journal back)\n";
     return false;
   }

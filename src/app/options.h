@@ -1,5 +1,5 @@
-// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue | --replay
-// FILE].
+// The command line: velvet-limit [--seed N] [--table] [--hints] [--stats] [--continue [N] |
+// --replay FILE].
 #pragma once
 
 #include <string>
@@ -11,7 +11,8 @@ struct Table;
 struct Options {
   bool seeded = false;      // --seed given
   unsigned seed = 0;        // 0..4294967295
-  bool go_on = false;       // --continue: the last unfinished game goes on, without asking
+  bool go_on = false;       // --continue: the newest unfinished game goes on, without asking
+  int go_on_number = 0;     // --continue N: game N goes on instead (0: the newest)
   std::string replay_path;  // --replay FILE: the journal played back with the view
   bool table = false;       // --table: the terminal shows the player's view, the log goes to a file
   bool hints = false;       // --hints: the chance to win at the human's turn

@@ -137,44 +137,68 @@ void JournalFile::write(const std::string& line) {
   keep_written(file);
 }
 
-LastGame find_last_game(const std::string& folder) {
+namespace {
+
+// The numbers of the journals in `folder`, highest first.
+std::vector<int> journal_numbers(const std::string& folder) {
   std::vector<int> numbers;
   for (const std::string& name : folder_names(folder)) {
-    size_t used = 0;
-    const int number = game_number_of(name.c_str(), &used);
+    const int number = game_number_of(name.c_str());
     if (number > 0 && name == game_file("", number, ".journal").substr(1))
       numbers.push_back(number);
   }
   std::sort(numbers.rbegin(), numbers.rend());
-  LastGame last;
-  for (const int number : numbers) {
-    last.number = number;
-    last.path = game_file(folder, number, ".journal");
-    std::string why;
-    int file = open_saves_file(last.path, O_RDWR | O_APPEND, why);
-    if (file < 0 && errno == EACCES) file = open_saves_file(last.path, O_RDONLY, why);
-    if (file < 0) {
-      last.readable = false;
-      last.read.fault = why;
-      return last;
-    }
-    last.file.reset(file);
-    if (!lock_game_file(file)) {
+  return numbers;
+}
+
+// The journal of game `number`, open and locked; false (said in one line when `say`) when
+// another instance of the game plays it.
+bool read_game(const std::string& folder, int number, LastGame& last, bool say) {
+  last = LastGame{};
+  last.number = number;
+  last.path = game_file(folder, number, ".journal");
+  std::string why;
+  int file = open_saves_file(last.path, O_RDWR | O_APPEND, why);
+  if (file < 0 && errno == EACCES) file = open_saves_file(last.path, O_RDONLY, why);
+  if (file < 0) {
+    last.readable = false;
+    last.read.fault = why;
+    return true;
+  }
+  last.file.reset(file);
+  if (!lock_game_file(file)) {
+    if (say)
       std::cerr << "velvet-limit: " << last.path
                 << " is being played by another instance of the game: it is not offered\n";
-      last.file.reset();
-      continue;
-    }
-    if (!read_saves_file(file, last.text, why)) {
-      last.readable = false;
-      last.read.fault = why;
-      return last;
-    }
-    std::istringstream in(last.text);
-    last.read = read_journal(in);
-    return last;
+    last = LastGame{};
+    return false;
   }
+  if (!read_saves_file(file, last.text, why)) {
+    last.readable = false;
+    last.read.fault = why;
+    return true;
+  }
+  std::istringstream in(last.text);
+  last.read = read_journal(in);
+  return true;
+}
+
+}  // namespace
+
+LastGame find_last_game(const std::string& folder) {
+  LastGame last;
+  for (const int number : journal_numbers(folder))
+    if (read_game(folder, number, last, false)) return last;
   return LastGame{};
+}
+
+std::vector<LastGame> find_unfinished_games(const std::string& folder) {
+  std::vector<LastGame> games;
+  for (const int number : journal_numbers(folder)) {
+    LastGame game;
+    if (read_game(folder, number, game, true) && can_go_on(game)) games.push_back(std::move(game));
+  }
+  return games;
 }
 
 bool can_go_on(const LastGame& last) {
@@ -218,4 +242,15 @@ void mark_journal(LastGame& last, const char* end_text) {
   JournalFile file;
   file.adopt(std::move(last.file), last.path);
   file.write(JournalSigner(last.read.last_check).sign(end_text));
+}
+
+void mark_journal(const std::string& path, const JournalRead& read, const char* end_text) {
+  LastGame game;
+  game.path = path;
+  game.read = read;
+  std::string why;
+  game.file.reset(open_saves_file(path, O_WRONLY | O_APPEND, why));
+  if (game.file.get() < 0) return say_not_kept(path + " " + why);
+  lock_game_file(game.file.get());
+  mark_journal(game, end_text);
 }

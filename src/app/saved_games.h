@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "table/journal.h"
 
@@ -64,7 +65,7 @@ class JournalFile {
 void say_not_kept(const std::string& what);
 
 // The highest-numbered journal in `folder` that no other instance of the game plays, and what
-// it says; a game another instance plays is said in one line and passed over. `readable` false
+// it says; a game another instance plays is passed over. `readable` false
 // (with the reason in read.fault): it could not be opened or read at all (a link, a FIFO, a
 // file too large). `number` 0: there is none. While it is kept, `file` holds the journal open
 // with the one writer's lock.
@@ -77,6 +78,10 @@ struct LastGame {
   HeldFile file;
 };
 LastGame find_last_game(const std::string& folder);
+
+// Every game in `folder` that can be gone on with (can_go_on), newest (highest number) first,
+// each holding its lock; a game another instance plays is said in one line and left out.
+std::vector<LastGame> find_unfinished_games(const std::string& folder);
 
 // Whether the last game is one to go on with: found, readable, with a header, neither finished
 // nor abandoned.
@@ -97,3 +102,5 @@ void let_old_games_go(const std::string& folder);
 // Adds the line that marks a journal's end ("finished" or "abandoned") to the last game's
 // journal, signed after its last sound line, and lets it go.
 void mark_journal(LastGame& last, const char* end_text);
+// The same for the journal at `path` as `read` read it (opened as the saves folder's files are).
+void mark_journal(const std::string& path, const JournalRead& read, const char* end_text);

@@ -141,6 +141,15 @@ CardCode card_code(const Card& card) {
 }
 
 // The tables stay small enough for the handheld's caches and the page's memory.
+#ifndef VELVET_EVAL_TABLES_LOADED
+bool FastEval::tables_come_later() {
+  return false;
+}
+bool FastEval::fill_tables(const unsigned char*, size_t) {
+  return false;
+}
+#endif
+
 size_t FastEval::table_bytes() {
   return sizeof(FastEval) + sizeof(FAST_EVAL_TABLES) + sizeof(FLUSH_DIGITS);
 }

@@ -41,6 +41,12 @@ class FastEval {
   static const FastEval& tables();
   // The bytes the tables take.
   static size_t table_bytes();
+  // Where the tables come from a file after the start (the page, whose first bytes must be
+  // few: fast_eval_tables_loaded.cpp), true; they are then filled from the file's bytes, which
+  // must be exactly the tables' size (false, and nothing filled, when they are not). Elsewhere
+  // the tables are built in: false, and filling does nothing.
+  static bool tables_come_later();
+  static bool fill_tables(const unsigned char* bytes, size_t size);
 
   // The key of no card, and the key a card adds.
   static constexpr HandKey EMPTY_KEY = 0x3333;  // each suit count starts at 3

@@ -13,4 +13,10 @@ struct FastEvalTables {
   // The strength of each value multiset without a flush, by slot.
   uint32_t plain[FAST_EVAL_SLOTS];
 };
+#ifdef VELVET_EVAL_TABLES_LOADED
+// Filled from a file after the first frame (fast_eval_tables_loaded.cpp), where
+// the program's first bytes must be few.
+extern FastEvalTables FAST_EVAL_TABLES;
+#else
 extern const FastEvalTables FAST_EVAL_TABLES;
+#endif

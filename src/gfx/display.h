@@ -15,6 +15,8 @@ struct ViewSettings {
   int game_speed = 50;  // ms the table pauses around each action while the human plays
   std::string card_set_path = "data/cards_T8u2m5W.gif";
   std::string background_path = "data/back_velvet_table.png";
+  // A journal played back (--replay): nothing waits for a press, a mark says it is a replay.
+  bool replay = false;
 };
 
 // The fonts and the table pictures, owned by main. The fonts are opened by start-up and kept

@@ -85,20 +85,31 @@ inline constexpr std::array<Area, 6> menu_row_tap_areas = {{
 // middle of the selector, so each part holds half of the value's place.
 inline constexpr int menu_value_split_x = 244;
 
-// The offer to go on with the last game (input/offer.cpp): the result panel's picture on the
-// splash, its headline and a line about the game, then two rows, each with the menu's selector
-// around it when chosen: 0 go on, 1 a new game. A tap or click counts on a row's whole band.
+// Where the result panel's picture stood on the splash when the offer showed one game.
 inline constexpr Point offer_panel_pos = {68, 60};
 // The result panel's divider between its two columns, inside the picture; the offer's texts
 // run across it, so the offer covers it.
 inline constexpr Area results_divider = {92, 24, 1, 67};
-inline constexpr int offer_middle_x = 160;  // every text is centred on the panel's middle
-inline constexpr int offer_headline_y = 65;
-inline constexpr int offer_about_y = 82;
-inline constexpr std::array<Point, 2> offer_selector_pos = {{{101, 104}, {101, 130}}};
-inline constexpr std::array<int, 2> offer_text_y = {{109, 135}};
-inline constexpr std::array<Area, 2> offer_row_tap_areas = {
-    {{68, 100, 183, 28}, {68, 128, 183, 34}}};
+
+// The offer to go on with an unfinished game (input/offer.cpp): a light box over the splash
+// (hiding its "press any button"), its headline, up to offer_rows_shown rows (the unfinished
+// games, newest first, then "New game"; the chosen one lit), and a line naming the keys. A tap
+// or click counts on a row's whole band.
+inline constexpr Area offer_box = {10, 20, 300, 214};
+inline constexpr int offer_middle_x = 160;  // the headline and the keys are centred on it
+inline constexpr int offer_headline_y = 26;
+inline constexpr int offer_rows_shown = 7;
+inline constexpr int offer_first_row_y = 50;
+inline constexpr int offer_row_height = 18;
+inline constexpr int offer_text_x = 18;
+inline constexpr int offer_keys_y = 214;
+constexpr Area offer_row_area(int row) {
+  return {offer_box.x, offer_first_row_y + row * offer_row_height - 3, offer_box.w,
+          offer_row_height};
+}
+inline constexpr std::array<Area, offer_rows_shown> offer_row_tap_areas = {
+    {offer_row_area(0), offer_row_area(1), offer_row_area(2), offer_row_area(3), offer_row_area(4),
+     offer_row_area(5), offer_row_area(6)}};
 
 // Picture rectangles of the table drawing.
 extern const SDL_Rect card_back_clip;

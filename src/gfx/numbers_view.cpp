@@ -11,6 +11,10 @@
 #include "gfx/pictures.h"
 #include "gfx/text.h"
 #include "input/wait.h"
+#include "log/log.h"
+#include "platform/abilities.h"
+#include "platform/buttons.h"
+#include "platform/page.h"
 #include "table/numbers.h"
 
 namespace {
@@ -115,6 +119,36 @@ void draw_numbers(const Display& display, const GameNumbers& game, const GameNum
     ++shown;
   }
   close_font(small);
+}
+
+void draw_game_over(const Display& display, const GameNumbers& game) {
+  TTF_Font* small = open_font(FONT_OBLIQUE_PATH, SMALL_POINTS);
+  fill(0, 0, screen->w, screen->h, PAPER);
+  draw_text("Game over", LEFT, 2, display.font_bold);
+  draw_text("You are out of money: the elimination game is over.", LEFT, ROWS_TOP, small);
+  draw_text("Hands played", LEFT, ROWS_TOP + 2 * LINE, small);
+  draw_text(std::to_string(game.you.hands), GAME_COLUMN, ROWS_TOP + 2 * LINE, small);
+  draw_text("Biggest pot you won", LEFT, ROWS_TOP + 3 * LINE, small);
+  draw_text("$" + std::to_string(game.you.biggest_pot), GAME_COLUMN, ROWS_TOP + 3 * LINE, small);
+  draw_text("Won or lost", LEFT, ROWS_TOP + 4 * LINE, small);
+  draw_text((game.you.net > 0 ? "+" : "") + std::to_string(game.you.net), GAME_COLUMN,
+            ROWS_TOP + 4 * LINE, small);
+  draw_text("Your money over this game's hands", LEFT, PLOT.y - LINE - 2, small);
+  draw_plot(game.money);
+  draw_text(desktop_keys() ? "Any key: to the menu" : "Any button: to the menu", LEFT,
+            PROFILES_TOP + LINE, small);
+  close_font(small);
+}
+
+void show_game_over(const Display& display, const GameNumbers& game) {
+  draw_game_over(display, game);
+  flip_screen();
+  log_line("The game is over: the human is out of money");
+  if (page_listens()) {
+    offer_buttons("result", {{"go", "To the menu", BUTTON_B, -1}});
+    tell("Game over: you are out of money after " + std::to_string(game.you.hands) + " hands.");
+  }
+  wait_for_any_button(WaitSite::Result);
 }
 
 void show_numbers(const Display& display, const GameNumbers& game, const GameNumbers& all) {

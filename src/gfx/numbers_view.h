@@ -9,5 +9,13 @@ struct GameNumbers;
 // `game` is the last game, `all` every kept one.
 void draw_numbers(const Display& display, const GameNumbers& game, const GameNumbers& all);
 
+// The end of a game the human went broke in, drawn onto the screen (not flipped): the game is
+// over, the hands played, the biggest pot the human won, and the money over the hands as the
+// numbers draw it.
+void draw_game_over(const Display& display, const GameNumbers& game);
+
+// Draws it, flips the screen and waits for any button.
+void show_game_over(const Display& display, const GameNumbers& game);
+
 // Draws them, flips the screen and waits for any button.
 void show_numbers(const Display& display, const GameNumbers& game, const GameNumbers& all);

@@ -29,6 +29,11 @@ constexpr const char* ROUND_REGIONS[ROUND_COUNT][4] = {
 constexpr Point ICON_OFFSET = {-14, 30};
 constexpr Point DEALER_OFFSET = {20, 5};
 
+// The turn's mark: a gold rim, TURN_MARK_WIDTH pixels wide, TURN_MARK_GAP outside the plates.
+constexpr Uint8 TURN_MARK[3] = {255, 200, 40};
+constexpr Uint16 TURN_MARK_WIDTH = 2;
+constexpr int TURN_MARK_GAP = 1;
+
 // Seats beyond the table's 8 are never drawn, whatever seat_count says.
 int seats_at_table(const Table& table) {
   const int seat_count = table.rules.seat_count;
@@ -182,7 +187,24 @@ void draw_round_cards(const Display& display, const Table& table) {
   draw_regions_of_round(display, table, table.state.deck, table.state.betting_round);
 }
 
-void draw_action_icons(const Display& display, const Table& table, int game_speed) {
+void draw_turn_mark() {
+  const Uint32 lit = SDL_MapRGB(screen->format, TURN_MARK[0], TURN_MARK[1], TURN_MARK[2]);
+  for (const Area& plate : {human_plate, buttons_plate}) {
+    const int x = plate.x - TURN_MARK_GAP, y = plate.y - TURN_MARK_GAP;
+    const int w = plate.w + 2 * TURN_MARK_GAP, h = plate.h + 2 * TURN_MARK_GAP;
+    SDL_Rect sides[] = {
+        {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), TURN_MARK_WIDTH},
+        {static_cast<Sint16>(x), static_cast<Sint16>(y + h - TURN_MARK_WIDTH),
+         static_cast<Uint16>(w), TURN_MARK_WIDTH},
+        {static_cast<Sint16>(x), static_cast<Sint16>(y), TURN_MARK_WIDTH, static_cast<Uint16>(h)},
+        {static_cast<Sint16>(x + w - TURN_MARK_WIDTH), static_cast<Sint16>(y), TURN_MARK_WIDTH,
+         static_cast<Uint16>(h)},
+    };
+    for (SDL_Rect& side : sides) SDL_FillRect(screen, &side, lit);
+  }
+}
+
+void draw_action_icons(const Display& display, const Table& table, int game_speed, bool asks) {
   const auto& seats = table.state.seats;
   const bool human_plays = seats[0].in_hand;
   if (human_plays) pause_ms(game_speed);
@@ -197,5 +219,9 @@ void draw_action_icons(const Display& display, const Table& table, int game_spee
             &clip);
   }
   flip_screen();
+  if (asks) {
+    question_shown();
+    log_line("The turn is shown");  // tools wait for it: a press from now on counts
+  }
   if (human_plays) pause_ms(game_speed);
 }

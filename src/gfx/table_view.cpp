@@ -19,6 +19,7 @@
 #include "input/human.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/abilities.h"
 #include "platform/buttons.h"
 #include "platform/page.h"
 #include "platform/platform.h"
@@ -52,6 +53,93 @@ void offer_turn(const Table& table) {
 
 const TableLook& look_of(void* context) {
   return *static_cast<const TableLook*>(context);
+}
+
+// ---- a journal played back ----------------------------------------------------------------
+
+// Where a replay's mark stands: a light band on the felt, above the board.
+constexpr SDL_Rect REPLAY_BAND = {20, 96, 220, 13};
+constexpr Uint8 REPLAY_GROUND[3] = {246, 238, 214};
+
+bool replaying(const TableLook& look) {
+  return look.view.replay && look.replay;
+}
+
+std::string replay_keys() {
+  return desktop_keys() ? "Replay.  Space: pause  Right: step  Esc: out"
+                        : "Replay.  B: pause  Right: step  START: out";
+}
+
+// The replay's mark over the table picture about to be flipped: `words`, or what the keys do.
+void draw_replay_mark(const TableLook& look, const std::string& words = "") {
+  if (!replaying(look)) return;
+  SDL_Rect band = REPLAY_BAND;
+  SDL_FillRect(screen, &band,
+               SDL_MapRGB(screen->format, REPLAY_GROUND[0], REPLAY_GROUND[1], REPLAY_GROUND[2]));
+  TTF_Font* font = look.display.font_oblique;
+  const std::string text = fitted_text(words.empty() ? replay_keys() : words, font, band.w - 4);
+  draw_text(text, band.x + 2, band.y, font);
+}
+
+// The replay's keys: B (Enter, Space, a tap) pauses and goes on, RIGHT goes on by one moment and
+// pauses there, START (Esc) leaves.
+void replay_key(ReplayControl& control, const SDL_Event& event) {
+  if (event.type != SDL_JOYBUTTONDOWN) return;
+  switch (event.jbutton.button) {
+    case BUTTON_START:
+      control.leaving = true;
+      break;
+    case BUTTON_B:
+      control.paused = !control.paused;
+      control.step = false;
+      break;
+    case BUTTON_RIGHT:
+      control.paused = control.step = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// A replay's rest of `ms` at one of its moments, with its keys: returns at once when leaving,
+// after one step, or waits while paused.
+constexpr Uint32 REPLAY_SLICE_MS = 50;
+void replay_rest(const TableLook& look, Uint32 ms) {
+  ReplayControl& control = *look.replay;
+  const auto handle = [&](const SDL_Event& event) { replay_key(control, event); };
+  for (Uint32 rested = 0;;) {
+    poll_pass(WaitSite::Replay, handle);
+    if (control.leaving) return;
+    if (control.step) {
+      control.step = false;
+      return;
+    }
+    if (control.paused) {
+      wait_pass(WaitSite::Replay, handle);
+      continue;
+    }
+    if (rested >= ms) return;
+    const Uint32 slice = ms - rested < REPLAY_SLICE_MS ? ms - rested : REPLAY_SLICE_MS;
+    pause_ms(slice);
+    rested += slice;
+  }
+}
+
+// How long a replay shows a result or its end: ten of the game's pauses, at least a second.
+Uint32 replay_hold_ms(const TableLook& look) {
+  const int ms = look.view.game_speed * 10;
+  return static_cast<Uint32>(ms < 1000 ? 1000 : ms);
+}
+
+void replay_ended(void* context, const Table& table) {
+  const TableLook& look = look_of(context);
+  if (!replaying(look)) return;
+  log_line("The journal ends here: the replay stops");
+  draw_replay_mark(look, "Replay: the journal ends here, its game unfinished.");
+  flip_screen();
+  if (page_listens()) tell("Replay: the journal ends here, its game unfinished.");
+  (void)table;
+  replay_rest(look, replay_hold_ms(look));
 }
 
 void play(const TableLook& look, Sound sound) {
@@ -93,18 +181,24 @@ void hand_opened(void* context, const Table& table) {
   log_line("Drawn all stats");
   draw_region(display, table, "Enemy Cards");
   log_line("Drawn enemy cards");
+  const TableLook& look = look_of(context);
+  draw_replay_mark(look);
   flip();
   offer_turn(table);
+  if (replaying(look)) replay_rest(look, 0);
 }
 
-// round_dealt and turn_done: the same table, with the cards of the current betting round.
-void draw_turn(const TableLook& look, const Table& table) {
+// round_dealt and turn_done: the same table, with the cards of the current betting round (in a
+// replay with its mark: `words`, or its keys).
+void draw_turn(const TableLook& look, const Table& table, const std::string& words = "") {
   draw_region(look.display, table, "Background");
   draw_round_cards(look.display, table);
   draw_panels(look.display, table);
   draw_region(look.display, table, "Enemy Cards");
+  draw_replay_mark(look, words);
   offer_turn(table);
   draw_action_icons(look.display, table, look.view.game_speed);
+  if (replaying(look)) replay_rest(look, 0);
 }
 
 // The page tells each computer seat's word as it comes (the human knows their own).
@@ -112,7 +206,11 @@ void turn_done(void* context, const Table& table, int seat) {
   const TableLook& look = look_of(context);
   play_action(look, table.state.seats[seat]);
   if (page_listens() && seat != 0) tell(action_words(table, seat));
-  draw_turn(look, table);
+  // A replay shows the journal's choice as it was made.
+  const std::string chose = replaying(look) && seat == 0
+                                ? "Replay: you chose " + table.state.seats[0].last_action
+                                : std::string();
+  draw_turn(look, table, chose);
 }
 
 // The page tells the cards as each round brings them.
@@ -132,21 +230,73 @@ void draw_hint(TTF_Font* font, const Table& table) {
   draw_text(hint_chance_text(table.hint), hint_area.x, hint_area.y + hint_area.h / 2, font);
 }
 
+// START's key as the player knows it: Esc on the desktop's keyboard.
+std::string start_word() {
+  return desktop_keys() ? "Esc" : "START";
+}
+
+// The table at the human's turn, with its mark (the action icons are drawn by the caller).
+void draw_asking_table(const Display& display, const Table& table) {
+  draw_region(display, table, "Background");
+  draw_panels(display, table);
+  draw_region(display, table, "Enemy Cards");
+  draw_round_cards(display, table);
+  draw_hint(display.font_oblique, table);
+  draw_turn_mark();
+}
+
+// START at the table asks before the table is left: the question on the result panel's plate.
+void draw_leave_question(const Display& display) {
+  blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
+  TTF_Font* font = display.font_oblique;
+  const int width = LEFT_TEXT_WIDTH + RIGHT_TEXT_WIDTH;
+  draw_text("Leave the table?", HEADLINE_X - 20, HEADLINE_Y, display.font_bold);
+  const std::string lines[] = {start_word() + " again: to the menu.", "The game is kept.",
+                               "Any other button: play on."};
+  int y = NAME_Y;
+  for (const std::string& line : lines) {
+    draw_text(fitted_text(line, font, width), LEFT_X, y, font);
+    y += HAND_NAME_Y - NAME_Y;
+  }
+}
+
+// The page's thumbs for the turn, once it is the moment: enabled, and the live region says it.
+void offer_the_turn(const Table& table) {
+  if (!page_listens()) return;
+  offer_turn(table);
+  show_turn(true);
+  tell(turn_words(table));
+}
+
 DeviceChoice human_asked(void* context, const Table& table) {
   const TableLook& look = look_of(context);
-  draw_region(look.display, table, "Background");
-  draw_panels(look.display, table);
-  draw_region(look.display, table, "Enemy Cards");
-  draw_round_cards(look.display, table);
-  draw_hint(look.display.font_oblique, table);
-  if (page_listens()) {
-    offer_turn(table);
-    tell(turn_words(table));
+  if (replaying(look)) {  // shows the turn; the journal chooses, never a key
+    draw_asking_table(look.display, table);
+    draw_replay_mark(look);
+    draw_action_icons(look.display, table, look.view.game_speed);
+    replay_rest(look, static_cast<Uint32>(look.view.game_speed) * 2);
+    return look.replay->leaving ? DeviceChoice{'q', true, true} : DeviceChoice{};
   }
-  draw_action_icons(look.display, table, look.view.game_speed);
-  if (joystick_present) return choice_from_buttons();
-  drop_typed_ahead();
-  return DeviceChoice{};
+  draw_asking_table(look.display, table);
+  // The flip of the action icons shows the turn: the moment from which presses count.
+  draw_action_icons(look.display, table, look.view.game_speed, true);
+  offer_the_turn(table);
+  if (!joystick_present) return DeviceChoice{};
+  const DeviceChoice choice = choice_from_buttons([&](bool asking) {
+    draw_asking_table(look.display, table);
+    if (asking) draw_leave_question(look.display);
+    draw_action_icons(look.display, table, 0);
+    if (!page_listens()) return;
+    if (asking) {
+      offer_buttons("leave", {{"go", start_word() + " again: to the menu", BUTTON_START, -1},
+                              {"back", "Play on", BUTTON_B, -1}});
+      tell("Leave the table? The game is kept to go on with.");
+    } else {
+      offer_the_turn(table);
+    }
+  });
+  if (page_listens()) show_turn(false);
+  return choice;
 }
 
 void letter_read(void*, const Table&) {
@@ -189,35 +339,44 @@ void result_shown(void* context, const Table& table, const ResultPanel& panel) {
     draw_column(display, table.state.seats[panel.opponent_seat], RIGHT_X, panel.opponent_hand);
   }
   log_line("Before Delay");
+  const TableLook& look = look_of(context);
+  draw_replay_mark(look);
   flip();
   if (page_listens()) {
     offer_buttons("result", {{"go", "Go on", BUTTON_B, -1}});
     tell(result_words(table, panel));
   }
-  if (joystick_present)
+  if (replaying(look))
+    replay_rest(look, replay_hold_ms(look));
+  else if (joystick_present)
     wait_for_any_button(WaitSite::Result);
   else
     pause_ms(RESULT_PAUSE_MS);
 }
 
-// Only START leaves the picture; without a joystick it stays a while (and the game ends, since
-// there is no menu to go back to).
+// Only START (with Enter and Space on the desktop: input/wait.cpp) leaves the picture; without a
+// joystick it stays a while (and the game ends, since there is no menu to go back to).
 void final_win(void* context, const Table&) {
   play(look_of(context), Sound::Won);
   SDL_Surface* won = load_picture(WON_PATH);
   blit_at(0, 0, won, screen);
+  const TableLook& look = look_of(context);
+  draw_replay_mark(look, "Replay: the table won, the game over.");
   flip();
   if (won) SDL_FreeSurface(won);
   if (page_listens()) {
     offer_buttons("won", {{"go", "Back to the menu", BUTTON_START, -1}});
     tell("You won the whole table: every opponent is out.");
   }
-  if (joystick_present) {
+  if (replaying(look)) {
+    replay_rest(look, replay_hold_ms(look));
+  } else if (joystick_present) {
     drop_earlier_presses();
     bool start = false;
     while (!start) {
       wait_pass(WaitSite::FinalWin, [&](const SDL_Event& event) {
-        if (event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == BUTTON_START) start = true;
+        if (event.type != SDL_JOYBUTTONDOWN) return;
+        if (event.jbutton.button == BUTTON_START) start = true;
       });
     }
   } else {
@@ -238,5 +397,6 @@ TableView sdl_table_view(const TableLook& look) {
       letter_read,
       result_shown,
       final_win,
+      replay_ended,
   };
 }

@@ -7,10 +7,18 @@
 
 // What the table's moments draw with: the fonts and table pictures, and the pause chosen in
 // the menu; and the sounds they play (none without).
+// What the keys did to a replay (view.replay): paused, one step asked, leaving.
+struct ReplayControl {
+  bool paused = false;
+  bool step = false;
+  bool leaving = false;
+};
+
 struct TableLook {
   const Display& display;
   const ViewSettings& view;
   Sounds* sounds = nullptr;
+  ReplayControl* replay = nullptr;  // needed when view.replay
 };
 
 // The moments drawn on `screen` with `look`, which the view points to: it must outlive every

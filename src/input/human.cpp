@@ -10,16 +10,30 @@
 #include "platform/volume.h"
 
 // Waits for a deciding button made from now on; the volume buttons and SELECT act while it waits.
-DeviceChoice choice_from_buttons() {
-  drop_earlier_presses();  // before the log line, which tells tools the wait is ready
+DeviceChoice choice_from_buttons(const std::function<void(bool asking)>& show_leave) {
   log_line("Waits on GP2X action button...");
   bool decided = false;
+  bool asking = false;  // START asked whether to leave the table
   DeviceChoice choice{' ', false};
   const auto handle = [&](const SDL_Event& event) {
-    if (event.type != SDL_JOYBUTTONDOWN) return;
-    switch (event.jbutton.button) {
+    if (choice.leave || event.type != SDL_JOYBUTTONDOWN) return;
+    const int button = event.jbutton.button;
+    if (asking && button != BUTTON_START && button != BUTTON_VOLUME_UP &&
+        button != BUTTON_VOLUME_DOWN && button != BUTTON_SELECT) {
+      log_line("Stays at the table");
+      asking = false;
+      show_leave(false);
+      return;
+    }
+    switch (button) {
       case BUTTON_START:
-        choice = {'q', true};
+        if (!asking) {
+          log_line("Asks whether to leave the table");
+          asking = true;
+          show_leave(true);
+          break;
+        }
+        choice = {'q', true, true};
         decided = true;
         break;
       case BUTTON_SELECT:

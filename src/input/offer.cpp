@@ -1,9 +1,7 @@
-// The offer, at start-up, to go on with the last game.
+// The offer, at start-up, to go on with a game that did not end.
 #include "input/offer.h"
 
 #include <SDL/SDL.h>
-
-#include <array>
 
 #include "gfx/display.h"
 #include "gfx/layout.h"
@@ -12,74 +10,109 @@
 #include "input/taps.h"
 #include "input/wait.h"
 #include "log/log.h"
+#include "platform/abilities.h"
 #include "platform/buttons.h"
+#include "platform/page.h"
 #include "platform/volume.h"
 
 namespace {
 
-const char* const SELECTOR_PATH = "data/selector.png";
-constexpr std::array<const char*, 2> ROW_TEXTS = {"Go on", "New game"};
-constexpr int GO_ON_ROW = 0;
+constexpr Uint8 BOX_GROUND[3] = {246, 238, 214};
+constexpr Uint8 BOX_RIM[3] = {60, 30, 20};
+constexpr Uint8 ROW_LIT[3] = {255, 200, 40};
+constexpr int RIM = 2;
 
-struct OfferPictures {
-  SDL_Surface* splash = load_picture(SPLASH_PATH);
-  SDL_Surface* panel = load_picture(RESULTS_PATH);
-  SDL_Surface* selector = load_picture(SELECTOR_PATH);
-  ~OfferPictures() {
-    for (SDL_Surface* picture : {splash, panel, selector})
-      if (picture) SDL_FreeSurface(picture);
-  }
-};
+void fill(const Area& area, const Uint8 (&colour)[3]) {
+  SDL_Rect rect = {static_cast<Sint16>(area.x), static_cast<Sint16>(area.y),
+                   static_cast<Uint16>(area.w), static_cast<Uint16>(area.h)};
+  SDL_FillRect(screen, &rect, SDL_MapRGB(screen->format, colour[0], colour[1], colour[2]));
+}
 
 // A text written with its middle at column `middle`.
 void draw_centred(const std::string& text, int middle, int y, TTF_Font* font) {
-  const SDL_Surface* picture = text_picture(text, font);
-  draw_text(text, middle - (picture ? picture->w / 2 : 0), y, font);
+  draw_text(text, middle - text_width(text, font) / 2, y, font);
 }
 
-void draw_offer(const Display& display, const OfferPictures& pictures, const std::string& about,
-                int row) {
-  blit_at(0, 0, pictures.splash, screen);
-  blit_at(offer_panel_pos.x, offer_panel_pos.y, pictures.panel, screen);
-  if (pictures.panel) {
-    // The column left of the divider, drawn over it: the texts are centred on the panel.
-    SDL_Rect beside = {static_cast<Sint16>(results_divider.x - 1),
-                       static_cast<Sint16>(results_divider.y), 1,
-                       static_cast<Uint16>(results_divider.h)};
-    SDL_Rect over = {static_cast<Sint16>(offer_panel_pos.x + results_divider.x),
-                     static_cast<Sint16>(offer_panel_pos.y + results_divider.y), 0, 0};
-    SDL_BlitSurface(pictures.panel, &beside, screen, &over);
+std::string keys_line() {
+  return desktop_keys() ? "Up, Down: choose.  Enter or b: take it."
+                        : "Up, Down: choose.  B: take it.";
+}
+
+// The rows: each game, then "New game".
+struct OfferRows {
+  const std::vector<std::string>& games;
+  int count() const { return static_cast<int>(games.size()) + 1; }
+  std::string text(int row) const {
+    return row < static_cast<int>(games.size()) ? games[row] : std::string("New game");
   }
-  draw_centred("Unfinished game", offer_middle_x, offer_headline_y, display.font_bold);
-  draw_centred(about, offer_middle_x, offer_about_y, display.font_oblique);
-  blit_at(offer_selector_pos[row].x, offer_selector_pos[row].y, pictures.selector, screen);
-  for (size_t r = 0; r < ROW_TEXTS.size(); ++r)
-    draw_centred(ROW_TEXTS[r], offer_middle_x, offer_text_y[r], display.font_bold);
+};
+
+// The first row shown, so that the chosen one is among the rows shown.
+int first_shown(int chosen, int first) {
+  if (chosen < first) return chosen;
+  if (chosen >= first + offer_rows_shown) return chosen - offer_rows_shown + 1;
+  return first;
+}
+
+void draw_offer(const Display& display, SDL_Surface* splash, const OfferRows& rows, int chosen,
+                int first) {
+  blit_at(0, 0, splash, screen);
+  fill(offer_box, BOX_RIM);
+  fill({offer_box.x + RIM, offer_box.y + RIM, offer_box.w - 2 * RIM, offer_box.h - 2 * RIM},
+       BOX_GROUND);
+  const int games = static_cast<int>(rows.games.size());
+  draw_centred(games == 1 ? "Unfinished game" : std::to_string(games) + " unfinished games",
+               offer_middle_x, offer_headline_y, display.font_bold);
+  const int width = offer_box.w - 2 * (offer_text_x - offer_box.x);
+  for (int shown = 0; shown < offer_rows_shown && first + shown < rows.count(); ++shown) {
+    const int row = first + shown;
+    const Area band = offer_row_area(shown);
+    if (row == chosen) fill({band.x + RIM, band.y, band.w - 2 * RIM, band.h}, ROW_LIT);
+    TTF_Font* font = row == games ? display.font_bold : display.font_oblique;
+    draw_text(fitted_text(rows.text(row), font, width), offer_text_x, band.y + 3, font);
+  }
+  draw_centred(keys_line(), offer_middle_x, offer_keys_y, display.font_oblique);
   flip_screen();
+  if (page_listens()) {
+    std::vector<PageButton> buttons;
+    for (int shown = 0; shown < offer_rows_shown && first + shown < rows.count(); ++shown)
+      buttons.push_back({first + shown == games ? "back" : "go",
+                         first + shown == games ? "New game" : "Go on: " + rows.text(first + shown),
+                         BUTTON_B, shown});
+    offer_buttons("offer", buttons);
+  }
 }
 
 }  // namespace
 
-bool offer_to_go_on(const Display& display, const std::string& about) {
-  const OfferPictures pictures;
-  int row = GO_ON_ROW;
-  bool chosen = false;
-  draw_offer(display, pictures, about, row);
-  drop_earlier_presses();
-  while (!chosen) {
+int offer_games(const Display& display, const std::vector<std::string>& games) {
+  SDL_Surface* splash = load_picture(SPLASH_PATH);
+  const OfferRows rows{games};
+  int chosen = 0, first = 0;
+  bool taken = false;
+  draw_offer(display, splash, rows, chosen, first);
+  if (page_listens())
+    tell(rows.games.size() == 1
+             ? "Unfinished game: " + rows.text(0) + ". Go on, or a new game?"
+             : std::to_string(games.size()) +
+                   " unfinished games. Choose one to go on with, or a new game.");
+  question_shown();
+  log_line("Offers ", games.size(), games.size() == 1 ? " unfinished game" : " unfinished games");
+  while (!taken) {
     wait_pass(WaitSite::Offer, [&](const SDL_Event& event) {
-      if (chosen) return;
-      if (event.type == ROW_CHOSEN_EVENT) row = event.user.code;
+      if (taken) return;
+      if (event.type == ROW_CHOSEN_EVENT && first + event.user.code < rows.count())
+        chosen = first + event.user.code;
       if (event.type != SDL_JOYBUTTONDOWN) return;
       switch (event.jbutton.button) {
         case BUTTON_UP:
-          row = 0;
+          if (chosen > 0) --chosen;
           break;
         case BUTTON_DOWN:
-          row = 1;
+          if (chosen + 1 < rows.count()) ++chosen;
           break;
         case BUTTON_B:
-          chosen = true;
+          taken = true;
           break;
         case BUTTON_VOLUME_UP:
           volume_up();
@@ -90,9 +123,16 @@ bool offer_to_go_on(const Display& display, const std::string& about) {
         default:
           break;
       }
-      if (!chosen) draw_offer(display, pictures, about, row);
+      first = first_shown(chosen, first);
+      if (!taken) draw_offer(display, splash, rows, chosen, first);
     });
   }
-  log_line(row == GO_ON_ROW ? "Going on with the last game" : "A new game instead of the last");
-  return row == GO_ON_ROW;
+  if (splash) SDL_FreeSurface(splash);
+  const bool goes_on = chosen < static_cast<int>(games.size());
+  log_line(goes_on ? "Going on with the last game" : "A new game instead of the last");
+  return goes_on ? chosen : -1;
+}
+
+bool offer_to_go_on(const Display& display, const std::string& about) {
+  return offer_games(display, {about}) == 0;
 }

@@ -46,9 +46,15 @@ constexpr std::array<HitArea, 10> MENU_TAPS = {{
     {menu_row_tap_areas[5], BUTTON_B, 5},
 }};
 
-constexpr std::array<HitArea, 2> OFFER_TAPS = {{
+// The row chosen is the row shown: input/offer.cpp counts it from the first row it shows.
+constexpr std::array<HitArea, offer_rows_shown> OFFER_TAPS = {{
     {offer_row_tap_areas[0], BUTTON_B, 0},
     {offer_row_tap_areas[1], BUTTON_B, 1},
+    {offer_row_tap_areas[2], BUTTON_B, 2},
+    {offer_row_tap_areas[3], BUTTON_B, 3},
+    {offer_row_tap_areas[4], BUTTON_B, 4},
+    {offer_row_tap_areas[5], BUTTON_B, 5},
+    {offer_row_tap_areas[6], BUTTON_B, 6},
 }};
 
 constexpr std::array<HitArea, 1> ANY_BUTTON_TAPS = {{{WHOLE_SCREEN, BUTTON_B, NO_ROW}}};
@@ -74,6 +80,7 @@ Tap tap_at(WaitSite site, int x, int y) {
       return find(OFFER_TAPS, at);
     case WaitSite::Splash:
     case WaitSite::Result:
+    case WaitSite::Replay:  // a tap pauses a replay, or lets it go on
       return find(ANY_BUTTON_TAPS, at);
     case WaitSite::FinalWin:
       return find(START_TAPS, at);

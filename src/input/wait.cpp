@@ -38,7 +38,9 @@ void hand_over_tap(WaitSite site, const SDL_MouseButtonEvent& click, const Event
 int button_of_key(WaitSite site, SDLKey key) {
   const bool any_goes_on = site == WaitSite::Splash || site == WaitSite::Result;
   const int button = button_for_key(key);
+  if (button == GO_ON && site == WaitSite::Replay) return BUTTON_B;  // pauses and goes on
   const bool chooses = site == WaitSite::Menu || site == WaitSite::Offer;
+  if (button == GO_ON && site == WaitSite::FinalWin) return BUTTON_START;
   if (button == GO_ON) return any_goes_on || chooses ? BUTTON_B : NO_BUTTON;
   if (button == NO_BUTTON && any_goes_on && !is_modifier_key(key)) return BUTTON_B;
   return button;
@@ -81,6 +83,15 @@ void wait_pass(WaitSite site, const EventHandler& handle) {
   } while (SDL_PollEvent(&event));
 }
 
+void poll_pass(WaitSite site, const EventHandler& handle) {
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT || quit_signalled()) quit_on_request();
+    hand_over(site, event, handle);
+  }
+}
+
 void drop_earlier_presses() {
   // Nothing else queued is ever acted on outside a pass (key and button releases, motion, the
   // window's own events), so the queue is emptied; a quit found in it ends the program.
@@ -89,6 +100,11 @@ void drop_earlier_presses() {
   while (SDL_PollEvent(&event))
     if (event.type == SDL_QUIT) quit_on_request();
   if (quit_signalled()) quit_on_request();
+}
+
+void question_shown() {
+  drop_earlier_presses();
+  drop_typed_ahead();
 }
 
 void wait_for_any_button(WaitSite site) {

@@ -6,7 +6,7 @@
 #include <functional>
 
 // The places that wait for the player.
-enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu, Offer };
+enum class WaitSite { Splash, HumanTurn, Result, FinalWin, Menu, Offer, Replay };
 
 using EventHandler = std::function<void(const SDL_Event&)>;
 
@@ -22,12 +22,22 @@ using EventHandler = std::function<void(const SDL_Event&)>;
 // is dropped.
 void wait_pass(WaitSite site, const EventHandler& handle);
 
+// Hands every event queued now to `handle`, as a pass does, without waiting for one.
+void poll_pass(WaitSite site, const EventHandler& handle);
+
 // Drops the presses (joystick buttons, keys, mouse buttons: clicks and taps) that came before
 // now: called once a question is on the screen (a turn at the table, the result panel, the final
 // win, the splash, the menu), so that only presses made while the player sees it answer it, never
 // one made during the table's pauses. A quit (the window closed, Ctrl-C, SIGTERM) is never
 // dropped: it ends the program here (quit_on_request, platform/shutdown.h).
 void drop_earlier_presses();
+
+// The moment a question is there for the player: the one rule of what answers it, for the window,
+// the page and the terminal. Everything pressed (buttons, keys, clicks, taps) or typed ahead on
+// a terminal before it is dropped; whatever comes from it on, also during the pause that
+// follows before the wait, answers. A screen calls it right after the flip that shows the
+// question, the terminal right before its prompt is written.
+void question_shown();
 
 // Drops the earlier presses, then passes until a joystick button has been pressed (any button);
 // the pass that saw it is finished, so the queue is empty on return. Other events are dropped.

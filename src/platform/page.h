@@ -24,6 +24,10 @@ struct PageButton {
 // pauses.
 void offer_buttons(const char* screen_name, const std::vector<PageButton>& buttons);
 
+// Whether the human's turn is asked now: from the moment the table shows it (its thumbs answer
+// it) until the choice is made. The page lights its thumbs and says it by this.
+void show_turn(bool asked);
+
 // Says `words` in the page's live region.
 void tell(const std::string& words);
 

@@ -292,6 +292,14 @@ void drop_typed_ahead() {
 #endif
 }
 
+bool typed_at_a_terminal() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
 std::thread start_thread(const char* name, std::function<void()> run) {
   // The new thread takes the mask of the one that starts it: blocked here for that moment.
   sigset_t quit_signals, before;

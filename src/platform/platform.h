@@ -103,6 +103,9 @@ void catch_quit_signals();
 // in the web page.
 void drop_typed_ahead();
 
+// Whether standard input is a terminal, where the human types one letter a line.
+bool typed_at_a_terminal();
+
 // Starts a thread of the game's own (only where has_threads()) with SIGINT and SIGTERM blocked
 // from its first instruction, as SDL's threads have them: a quit signal sent to the process is
 // then always taken by the game thread, whose waits and reads it has to break off. `name` (at

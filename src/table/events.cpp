@@ -30,3 +30,11 @@ void tell_action_taken(const Table& table, const ActionTaken& action) {
 void tell_hand_ended(const Table& table, const HandResult& result) {
   for (TableEvents* listener : table.listeners) listener->hand_ended(table, result);
 }
+
+void tell_game_over(const Table& table) {
+  for (TableEvents* listener : table.listeners) listener->game_over(table);
+}
+
+void tell_letters_dropped(const Table& table, const std::string& dropped) {
+  for (TableEvents* listener : table.listeners) listener->letters_dropped(table, dropped);
+}

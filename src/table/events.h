@@ -47,6 +47,11 @@ class TableEvents {
   virtual void action_taken(const Table&, const ActionTaken&) {}
   // The showdown ranked the seats and paid the pot.
   virtual void hand_ended(const Table&, const HandResult&) {}
+  // The game's own end (state.game_over): told once, before its last screens show.
+  virtual void game_over(const Table&) {}
+  // Letters typed after the human's one letter on the same line, dropped (never kept for the
+  // next turn).
+  virtual void letters_dropped(const Table&, const std::string& /*dropped*/) {}
 };
 
 // Each event to every listener of the table, in the order they were added.
@@ -57,3 +62,5 @@ void tell_human_asked(const Table& table);
 void tell_human_chose(const Table& table, const DeviceChoice& choice);
 void tell_action_taken(const Table& table, const ActionTaken& action);
 void tell_hand_ended(const Table& table, const HandResult& result);
+void tell_game_over(const Table& table);
+void tell_letters_dropped(const Table& table, const std::string& dropped);

@@ -131,6 +131,7 @@ void play_hand(Table& table, bool verbose) {
   open_hand(table);
   while (state.betting_round <= LAST_ROUND) {
     betting_round_of_hand(table, verbose);
+    if (state.left_table) return;  // no showdown: the hand stays where the human left it
     ++state.betting_round;
   }
   for (int s = 0; s < table.rules.seat_count; ++s) state.seats[s].last_action = " ";
@@ -142,6 +143,7 @@ void play_hands(Table& table) {
   while (!table.state.back_to_menu) {
     setup_hand(table);
     play_hand(table, true);
+    if (table.state.left_table) return;
     ++table.state.hands_played;
   }
 }

@@ -132,6 +132,10 @@ void PlayerView::human_chose(const Table&, const DeviceChoice& choice) {
          << std::endl;
 }
 
+void PlayerView::letters_dropped(const Table&, const std::string& dropped) {
+  out_ << "One letter a turn: \"" << dropped << "\" after it was dropped." << std::endl;
+}
+
 void PlayerView::action_taken(const Table& table, const ActionTaken& action) {
   const int s = action.seat;
   if (action.result == TURN_QUIT) {

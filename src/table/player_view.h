@@ -33,6 +33,7 @@ class PlayerView : public TableEvents {
   void round_dealt(const Table& table, int round) override;
   void human_asked(const Table& table) override;
   void human_chose(const Table& table, const DeviceChoice& choice) override;
+  void letters_dropped(const Table& table, const std::string& dropped) override;
   void action_taken(const Table& table, const ActionTaken& action) override;
   void hand_ended(const Table& table, const HandResult& result) override;
 

@@ -18,6 +18,10 @@ void JournalRecorder::human_chose(const Table& table, const DeviceChoice& choice
   write_text(choice_text(table.state.hands_played, table.state.betting_round, choice));
 }
 
+void JournalRecorder::game_over(const Table&) {
+  write_text(FINISHED_TEXT);
+}
+
 JournalReplay::JournalReplay(Table& table, std::vector<JournalEntry> entries, DeckSeeds live_seeds,
                              std::function<void()> on_live, ReplayMode mode)
     : table_(table),
@@ -120,6 +124,10 @@ DeviceChoice JournalReplay::human_asked(void* self, const Table& table) {
       }
     }
   }
-  if (replay.mode_ == ReplayMode::Show) return {'q', true};
+  if (replay.mode_ == ReplayMode::Show) {
+    // Nothing more to show: the replay stops here, saying so, and no hand is played on.
+    if (live && live->replay_ended) live->replay_ended(live->context, table);
+    return {'q', true, true};
+  }
   return live && live->human_asked ? live->human_asked(live->context, table) : DeviceChoice{};
 }

@@ -26,6 +26,8 @@ class JournalRecorder : public TableEvents {
 
   void deck_seeded(const Table&, unsigned seed) override;
   void human_chose(const Table& table, const DeviceChoice& choice) override;
+  // The game's own end closes its journal: "finished".
+  void game_over(const Table&) override;
 
  private:
   Writer write_;
@@ -44,8 +46,9 @@ enum class ReplayMode { Resume, Show };
 // - Resume: until it goes live the replay shows nothing, logs nothing and waits nowhere; live,
 //   the log is the table's own and every moment, this one first, goes to the table's view.
 // - Show: the table's log and view show the game all along; at each choice the view is asked
-//   first (its START leaves: 'q' for the menu), then the journal's letter is taken. Once live,
-//   the human leaves the same way: the replay is over.
+//   first (it only shows the turn: its leave or START ends the replay), then the journal's letter
+//   is taken. Where the journal ends or stops agreeing, the view's replay_ended shows it and the
+//   human leaves the table there: the replay is over, no hand played on.
 class JournalReplay {
  public:
   JournalReplay(Table& table, std::vector<JournalEntry> entries, DeckSeeds live_seeds,

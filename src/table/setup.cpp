@@ -75,6 +75,8 @@ int move_to_next(const Table& table, int seat, Wanted wanted) {
 void setup_game(Table& table) {
   TableState& state = table.state;
   state.hands_played = 0;
+  state.game_over = false;
+  state.left_table = false;
   reset_dealer_and_blinds(state);  // nothing of a previous game carries over but the settings
   build_card_table(state.card_table);
   for (int s = 0; s < table.rules.seat_count; ++s) state.seats[s].money = table.rules.start_money;

@@ -164,12 +164,16 @@ void showdown(Table& table) {
   const HandResult result = pay_out(ranking);
   tell_hand_ended(table, result);
   const bool elimination_mode = table.rules.elimination_mode;
-  if (elimination_mode && state.seats[0].money <= 0) state.back_to_menu = true;
+  if (elimination_mode && state.seats[0].money <= 0) {
+    state.back_to_menu = state.game_over = true;
+    tell_game_over(table);  // closed before anything is shown: a quit from here on keeps it closed
+  }
 
   if (!state.seats[0].in_hand) return;
   view_result_shown(table, result_panel(ranking));
   if (elimination_mode && every_opponent_broke(table)) {
+    state.back_to_menu = state.game_over = true;
+    tell_game_over(table);
     view_final_win(table);
-    state.back_to_menu = true;
   }
 }

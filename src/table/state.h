@@ -20,7 +20,13 @@ struct Rules {
 // human's START.
 struct TableState {
   bool back_to_menu = false;  // leave the hands loop for the menu
-  int betting_round = 0;      // 0 pre-flop, 1 flop, 2 turn, 3 river; 5 quit, 7 one seat left
+  // The game's own end came: the human broke in the elimination game, or won the whole table.
+  // Only such a game is closed; one left for the menu is kept to go on with.
+  bool game_over = false;
+  // The human left the table (START asked and confirmed): the hand is not played on, and the
+  // game is kept just as it stood at that turn.
+  bool left_table = false;
+  int betting_round = 0;  // 0 pre-flop, 1 flop, 2 turn, 3 river; 5 quit, 7 one seat left
   int hands_played = 0;
   int dealer_seat = 0;
   int small_blind_seat = 1;  // the two seats after the dealer at the start

@@ -30,10 +30,12 @@ struct DeckSeeds {
 struct Table {
   Rules rules;
   TableState state;
-  Random random;                        // every draw of the table: deck, seating, opponents
-  DeckSeeds deck_seeds;                 // reseeds `random` at every new deck
-  Log log;                              // standard output; Log::muted() writes and formats nothing
-  std::istream* letters = &std::cin;    // the human's typed letters
+  Random random;                      // every draw of the table: deck, seating, opponents
+  DeckSeeds deck_seeds;               // reseeds `random` at every new deck
+  Log log;                            // standard output; Log::muted() writes and formats nothing
+  std::istream* letters = &std::cin;  // the human's typed letters
+  // Typed at a terminal, one letter a line: what follows the letter on its line is dropped.
+  bool letters_by_line = false;
   const TableView* view = nullptr;      // null: the table plays silently
   std::vector<TableEvents*> listeners;  // told what happens (table/events.h); not owned
   HintSettings hints;                   // the chance to win at the human's turn: off by default

@@ -70,11 +70,11 @@ int player_turn(Table& table, int seat_index, int round, bool verbose) {
   const Player& seat = table.state.seats[seat_index];
   log.line("turner.name: ", seat.name, " Is AI: ", seat.is_ai, " Round: ", round);
   const Pot& pot = table.state.pot;
-  if (!seat.is_ai) tell_human_asked(table);
   const std::string word = seat.is_ai
                                ? decide(table, table.random, table.state.ai_profiles[seat.profile],
                                         seat, pot.total, pot.einsatz, round, verbose)
                                : human_action(table);
+  if (table.state.left_table) return TURN_QUIT;  // nothing chosen, nothing applied
   log.line(word);
   log.line("");
   const int bet_before = seat.bet;

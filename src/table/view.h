@@ -22,6 +22,9 @@ struct ResultPanel {
 struct DeviceChoice {
   char letter = 0;
   bool to_menu = false;
+  // START asked and START again confirmed: the human leaves the table now; nothing is chosen,
+  // the game is kept as it stands and goes on at this turn.
+  bool leave = false;
 };
 
 // One function per moment; any of them may be null (nothing is shown, nothing waits). Each gets
@@ -45,6 +48,8 @@ struct TableView {
   void (*result_shown)(void* context, const Table& table, const ResultPanel& panel) = nullptr;
   // The human owns the table; returns once the human has seen it.
   void (*final_win)(void* context, const Table& table) = nullptr;
+  // A journal played back ends here, before its game did; returns once it was shown.
+  void (*replay_ended)(void* context, const Table& table) = nullptr;
 };
 
 // Each moment through the table's view, when it has one.

@@ -52,11 +52,12 @@ const std::vector<std::vector<Pass>> MENU_VISITS = {
 };
 
 // The human's turns in the plain game (eight seats): the log flushed and the volume moved while
-// the turn waits, a call, a raise, then START back to the menu.
+// the turn waits, a call, a raise, then START: it asks, A stays at the table, START asks again
+// and START once more leaves for the menu (the game kept).
 const std::vector<std::vector<Pass>> PLAIN_GAME_TURNS = {
     {{BUTTON_SELECT}, {BUTTON_VOLUME_UP, BUTTON_VOLUME_UP}, {BUTTON_VOLUME_DOWN, BUTTON_Y}},
     {{BUTTON_B}},
-    {{BUTTON_START}},
+    {{BUTTON_START}, {BUTTON_A}, {BUTTON_START}, {BUTTON_START}},
 };
 
 // The elimination game: these decks and raise, call, raise, ... give the human the table.

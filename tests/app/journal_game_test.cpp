@@ -18,6 +18,10 @@
 #include "app/options.h"
 #include "app/saved_games.h"
 #include "fixture_file.h"
+#include "gfx/display.h"
+#include "input/wait.h"
+#include "platform/buttons.h"
+#include "platform/platform.h"
 #include "platform/saves.h"
 #include "screen_trace.h"
 #include "support.h"
@@ -111,7 +115,8 @@ class StoppedGame : public ::testing::TestWithParam<int> {};
 TEST_P(StoppedGame, GoesOnOnTheScreenThePlayerSawAndPlaysAsIfNeverStopped) {
   const Uninterrupted& whole = uninterrupted();
   const std::vector<std::string> lines = lines_of(whole.journal);
-  ASSERT_EQ(lines.back().compare(0, 8, "finished"), 0);
+  // Its letters ran out before the game's own end: it is kept open, to go on with.
+  ASSERT_NE(lines.back().compare(0, 8, "finished"), 0);
   const size_t kept = 8 + GetParam();
   ASSERT_LT(kept, lines.size() - 1);
   std::string cut;
@@ -224,7 +229,7 @@ TEST_P(GoingOn, SaysWhatIsWrongInOneLineAndPlays) {
     return read_journal(in);
   }();
   EXPECT_EQ(read.fault, "");
-  EXPECT_EQ(read.end, JournalEnd::Finished);
+  EXPECT_EQ(read.end, JournalEnd::Open) << "the letters ran out: the game is kept to go on with";
   if (!journal.empty() && !folder_case.goes_on) {
     EXPECT_EQ(read_file(journal_path), journal) << "an old journal is never written over";
   }
@@ -297,7 +302,7 @@ struct Hostile {
   std::string limits;
   std::vector<std::string> says;  // parts of standard error, each said exactly once
   int status;                     // the program's exit status
-  int whole_game;                 // the game whose journal ends sound and finished (0: none)
+  int whole_game;                 // the game whose journal is sound and played on (0: none)
 };
 
 const std::string OUTSIDE_TEXT = "the player's own file, outside the saves folder\n";
@@ -547,7 +552,8 @@ TEST_P(HostileFolder, NothingLostNothingOutsideTouchedNothingHungEveryLossSaid) 
     std::istringstream in(read_file(game_file(saves, hostile.whole_game, ".journal")));
     const JournalRead read = read_journal(in);
     EXPECT_EQ(read.fault, "");
-    EXPECT_EQ(read.end, JournalEnd::Finished);
+    EXPECT_EQ(read.end, JournalEnd::Open) << "the letters ran out: the game is kept to go on with";
+    EXPECT_FALSE(read.entries.empty());
   }
   if (hostile.whole_game > 1 && held.get() >= 0) {
     EXPECT_EQ(read_file(game_file(saves, 1, ".journal")), journal_before)
@@ -601,3 +607,137 @@ TEST(MendedJournal, AStopAtEveryWriteLeavesTheOldJournalOrTheMendedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A journal played back with --replay, as the window would (buttons present): its log. The
+// replay must never wait for a button at the human's turn, the result or the final win.
+std::string replayed(const std::string& path, int& status, int& turn_waits) {
+  reset_everything();
+  joystick_present = true;
+  turn_waits = 0;
+  before_wait = [&](WaitSite site) {
+    if (site == WaitSite::HumanTurn || site == WaitSite::Result || site == WaitSite::FinalWin)
+      ++turn_waits;
+    push_button(BUTTON_B);  // were it to wait, this would answer it
+  };
+  Table table;
+  LogCapture log;
+  Program program;
+  program.display = test_display();
+  Options options;
+  options.replay_path = path;
+  status = main_loop(table, program, options);
+  free_table_pictures(program.display);
+  const std::string text = log.text();
+  reset_everything();
+  return text;
+}
+
+// A whole elimination game played to its end by folding: its journal ends in "finished".
+std::string finished_journal(const std::string& folder) {
+  reset_everything();
+  Table table;
+  table.rules.seat_count = 3;
+  table.rules.elimination_mode = true;
+  table.deck_seeds = {FIRST_SEED, 1};
+  std::istringstream typed(std::string(2000, 'f'));
+  table.letters = &typed;
+  LogCapture log;
+  Program program;
+  program.display = test_display();
+  EXPECT_EQ(main_loop(table, program, Options{}), 0);
+  free_table_pictures(program.display);
+  reset_everything();
+  return read_file(game_file(folder, 1, ".journal"));
+}
+
+}  // namespace
+
+// A replay plays by itself to where its journal ends, the journal's choices and never a button,
+// and ends the program with status 0: a finished game at its own end, an unfinished one where
+// its journal stops, saying so, without a hand invented after it.
+TEST(Replay, PlaysByItselfToTheJournalsEndAndEndsWithStatusZero) {
+  const std::string folder = fresh_data_home("replay-finished");
+  const std::string finished = finished_journal(folder);
+  ASSERT_NE(finished.find("\nfinished"), std::string::npos) << "the game did not end by itself";
+  const std::string finished_path = unique_temp_file("velvet_replay_finished", ".journal");
+  write_file(finished_path, finished);
+  int status = -1, waits = -1;
+  std::string log = replayed(finished_path, status, waits);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(waits, 0) << "the replay waited for a press";
+  EXPECT_EQ(log.find("The journal ends here"), std::string::npos);
+  EXPECT_EQ(count_of(log, "Fold!!"), count_of(finished, "choose ")) << "every choice, as made";
+
+  const std::string unfinished_path = unique_temp_file("velvet_replay_unfinished", ".journal");
+  write_file(unfinished_path, uninterrupted().journal);
+  log = replayed(unfinished_path, status, waits);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(waits, 0) << "the replay waited for a press";
+  EXPECT_NE(log.find("The journal ends here: the replay stops"), std::string::npos);
+  const size_t end = log.find("The journal ends here");
+  EXPECT_EQ(log.find("FINISHED", end), std::string::npos) << "a showdown invented after its end";
+  std::remove(finished_path.c_str());
+  std::remove(unfinished_path.c_str());
+}
+
+// Going broke in the elimination game shows the end screen before the menu, and the game is
+// closed: its journal finished, so no offer comes for it.
+TEST(GameOver, GoingBrokeShowsTheEndScreenBeforeTheMenuAndClosesTheGame) {
+  const std::string folder = fresh_data_home("game-over");
+  reset_everything();
+  joystick_present = true;
+  struct AtTheMenu {};
+  std::vector<std::string> sites;
+  LogCapture log;
+  before_wait = [&](WaitSite site) {
+    if (site == WaitSite::Menu) {
+      if (!sites.empty()) throw AtTheMenu{};  // the menu after the game: the test ends there
+      push_button(BUTTON_DOWN);               // the first visit starts the elimination game
+      push_button(BUTTON_B);
+      sites.push_back("menu");
+      return;
+    }
+    if (site == WaitSite::HumanTurn) return push_button(BUTTON_A);  // folds, hand after hand
+    sites.push_back(log.contains("The game is over: the human is out of money") ? "end screen"
+                                                                                : "wait");
+    push_button(BUTTON_B);
+  };
+  Table table;
+  table.deck_seeds = {FIRST_SEED, 1};
+  Program program;
+  program.display = test_display();
+  EXPECT_THROW(main_loop(table, program, Options{}), AtTheMenu);
+  free_table_pictures(program.display);
+  reset_everything();
+  ASSERT_FALSE(sites.empty());
+  EXPECT_EQ(sites.back(), "end screen") << "the last wait before the menu";
+  EXPECT_TRUE(table.rules.elimination_mode);
+  const std::string journal = read_file(game_file(folder, 1, ".journal"));
+  EXPECT_NE(journal.find("\nfinished"), std::string::npos);
+  EXPECT_TRUE(find_unfinished_games(folder).empty());
+}
+
+// The offer lists every unfinished game, newest first, each named by its number, hand, seats,
+// mode and the human's money; finished and abandoned games are not among them.
+TEST(UnfinishedGames, AreListedNewestFirstWithWhatTheOfferSays) {
+  const std::string folder = fresh_data_home("unfinished-games");
+  mkdir(folder.c_str(), 0700);
+  const std::string open = uninterrupted().journal;
+  for (int number = 1; number <= 4; ++number)
+    write_file(game_file(folder, number, ".journal"), open);
+  std::istringstream in(open);
+  const JournalRead read = read_journal(in);
+  mark_journal(game_file(folder, 2, ".journal"), read, FINISHED_TEXT);
+  mark_journal(game_file(folder, 4, ".journal"), read, ABANDONED_TEXT);
+  const std::vector<LastGame> games = find_unfinished_games(folder);
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[0].number, 3);
+  EXPECT_EQ(games[1].number, 1);
+  int hands = 0;
+  for (const JournalEntry& entry : read.entries)
+    if (!entry.is_deck) hands = entry.hand + 1;
+  EXPECT_EQ(about_game(games[0], -45),
+            "Game 3: hand " + std::to_string(hands) + ", 8 seats, elimination, you -$45");
+}

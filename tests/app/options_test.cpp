@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,5 +71,37 @@ TEST_P(SeedOption, TakesDigitsAloneFromZeroTo4294967295) {
 
 INSTANTIATE_TEST_SUITE_P(Words, SeedOption, ::testing::ValuesIn(SEED_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --continue takes the newest unfinished game, --continue N game N; what follows that is no
+// number stays an argument of its own.
+struct ContinueCase {
+  std::vector<const char*> arguments;
+  bool read;
+  int number;
+};
+
+TEST(ContinueOption, TakesAGameNumberWhenOneFollows) {
+  const ContinueCase cases[] = {
+      {{"--continue"}, true, 0},
+      {{"--continue", "12"}, true, 12},
+      {{"--continue", "3", "--table"}, true, 3},
+      {{"--continue", "--stats"}, true, 0},
+      {{"--continue", "0"}, false, 0},
+      {{"--continue", "-2"}, false, 0},
+      {{"--continue", "4294967295"}, false, 0},
+  };
+  for (const ContinueCase& c : cases) {
+    std::vector<const char*> argv = {"velvet-limit"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    Options options;
+    testing::internal::CaptureStderr();
+    const bool read = read_options(static_cast<int>(argv.size()), argv.data(), options);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read, c.read) << c.arguments.size() << " arguments, " << c.arguments.back();
+    if (!read) continue;
+    EXPECT_TRUE(options.go_on);
+    EXPECT_EQ(options.go_on_number, c.number) << c.arguments.back();
+  }
+}
 
 }  // namespace

@@ -105,6 +105,8 @@ const char* site_name(WaitSite site) {
       return "Menu";
     case WaitSite::Offer:
       return "Offer";
+    case WaitSite::Replay:
+      return "Replay";
   }
   return "?";
 }

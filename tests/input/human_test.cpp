@@ -147,8 +147,8 @@ const ButtonCase BUTTON_CASES[] = {
   {"A folds",                  {{12}},          "Fold", false, {"A Pressed", "Fold!!"}},
   {"B bets",                   {{13}},          "Bet",  false, {"B Pressed", "Bet!!"}},
   {"Y calls",                  {{14}},          "Call", false, {"Y Pressed", "Call!!"}},
-  {"START quits to the menu",  {{8}},           "Quit", true,  {}},
-  {"a later choice wins",      {{8, 13}},       "Bet",  true,  {"B Pressed", "Bet!!"}},
+  {"START twice leaves",       {{8}, {8}},      "Quit", true,  {}},
+  {"START then B stays",       {{8, 13}, {14}}, "Call", false, {"Y Pressed", "Call!!"}},
   {"A then Y in one pass",     {{12, 14}},      "Call", false, {"A Pressed", "Y Pressed", "Call!!"}},
   {"other buttons do nothing", {{15, 0, 2, 4, 6, 10, 11, 18}, {12}}, "Fold", false, {"A Pressed", "Fold!!"}},
   {"SELECT writes the log",    {{9}, {14}},     "Call", false, {"Select Pressed - Write to log", "Y Pressed", "Call!!"}},
@@ -187,58 +187,51 @@ const VolumeCase VOLUME_CASES[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Volume, VolumeWhileWaiting, ::testing::ValuesIn(VOLUME_CASES));
 
-// Presses made while the table pauses between the opponents' actions, or while the result
-// panel waits, answer a moment the player never saw: a button, a key and a click pushed at every
-// pause must not act at the next turn. Each turn's first pass finds only a harmless event; its
-// second pass finds Y, the one choice made while the turn is shown.
-TEST_F(HumanTest, PressesDuringThePausesDoNotActAtTheNextTurn) {
+// Presses made while the table pauses between the opponents' actions, or before the turn is
+// on the screen, answer a moment the player never saw; from the flip that shows the turn on,
+// they answer it, the pause after that flip included. Each pause pushes one press of its own
+// (a button, a key, a click in turn), so the choice made names the pause its press came from:
+// always the last one before the wait, never an earlier one.
+TEST_F(HumanTest, OnlyPressesFromTheFlipThatShowsTheTurnOnAnswerIt) {
   joystick_present = true;
   keys_act_as_pad = true;
   view.game_speed = 10;
   static int pauses = 0;
   pauses = 0;
   pause_function = [](Uint32) {
-    ++pauses;
-    push_button(BUTTON_A);
-    push_key(SDLK_b);
-    push_click(button_label_pos[1].x, button_label_pos[1].y);  // A-Fold
-    push_button(BUTTON_START);
+    switch (pauses++ % 3) {
+      case 0:
+        return push_button(BUTTON_A);
+      case 1:
+        return push_key(SDLK_b);
+      default:
+        return push_click(button_label_pos[0].x, button_label_pos[0].y);  // Y-Call
+    }
   };
   struct Choices : TableEvents {
-    int passes = 0;
     std::vector<DeviceChoice> made;
-    void human_asked(const Table&) override { passes = 0; }
+    std::vector<char> expected;
     void human_chose(const Table&, const DeviceChoice& choice) override { made.push_back(choice); }
   } choices;
   table.listeners.push_back(&choices);
   before_wait = [&](WaitSite site) {
     if (site != WaitSite::HumanTurn) return push_button(BUTTON_B);  // the result: any button
-    if (choices.passes++ == 0) {
-      SDL_Event wake{};
-      wake.type = SDL_USEREVENT;
-      SDL_PushEvent(&wake);
-      return;
-    }
-    push_button(BUTTON_Y);
+    const char letters[] = {'f', 'b', 'c'};
+    choices.expected.push_back(letters[(pauses - 1) % 3]);
   };
   table.rules.seat_count = 4;
   table.deck_seeds = {5, 1};
   LogCapture log;
   open_game(table);
-  for (int hand = 0; hand < 3; ++hand) {
+  for (int hand = 0; hand < 3 && !table.state.back_to_menu; ++hand) {
     setup_hand(table);
     play_hand(table, true);
   }
   EXPECT_GT(pauses, 10);
   ASSERT_GE(choices.made.size(), 3u);
-  for (const DeviceChoice& choice : choices.made) {
-    EXPECT_EQ(choice.letter, 'c');
-    EXPECT_FALSE(choice.to_menu);
-  }
-  EXPECT_FALSE(table.state.back_to_menu);
-  EXPECT_FALSE(log.contains("A Pressed")) << "a press from a pause acted";
-  EXPECT_FALSE(log.contains("B Pressed")) << "a press from a pause acted";
-  EXPECT_FALSE(log.contains("Fold!!"));
+  ASSERT_EQ(choices.made.size(), choices.expected.size());
+  for (size_t i = 0; i < choices.made.size(); ++i)
+    EXPECT_EQ(choices.made[i].letter, choices.expected[i]) << "turn " << i;
 }
 
 TEST_F(HumanTest, RedrawsTheTableBeforeWaiting) {

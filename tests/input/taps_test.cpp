@@ -79,11 +79,13 @@ const std::vector<TapCase> TAP_CASES = {
     {"seats back at its top", MENU, 146, 214, BUTTON_Y, 4},
     {"seats on at the screen's corner", MENU, 319, 239, BUTTON_A, 4},
     {"nothing below the screen", MENU, 319, 240, NO_BUTTON, NO_ROW},
-    // The offer to go on: each row's band chooses it.
-    {"go on at its selector", WaitSite::Offer, 110, 110, BUTTON_B, 0},
-    {"new game at its selector", WaitSite::Offer, 110, 140, BUTTON_B, 1},
-    {"nothing on the offer's headline", WaitSite::Offer, 160, 70, NO_BUTTON, NO_ROW},
-    {"nothing on the splash around the offer", WaitSite::Offer, 20, 120, NO_BUTTON, NO_ROW},
+    // The offer to go on: each row's band chooses the row shown there.
+    {"the first row at its text", WaitSite::Offer, 30, 55, BUTTON_B, 0},
+    {"the second row at its top", WaitSite::Offer, 110, 65, BUTTON_B, 1},
+    {"the last row shown at its right end", WaitSite::Offer, 309, 171, BUTTON_B, 6},
+    {"nothing on the offer's headline", WaitSite::Offer, 160, 35, NO_BUTTON, NO_ROW},
+    {"nothing on the offer's keys", WaitSite::Offer, 160, 218, NO_BUTTON, NO_ROW},
+    {"nothing on the splash around the offer", WaitSite::Offer, 5, 120, NO_BUTTON, NO_ROW},
     // The screens that wait for a button: anywhere.
     {"splash at its top left corner", WaitSite::Splash, 0, 0, BUTTON_B, NO_ROW},
     {"splash at its bottom right corner", WaitSite::Splash, 319, 239, BUTTON_B, NO_ROW},
@@ -250,6 +252,8 @@ void answer_by_mouse(WaitSite site) {
     case WaitSite::Offer:  // a fresh saves folder has no game to go on with
       std::cout << "(offer)" << std::endl;
       return click_at(middle(offer_row_tap_areas[1]));
+    case WaitSite::Replay:  // no replay in this visit
+      return click_at({0, 0});
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "table/events.h"
 #include "table/hand.h"
+#include "table/human.h"
 #include "table/setup.h"
 #include "table/table.h"
 #include "table/turn.h"
@@ -96,5 +97,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EventCase{8, true, "ccccbbbbcfkcqccbcbcbcbcbfffckcbcbbbbcccccc"},
                       EventCase{3, false, "bbbbbbbbbbbbbbbbbbbbbbbbxxcccccccccccfff"},
                       EventCase{5, true, "ffffffffffffffffffffffqqqqcccc"}));
+
+}  // namespace
+
+namespace {
+
+// Letters typed at a terminal come one a line: what follows the letter on its line is dropped
+// and told, never taken at the next turn; from a pipe or a file every letter counts.
+struct Dropped : TableEvents {
+  std::vector<std::string> lines;
+  std::vector<char> chosen;
+  void letters_dropped(const Table&, const std::string& dropped) override {
+    lines.push_back(dropped);
+  }
+  void human_chose(const Table&, const DeviceChoice& choice) override {
+    chosen.push_back(choice.letter);
+  }
+};
+
+TEST(TypedLetters, AtATerminalWhatFollowsTheLetterOnItsLineIsDropped) {
+  for (const bool by_line : {true, false}) {
+    Table table;
+    table.log = Log::muted();
+    std::istringstream typed("cb\nf  \nkfc\n");
+    table.letters = &typed;
+    table.letters_by_line = by_line;
+    Dropped events;
+    table.listeners.push_back(&events);
+    for (int turn = 0; turn < 3; ++turn) human_action(table);
+    if (by_line) {
+      EXPECT_EQ(events.chosen, (std::vector<char>{'c', 'f', 'k'}));
+      EXPECT_EQ(events.lines, (std::vector<std::string>{"b", "fc"})) << "spaces alone are no word";
+    } else {
+      EXPECT_EQ(events.chosen, (std::vector<char>{'c', 'b', 'f'}));
+      EXPECT_TRUE(events.lines.empty());
+    }
+  }
+}
 
 }  // namespace

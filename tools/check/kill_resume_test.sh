@@ -94,7 +94,8 @@ headless() {
     game_lines "$work/went-on.log" >"$work/went-on.lines"
     ends_alike "$work/went-on.lines" "$work/whole.lines" ||
       fail "run $run (killed after ${moment} ms, $used choices): the log after going on differs"
-    tail -1 "$journal" | grep -q "^finished " || fail "run $run: the journal is not finished"
+    # The letters ran out, not the game: it stays open, to go on with.
+    tail -1 "$journal" | grep -q "^finished " && fail "run $run: the journal was closed as finished"
     echo "run $run: killed after ${moment} ms with $used choices journaled, went on alike"
   done
 }

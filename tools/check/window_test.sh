@@ -67,6 +67,12 @@ press() {
   xdotool key "$1"
   sleep 0.5
 }
+# The window's picture as a PNG in the work folder (nothing without xwd and xwd_to_png).
+grab() {
+  command -v xwd >/dev/null && [ -x "$to_png" ] || return 0
+  xwd -id "$window" -out "$work/$1.xwd"
+  "$to_png" "$work/$1.xwd" "$work/$1.png"
+}
 
 cd "$root"
 # A start the display refused is retried (up to three starts), each retry logged with the game's
@@ -122,11 +128,48 @@ sleep 0.5
 [ "$(grep -c "Waits on GP2X action button..." "$work/log")" -eq "$waits" ] ||
   fail "Enter or Space at the table was taken as a choice"
 grep -qE "^(Bet|Call|Fold)!!$" "$work/log" && fail "Enter or Space at the table chose a move"
-press Escape  # START at the table: the hand ends, the human still in it: the result panel
-await "Before Delay"
+shot turn-mark
+
+# The turn as a moment: c pressed as soon as the log says the turn is shown (within a few tens of
+# ms, while the table still pauses before its wait) counts, 10 turns of 10; f pressed just after
+# each call, while the opponents act, never does. The first turn already waits: it is answered.
+count() { grep -cxF -- "$1" "$work/log" || true; }
+calls=$(count "Y Pressed")
+xdotool key c
+for turn in $(seq 10); do
+  for _ in $(seq 500); do
+    [ "$(count "Y Pressed")" -gt "$calls" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at turn $turn"
+    sleep 0.01
+  done
+  [ "$(count "Y Pressed")" -gt "$calls" ] || fail "turn $turn: c was not taken"
+  xdotool key f  # the opponents act now: dropped
+  shown=$(count "The turn is shown")
+  results=$(count "Before Delay")
+  for _ in $(seq 3000); do
+    [ "$(count "The turn is shown")" -gt "$shown" ] && break
+    if [ "$(count "Before Delay")" -gt "$results" ]; then
+      results=$(count "Before Delay")
+      sleep 0.2
+      xdotool key space  # the result panel: any key goes on
+    fi
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before turn $((turn + 1))"
+    sleep 0.005
+  done
+  calls=$(count "Y Pressed")
+  if [ "$turn" -lt 10 ]; then xdotool key c; fi  # at once: in the pause after the turn's picture
+done
+grep -qxF "A Pressed" "$work/log" && fail "f pressed while the opponents acted was taken"
+echo "a press right after the turn is shown counted at 10 turns of 10; none made before it did"
 sleep 0.5
-shot result
-press space  # any key leaves the result panel, then the menu comes
+grab table-left
+
+press Escape  # START at the table asks first
+await "Asks whether to leave the table"
+sleep 0.3
+shot leave-asks
+press Escape  # START again leaves: the game is kept
+await "The human leaves the table; the game is kept"
 # Only the menu names the arrows in the log.
 for _ in $(seq 20); do
   grep -q "Up Pressed" "$work/log" && break
@@ -150,4 +193,41 @@ game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 tail -5 "$work/log" | tr '\n' '|' | grep -qx "Font closed|Music freed|Audio closed|TTF quit|SDL quit|" ||
   fail "the log does not end with the shutdown lines"
-echo "window test passed: ${size} window, splash, menu, game, result and menu again by keys, exit status 0"
+journal=$(ls "$XDG_DATA_HOME"/velvet-limit/game-*.journal | head -1)
+grep -q "^finished" "$journal" && fail "the game left for the menu was closed as finished"
+
+# A new start offers the game left, without a press on the splash; Enter goes on with it, at the
+# same turn, on the same picture.
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" </dev/null >"$work/log" 2>"$work/errors" &
+game_pid=$!
+await "Offers 1 unfinished game"
+window=$("$root/tools/lib/find_window.sh") || fail "no window called Velvet Limit"
+xdotool mousemove --window "$window" 10 10
+xdotool windowfocus "$window"
+sleep 0.5
+shot offer
+press Return
+await "Going on with the last game"
+await "Waits on GP2X action button..."
+sleep 0.5
+grab table-again
+if [ -f "$work/table-left.png" ]; then
+  cmp -s "$work/table-left.png" "$work/table-again.png" ||
+    fail "the game goes on on another picture than the one it was left on"
+fi
+press Escape
+press Escape
+await "The human leaves the table; the game is kept"
+for _ in $(seq 20); do
+  grep -q "Up Pressed" "$work/log" && break
+  press Up
+done
+press Escape
+press Escape
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the second start ended with status $status"
+echo "window test passed: ${size} window, splash, menu, game (10 turns answered at once), Esc asking" \
+  "and leaving, the menu, then a new start offering the game and going on at the same turn"
+

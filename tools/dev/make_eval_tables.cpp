@@ -119,7 +119,13 @@ int main(int argc, char** argv) {
             "  // The strength of each value multiset without a flush, by slot.\n"
             "  uint32_t plain[FAST_EVAL_SLOTS];\n"
             "};\n"
-            "extern const FastEvalTables FAST_EVAL_TABLES;\n";
+            "#ifdef VELVET_EVAL_TABLES_LOADED\n"
+            "// Filled from a file after the first frame (fast_eval_tables_loaded.cpp), where\n"
+            "// the program's first bytes must be few.\n"
+            "extern FastEvalTables FAST_EVAL_TABLES;\n"
+            "#else\n"
+            "extern const FastEvalTables FAST_EVAL_TABLES;\n"
+            "#endif\n";
   std::ofstream source(argv[2]);
   source << "// Written by tools/dev/make_eval_tables.cpp from the game's evaluator: do not edit "
             "by hand.\n"

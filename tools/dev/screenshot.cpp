@@ -39,6 +39,7 @@
 #include "gfx/table_view.h"
 #include "gfx/text.h"
 #include "input/menu.h"
+#include "input/offer.h"
 #include "input/wait.h"
 #include "lib/png.h"
 #include "platform/keys.h"
@@ -287,6 +288,24 @@ void draw_numbers_screen() {
   draw_numbers(program.display, second, all_games({first, second}));
 }
 
+// The end of an elimination game the human went broke in, from a seeded game's hand history.
+void draw_game_over_screen() {
+  draw_game_over(program.display, numbers_of_game(1, 500, std::string(60, 'f') + "cbcc"));
+}
+
+// The offer with several unfinished games; B, pushed as it waits, takes the first, the screen
+// keeping the offer.
+void draw_offer_games() {
+  before_wait = [](WaitSite) {
+    SDL_Event event = button_press(BUTTON_B);
+    SDL_PushEvent(&event);
+  };
+  offer_games(program.display, {"Game 14: hand 23, 8 seats, elimination, you $385",
+                                "Game 12: hand 4, 3 seats, plain game, you $520",
+                                "Game 9: hand 61, 6 seats, plain game, you -$45"});
+  before_wait = nullptr;
+}
+
 // The menu, driven by button presses pushed from the wait's test seam: the presses of the scene
 // move the cursor and change values; the screen is kept as it stands after them, then Left and
 // B close the menu. The paths the menu sets on closing are put back.
@@ -366,6 +385,10 @@ const Scene SCENES[] = {
     {"numbers", "the player's numbers: two seeded games, the second shown", 8, 0, 0, true, "?", 0,
      draw_numbers_screen},
     {"splash", "the splash picture at start-up", 8, 0, 0, true, "?", 0, draw_splash},
+    {"game-over", "the end of an elimination game the human went broke in", 8, 0, 0, true, "?", 0,
+     draw_game_over_screen},
+    {"offer-games", "the offer to go on with one of three unfinished games", 8, 0, 0, true, "?", 0,
+     draw_offer_games},
     {"menu-plain", "the menu as it opens: the plain game's button", 8, 0, 0, true, "?", 0,
      draw_menu_after<>},
     {"menu-background", "the menu on the background row", 8, 0, 0, true, "?", 0,

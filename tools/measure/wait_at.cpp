@@ -48,7 +48,7 @@ struct Site {
   void (*wait)();
 };
 const Site SITES[] = {
-    {"splash", false, show_splash},
+    {"splash", false, [] { show_splash(); }},
     {"turn", true, [] { table_view.human_asked(table_view.context, table); }},
     {"result", true, show_result},
     {"menu", false,

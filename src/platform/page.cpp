@@ -16,7 +16,7 @@ EM_JS(void, page_offer, (const char* screen_name, const char* lines), {
   if (Module['velvetOffer']) Module['velvetOffer'](UTF8ToString(screen_name), UTF8ToString(lines));
 });
 EM_JS(void, page_turn, (int asked), {
-  if (Module.velvetTurn) Module.velvetTurn(asked != = 0);
+  if (Module['velvetTurn']) Module['velvetTurn'](asked != 0);
 });
 EM_JS(void, page_tell, (const char* words), {
   if (Module['velvetTell']) Module['velvetTell'](UTF8ToString(words));

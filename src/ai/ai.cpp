@@ -23,6 +23,20 @@ const std::array<AiProfile, 12> AI_PROFILE_ROWS = {{
     {6, 2, true},    // 11
 }};
 
+std::string style_name(const AiProfile& profile) {
+  const int risk = profile.riskyness;
+  std::string name = risk < 0    ? "Timid"
+                     : risk <= 2 ? "Calm"
+                     : risk <= 5 ? "Keen"
+                     : risk <= 6 ? "Bold"
+                     : risk <= 8 ? "Wild"
+                                 : "Rash";
+  if (profile.starting_hands <= 1) name += " tight";
+  if (profile.starting_hands >= 3) name += " loose";
+  if (!profile.take_best) name += " moody";
+  return name;
+}
+
 namespace {
 
 // The analysis of each betting round 0 to 3, with the name the log gives it.

@@ -19,6 +19,12 @@ struct AiProfile {
 // The values the seating writes into the table's ai_profiles (never changed in play).
 extern const std::array<AiProfile, 12> AI_PROFILE_ROWS;
 
+// A short name of a profile's playing style, from its settings, the same on every view: the
+// risk it takes ("Timid", "Calm", "Keen", "Bold", "Wild", "Rash"), "tight" when it plays
+// few starting hands and "loose" when it plays many, "moody" when it draws its choice by chance
+// instead of taking the likeliest. Each of AI_PROFILE_ROWS has a name of its own.
+std::string style_name(const AiProfile& profile);
+
 // An analysis's judgement in percent. Values may leave 0..100 between the steps.
 struct Chances {
   int raise = 0;

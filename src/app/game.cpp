@@ -21,6 +21,7 @@
 #include "app/options.h"
 #include "app/records.h"
 #include "app/saved_games.h"
+#include "app/terminal_table.h"
 #include "eval/fast_eval.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
@@ -321,8 +322,9 @@ void start_journal(GameJournal& journal, const Table& table, const ViewSettings&
   let_old_games_go(folder);
 }
 
-// How the first game starts: as ever, going on with the last one, or played back from a file.
-enum class FirstGame { New, GoOn, Replay };
+// How the first game starts: as ever, going on with the last one, or played back from a file;
+// None: the terminal's offer could read no answer, so no game is played.
+enum class FirstGame { New, GoOn, Replay, None };
 
 // The human's money as the game's numbers file last saw it: after its last hand written (the
 // start money when none was).
@@ -354,13 +356,15 @@ std::string about_game(const LastGame& game, long long money) {
 namespace {
 
 // With a screen the player is offered every unfinished game, newest first, or a new game (which
-// leaves them all to be gone on with later); --continue goes on with the newest without asking,
-// --continue N with game N. `offered`: the offer was shown.
-FirstGame first_game(const Options& options, const Display& display, LastGame& last,
-                     bool& offered) {
+// leaves them all to be gone on with later); in the terminal's view (--table) the newest is
+// offered by letters; --continue goes on with the newest without asking, --continue N with
+// game N. `offered`: the offer was shown.
+FirstGame first_game(const Options& options, const Display& display, TerminalTable* terminal,
+                     std::istream& letters, LastGame& last, bool& offered) {
   offered = false;
   if (!options.replay_path.empty()) return FirstGame::Replay;
-  if (!options.go_on && !joystick_present) return FirstGame::New;
+  const bool typed_offer = !joystick_present && terminal && terminal->is_open();
+  if (!options.go_on && !joystick_present && !typed_offer) return FirstGame::New;
   const std::string folder = saves_folder();
   LastGame newest;
   std::vector<LastGame> games;
@@ -392,9 +396,17 @@ FirstGame first_game(const Options& options, const Display& display, LastGame& l
     last = std::move(games.front());
     return FirstGame::GoOn;
   }
+  offered = true;
+  if (typed_offer) {
+    last = games.front();
+    const TerminalTable::Answer answer =
+        terminal->offer(about_game(last, money_of(last)), letters);
+    if (answer == TerminalTable::Answer::GoOn) return FirstGame::GoOn;
+    if (answer == TerminalTable::Answer::Ended) return FirstGame::None;
+    return FirstGame::New;
+  }
   std::vector<std::string> abouts;
   for (const LastGame& game : games) abouts.push_back(about_game(game, money_of(game)));
-  offered = true;
   const int chosen = offer_games(display, abouts);
   if (chosen < 0) return FirstGame::New;
   last = std::move(games[chosen]);
@@ -444,9 +456,15 @@ void play_journal(Table& table, Program& program, GameJournal& journal, LastGame
   const DeckSeeds live_seeds = take_header(table, program, last);
   show_table(program);
   std::unique_ptr<JournalReplay> replay;
+  TerminalTable* const terminal = mode == ReplayMode::Resume ? program.terminal : nullptr;
   const auto on_live = [&] {
-    if (mode == ReplayMode::Resume) journal_goes_on(journal, last, *replay);
+    if (mode != ReplayMode::Resume) return;
+    journal_goes_on(journal, last, *replay);
+    if (!terminal) return;
+    terminal->replaying(false);
+    terminal->going_on(table);
   };
+  if (terminal) terminal->replaying(true);  // the hands played before are not told again
   replay = std::make_unique<JournalReplay>(table, last.read.entries, live_seeds, on_live, mode);
   journal.recorder.recording = false;
   program.view.replay = mode == ReplayMode::Show;
@@ -454,6 +472,7 @@ void play_journal(Table& table, Program& program, GameJournal& journal, LastGame
   log_music_status(program);
   play_hands(table);
   program.view.replay = false;
+  if (terminal) terminal->replaying(false);
   // A game that ended inside its journal (killed before its end was written) is finished.
   if (mode == ReplayMode::Resume && !replay->live()) {
     if (last.read.fault.empty())
@@ -528,7 +547,9 @@ int main_loop(Table& table, Program& program, const Options& options) {
   const TableView view = sdl_table_view(look);
   LastGame last;
   bool offered = false;
-  FirstGame first = first_game(options, program.display, last, offered);
+  FirstGame first =
+      first_game(options, program.display, program.terminal, *table.letters, last, offered);
+  if (first == FirstGame::None) return 0;
   if (program.splash_waits && first == FirstGame::New && !offered)
     wait_for_any_button(WaitSite::Splash);
   program.splash_waits = false;
@@ -544,6 +565,7 @@ int main_loop(Table& table, Program& program, const Options& options) {
         table.state.back_to_menu = false;
       }
       start_journal(journal, table, program.view, program.reserved_game_number);
+      if (program.terminal) program.terminal->playing(journal.saved.number);
       hands = keep_hands(table, journal.saved);
       show_table(program);
       open_game(table);
@@ -551,8 +573,10 @@ int main_loop(Table& table, Program& program, const Options& options) {
       play_hands(table);
     } else {
       journal.saved = {saves_folder(), first == FirstGame::GoOn ? last.number : 0};
-      if (first == FirstGame::GoOn)
+      if (first == FirstGame::GoOn) {
         hands = keep_hands(table, journal.saved);  // from the silent replay on
+        if (program.terminal) program.terminal->playing(journal.saved.number);
+      }
       table.state.back_to_menu = false;
       play_journal(table, program, journal, last,
                    first == FirstGame::GoOn ? ReplayMode::Resume : ReplayMode::Show);
@@ -561,9 +585,16 @@ int main_loop(Table& table, Program& program, const Options& options) {
     table.listeners.pop_back();
     if (first != FirstGame::Replay && joystick_present && broke_out(table))
       show_game_over(program.display, game_numbers(table, journal.saved));
-    if (first != FirstGame::Replay && journal.saved.number > 0)
+    // In the terminal's view the numbers are its own lines, not the log's.
+    const bool told = program.terminal && program.terminal->is_open() && !joystick_present;
+    if (first != FirstGame::Replay && journal.saved.number > 0) {
       numbers_after_game(program.display, journal.saved.folder, journal.saved.number,
-                         options.stats);
+                         options.stats && !told);
+      if (told && options.stats) {
+        program.terminal->lines({"", "Your numbers:"});
+        program.terminal->lines(numbers_text(journal.saved.folder, journal.saved.number));
+      }
+    }
     if (first == FirstGame::Replay) return 0;  // a replay ends the program by itself
     if (!joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");

@@ -10,6 +10,7 @@
 struct Rules;
 struct LastGame;
 struct Table;
+class TerminalTable;
 
 // What one run of the program keeps beside the table, from start-up to shut-down: main owns it
 // and hands each part to what needs it.
@@ -26,6 +27,9 @@ struct Program {
   // Start-up showed the splash without waiting: the first game waits on it unless an offer to go
   // on with an unfinished game takes its place.
   bool splash_waits = false;
+  // The player's view in the terminal (--table), which then also offers the last game, shows
+  // the numbers and says where a game played on stands; null without it.
+  TerminalTable* terminal = nullptr;
 };
 
 // Brings SDL, the screen, the joystick, the fonts, the audio, the configuration, the splash

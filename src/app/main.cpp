@@ -16,11 +16,15 @@ int main(int argc, char** argv) {
   if (options.table) terminal.open(table);
   Program program;  // what the run keeps beside the table (app/game.h)
   program.reserved_game_number = terminal.game_number();
+  program.terminal = &terminal;
   const int status = start_up(program);
   if (status != 0) return status;
+  // Last of the steps: a quit in the middle of the game ends the prompt's line with a word.
+  at_shutdown({[&terminal] { terminal.say_game_kept(); }, nullptr, nullptr});
   terminal.set_typed(!joystick_present);
   set_hints(table, options, program.config);
   const int end = main_loop(table, program, options);
+  terminal.game_ended();
   shut_down();
   return end;
 }

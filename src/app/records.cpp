@@ -163,6 +163,15 @@ void numbers_after_game(const Display& display, const std::string& folder, int g
   for (const std::string& line : numbers_lines(game, all)) log_line(line);
 }
 
+std::vector<std::string> numbers_text(const std::string& folder, int game_number) {
+  const std::vector<GameNumbers> games = keep_numbers(folder);
+  return numbers_lines(numbers_of(games, game_number), all_games(games));
+}
+
+extern "C" void velvet_count_numbers() {
+  keep_numbers(saves_folder());
+}
+
 void show_kept_numbers(const Display& display) {
   const std::vector<GameNumbers> games = keep_numbers(saves_folder());
   const GameNumbers last = games.empty() ? GameNumbers() : games.back();

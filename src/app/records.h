@@ -78,5 +78,13 @@ std::vector<GameNumbers> keep_numbers(const std::string& folder);
 void numbers_after_game(const Display& display, const std::string& folder, int game_number,
                         bool shown);
 
+// The numbers of game `game_number` and all games kept in `folder` as lines (numbers_lines),
+// stats.json written anew on the way.
+std::vector<std::string> numbers_text(const std::string& folder, int game_number);
+
+// For the web page's numbers during a game: stats.json counted anew from every kept hand
+// history, the game being played as far as its last hand.
+extern "C" void velvet_count_numbers();
+
 // The numbers picture of the last kept game and all games, until a button (the menu's R).
 void show_kept_numbers(const Display& display);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/records.h"
 #include "platform/saves.h"
 #include "table/player_view.h"
 #include "table/table.h"
@@ -16,7 +17,7 @@ TerminalTable::TerminalTable() = default;
 TerminalTable::~TerminalTable() {
   if (!terminal_) return;
   std::cout.rdbuf(terminal_);
-  if (!log_path_.empty()) *out_ << "The game is over. Its full log: " << log_path_ << std::endl;
+  if (!log_path_.empty()) *out_ << "The game is over. Its full log:\n  " << log_path_ << std::endl;
 }
 
 void TerminalTable::open(Table& table) {
@@ -38,7 +39,7 @@ void TerminalTable::open(Table& table) {
   if (log_path_.empty())
     std::cerr << "No folder for the game's log could be made: the log is not kept.\n";
   else
-    *out_ << "Velvet Limit. The full log of this game goes to " << log_path_ << std::endl;
+    *out_ << "Velvet Limit. The full log of this game goes to\n  " << log_path_ << std::endl;
   const bool utf8 =
       locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
   view_ = std::make_unique<PlayerView>(*out_, utf8, true);
@@ -46,5 +47,58 @@ void TerminalTable::open(Table& table) {
 }
 
 void TerminalTable::set_typed(bool typed) {
-  if (view_) view_->set_typed(typed);
+  if (!view_) return;
+  view_->set_typed(typed);
+  if (typed)
+    view_->line("Keys: c call, k check, b bet/raise, f fold, q stop betting, n numbers, Enter.");
+}
+
+TerminalTable::Answer TerminalTable::offer(const std::string& about, std::istream& in) {
+  if (!view_) return Answer::New;
+  view_->line("Unfinished game: " + about + ".");
+  for (;;) {
+    *out_ << "g: go on with it, n: new game > " << std::flush;
+    char letter = 0;
+    offer_open_ = true;
+    const bool read = static_cast<bool>(in >> letter);
+    offer_open_ = false;
+    if (!read) {
+      *out_ << std::endl;
+      return Answer::Ended;
+    }
+    if (letter == 'g') return Answer::GoOn;
+    if (letter == 'n') return Answer::New;
+    view_->line(std::string("'") + letter + "' is neither: type g or n, then Enter.");
+  }
+}
+
+void TerminalTable::playing(int number) {
+  playing_ = number;
+  if (!view_) return;
+  const std::string folder = saves_folder();
+  if (number <= 0 || folder.empty()) {
+    view_->set_numbers(nullptr);
+    return;
+  }
+  view_->set_numbers([folder, number] { return numbers_text(folder, number); });
+}
+
+void TerminalTable::replaying(bool quiet) {
+  if (view_) view_->set_quiet(quiet);
+}
+
+void TerminalTable::going_on(const Table& table) {
+  if (view_) view_->going_on(table, playing_);
+}
+
+void TerminalTable::lines(const std::vector<std::string>& texts) {
+  if (view_) view_->lines(texts);
+}
+
+void TerminalTable::say_game_kept() {
+  if (!view_ || ended_) return;
+  view_->set_quiet(false);
+  view_->end_prompt();
+  if (offer_open_) *out_ << std::endl;
+  if (playing_ > 0 || offer_open_) view_->line(GAME_KEPT_TEXT);
 }

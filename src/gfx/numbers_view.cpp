@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ai/ai.h"
 #include "gfx/display.h"
 #include "gfx/pictures.h"
 #include "gfx/text.h"
@@ -29,6 +30,8 @@ constexpr int ROWS_TOP = 20;
 constexpr SDL_Rect PLOT = {LEFT, 118, 308, 52};
 constexpr int PROFILES_TOP = 174;
 constexpr int PROFILE_COLUMN_WIDTH = 157;
+constexpr int PROFILE_NUMBERS = 80;  // where a profile's numbers stand after its style's name
+constexpr int LEAVE_LEFT = 92;
 constexpr int PROFILE_ROWS = 5;
 
 // Paper, the plot's frame, its line of the start money and its curve (8-bit red, green, blue).
@@ -94,6 +97,7 @@ void draw_numbers(const Display& display, const GameNumbers& game, const GameNum
   TTF_Font* small = open_font(FONT_OBLIQUE_PATH, SMALL_POINTS);
   fill(0, 0, screen->w, screen->h, PAPER);
   draw_text("Your numbers", LEFT, 2, display.font_bold);
+  draw_text("any button: back", LEAVE_LEFT, 4, small);
   draw_text("game " + std::to_string(game.game), GAME_COLUMN, 4, small);
   draw_text("all games", ALL_COLUMN, 4, small);
   int y = ROWS_TOP;
@@ -106,16 +110,18 @@ void draw_numbers(const Display& display, const GameNumbers& game, const GameNum
   draw_text("Your money over this game's hands", LEFT, PLOT.y - LINE - 2, small);
   draw_plot(game.money);
 
-  draw_text("Opponents by profile (all games): hands, VPIP, PFR, won", LEFT, PROFILES_TOP, small);
+  draw_text("Opponents by style (all games): hands, VPIP, PFR, won", LEFT, PROFILES_TOP, small);
   int shown = 0;
   for (int p = 0; p < PROFILE_COUNT && shown < 2 * PROFILE_ROWS; ++p) {
     const PlayerNumbers& n = all.profiles[p];
     if (n.hands == 0) continue;
-    const std::string text = "#" + std::to_string(p) + ": " + std::to_string(n.hands) + ", " +
-                             percent(n.vpip, n.hands) + ", " + percent(n.pfr, n.hands) + ", " +
+    const std::string text = std::to_string(n.hands) + ", " + percent(n.vpip, n.hands) + ", " +
+                             percent(n.pfr, n.hands) + ", " +
                              std::to_string(n.won_at_showdown + n.won_without_showdown);
-    draw_text(text, LEFT + (shown / PROFILE_ROWS) * PROFILE_COLUMN_WIDTH,
-              PROFILES_TOP + LINE * (1 + shown % PROFILE_ROWS), small);
+    const int x = LEFT + (shown / PROFILE_ROWS) * PROFILE_COLUMN_WIDTH;
+    const int y = PROFILES_TOP + LINE * (1 + shown % PROFILE_ROWS);
+    draw_text(style_name(AI_PROFILE_ROWS[p]), x, y, small);
+    draw_text(text, x + PROFILE_NUMBERS, y, small);
     ++shown;
   }
   close_font(small);

@@ -46,7 +46,8 @@ void flip() {
   flip_screen();
 }
 
-// The page's thumb buttons say what the table's Buttons panel says, whenever it is drawn.
+// The page's thumb buttons say what the table's Buttons panel says, whenever it is drawn; on
+// "table" the page shows them not to be pressed, until the human is asked ("turn").
 void offer_turn(const Table& table) {
   if (page_listens()) offer_buttons("table", turn_buttons(table));
 }
@@ -260,11 +261,11 @@ void draw_leave_question(const Display& display) {
   }
 }
 
-// The page's thumbs for the turn, once it is the moment: enabled, and the live region says it.
+// The page's thumbs for the turn, once it is the moment: enabled ("turn"), and the live region
+// says it.
 void offer_the_turn(const Table& table) {
   if (!page_listens()) return;
-  offer_turn(table);
-  show_turn(true);
+  offer_buttons("turn", turn_buttons(table));
   tell(turn_words(table));
 }
 
@@ -295,7 +296,6 @@ DeviceChoice human_asked(void* context, const Table& table) {
       offer_the_turn(table);
     }
   });
-  if (page_listens()) show_turn(false);
   return choice;
 }
 

@@ -49,12 +49,11 @@ TurnOffer turn_offer(const Table& table) {
   const Pot& pot = table.state.pot;
   const int round = table.state.betting_round;
   const int to_call = pot.einsatz - table.state.seats[0].bet;
+  const int level = pot.einsatz - table.state.round_start_einsatz;
   BetWord bet = to_call > 0 ? BetWord::Call : BetWord::Check;
-  if (pot.einsatz == 0)
-    bet = BetWord::Bet;
-  else if (raise_allowed(table, round))
-    bet = BetWord::Raise;
-  return {to_call, bet, raise_step(table, round)};
+  if (raise_allowed(table, round)) bet = level > 0 ? BetWord::Raise : BetWord::Bet;
+  const int step = raise_step(table, round);
+  return {to_call, bet, step, level + step};
 }
 
 std::vector<PageButton> turn_buttons(const Table& table) {
@@ -62,10 +61,10 @@ std::vector<PageButton> turn_buttons(const Table& table) {
   std::string bet_words;
   switch (offer.bet) {
     case BetWord::Bet:
-      bet_words = "Bet " + dollars(offer.raise_step);
+      bet_words = "Bet " + dollars(offer.bet_to);
       break;
     case BetWord::Raise:
-      bet_words = "Raise " + dollars(offer.raise_step);
+      bet_words = "Raise to " + dollars(offer.bet_to);
       break;
     case BetWord::Call:
       bet_words = "Call";
@@ -112,7 +111,15 @@ std::string action_words(const Table& table, int seat) {
   if (action == "Fold") return player.name + " folds.";
   if (action == "Check") return player.name + " checks.";
   if (action == "Call") return player.name + " calls " + dollars(player.bet) + ".";
-  if (action == "Raise") return player.name + " raises to " + dollars(player.bet) + ".";
+  if (action == "Raise") {
+    // As the terminal says it: the round's bet, a bet where it is the round's first.
+    const TableState& state = table.state;
+    const int level = player.bet - state.round_start_einsatz;
+    const int round = state.betting_round;
+    if (round > 0 && round < 4 && level == raise_step(table, round))
+      return player.name + " bets " + dollars(level) + ".";
+    return player.name + " raises to " + dollars(level) + ".";
+  }
   return "";
 }
 

@@ -16,16 +16,19 @@ struct Table;
 enum class BetWord { Bet, Raise, Call, Check };  // gfx/table_draw.cpp labels them in this order
 
 // What the human's buttons do on the table as it stands: Y pays `to_call` (checks at 0 or
-// less), B does `bet`, by `raise_step` when it bets or raises; A folds.
+// less), B does `bet`, by `raise_step` when it bets or raises, so that the round's bet stands at
+// `bet_to`; A folds. B bets where nothing is to be raised in the betting round (the blinds are
+// the first round's bets) and raises where it is.
 struct TurnOffer {
   int to_call;
   BetWord bet;
   int raise_step;
+  int bet_to;
 };
 TurnOffer turn_offer(const Table& table);
 
-// The thumb buttons for the human's turn, Y, B, A: "Call $20" or "Check"; "Raise $10", "Bet $10",
-// or "Call" / "Check" where the cap makes B call; "Fold".
+// The thumb buttons for the human's turn, Y, B, A: "Call $20" or "Check"; "Raise to $40", "Bet
+// $10", or "Call" / "Check" where the cap makes B call; "Fold".
 std::vector<PageButton> turn_buttons(const Table& table);
 
 // A card in words, "ace of diamonds".
@@ -38,8 +41,9 @@ std::string cards_words(const Table& table);
 // At the human's turn: "Your turn. " with cards_words, the pot and what calling costs.
 std::string turn_words(const Table& table);
 
-// The word just applied for `seat`: "Anna raises to $20.", "Anna calls $20.", "Anna checks.",
-// "Anna folds."; empty for a seat without a word.
+// The word just applied for `seat`: "Anna raises to $20." (the round's bet, as the terminal
+// says it), "Anna bets $10." (the round's first), "Anna calls $20.", "Anna checks.", "Anna
+// folds."; empty for a seat without a word.
 std::string action_words(const Table& table, int seat);
 
 // The result panel in words: its headline, the human's hand, the opponent's, the human's money.

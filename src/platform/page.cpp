@@ -15,9 +15,6 @@
 EM_JS(void, page_offer, (const char* screen_name, const char* lines), {
   if (Module['velvetOffer']) Module['velvetOffer'](UTF8ToString(screen_name), UTF8ToString(lines));
 });
-EM_JS(void, page_turn, (int asked), {
-  if (Module['velvetTurn']) Module['velvetTurn'](asked != 0);
-});
 EM_JS(void, page_tell, (const char* words), {
   if (Module['velvetTell']) Module['velvetTell'](UTF8ToString(words));
 });
@@ -38,14 +35,6 @@ void offer_buttons(const char* screen_name, const std::vector<PageButton>& butto
 #else
   (void)screen_name;
   (void)buttons;
-#endif
-}
-
-void show_turn(bool asked) {
-#ifdef __EMSCRIPTEN__
-  page_turn(asked ? 1 : 0);
-#else
-  (void)asked;
 #endif
 }
 

@@ -9,7 +9,7 @@
 // words only then.
 bool page_listens();
 
-// One of the page's thumb buttons: its role ("go", "call", "raise", "fold", "plain",
+// One of the page's thumb buttons: its role ("go", "new", "call", "raise", "fold", "plain",
 // "elimination", "back", "forward"; the page places it by that), its words, the pad button it
 // presses (platform/buttons.h) and the menu row it chooses first (-1: none).
 struct PageButton {
@@ -19,14 +19,11 @@ struct PageButton {
   int row;
 };
 
-// The screen that shows now ("splash", "menu", "table", "result", "won") and the buttons the
-// page offers for it, in order. The page keeps them until the next offer, also while the game
-// pauses.
+// The screen that shows now ("splash", "offer", "menu", "table", "turn", "result", "won") and
+// the buttons the page offers for it, in order: "table" while the others play (its buttons shown,
+// not to be pressed), "turn" from the moment the human is asked. The page keeps them until the next
+// offer, also while the game pauses.
 void offer_buttons(const char* screen_name, const std::vector<PageButton>& buttons);
-
-// Whether the human's turn is asked now: from the moment the table shows it (its thumbs answer
-// it) until the choice is made. The page lights its thumbs and says it by this.
-void show_turn(bool asked);
 
 // Says `words` in the page's live region.
 void tell(const std::string& words);

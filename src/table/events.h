@@ -38,7 +38,7 @@ class TableEvents {
   virtual void hand_opened(const Table&) {}
   // The cards of betting round `round` are in the seats' hands.
   virtual void round_dealt(const Table&, int /*round*/) {}
-  // The human is about to be asked for a choice.
+  // The human is about to be asked for a choice (the turn's hint, when on, is in the table).
   virtual void human_asked(const Table&) {}
   // The human chose: the letter (0 when nothing could be read any more) and whether START came
   // on the way.

@@ -117,6 +117,7 @@ void betting_round_of_hand(Table& table, bool verbose) {
       seat.in_hand = false;
     seat.last_action = " ";
   }
+  state.round_start_einsatz = state.betting_round == 0 ? 0 : state.pot.einsatz;
   deal_round(table, state.deck, state.betting_round);
   view_round_dealt(table, state.betting_round);
   tell_round_dealt(table, state.betting_round);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "ai/ai.h"
 #include "table/hand.h"
 #include "table/history.h"
 #include "table/table.h"
@@ -60,7 +61,8 @@ void json_game(std::ostringstream& out, const GameNumbers& game) {
   bool first = true;
   for (int p = 0; p < PROFILE_COUNT; ++p) {
     if (game.profiles[p].hands == 0) continue;
-    out << (first ? "" : ", ") << "{\"profile\": " << p << ", \"numbers\": ";
+    out << (first ? "" : ", ") << "{\"profile\": " << p << ", \"style\": \""
+        << style_name(AI_PROFILE_ROWS[p]) << "\", \"numbers\": ";
     json_player(out, game.profiles[p]);
     out << "}";
     first = false;
@@ -247,7 +249,7 @@ std::vector<std::string> numbers_lines(const GameNumbers& game, const GameNumber
                                     player_line("All games", all.you)};
   for (int p = 0; p < PROFILE_COUNT; ++p) {
     if (all.profiles[p].hands == 0) continue;
-    const std::string who = "Profile " + std::to_string(p);
+    const std::string who = style_name(AI_PROFILE_ROWS[p]);
     lines.push_back(player_line(who.c_str(), all.profiles[p]));
   }
   return lines;

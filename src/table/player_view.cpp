@@ -5,6 +5,7 @@
 #include <string>
 
 #include "table/deal.h"
+#include "table/hint.h"
 #include "table/showdown.h"
 #include "table/table.h"
 #include "table/turn.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int HUMAN = 0;
-constexpr int ROUND_QUIT = 5;  // betting_round after the human stopped the betting with q
 
 constexpr std::array<const char*, 13> RANKS = {"2", "3",  "4", "5", "6", "7", "8",
                                                "9", "10", "J", "Q", "K", "A"};
@@ -48,7 +48,42 @@ bool names_utf8(const char* locale) {
   return name.find("utf8") != std::string::npos;
 }
 
+// Columns a line takes: each UTF-8 character one column (the suit symbols are narrow).
+std::size_t columns(const std::string& text) {
+  std::size_t n = 0;
+  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 }  // namespace
+
+std::vector<std::string> fit_columns(const std::string& line, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string rest = line;
+  const std::string indent = "  ";
+  while (columns(rest) > width) {
+    // The last space at which the part before it still fits; none: cut at the width.
+    std::size_t cut = std::string::npos, shown = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+      if ((static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) continue;
+      if (shown == width) {
+        if (cut == std::string::npos) cut = i;
+        break;
+      }
+      if (rest[i] == ' ' && shown > indent.size()) cut = i;
+      ++shown;
+    }
+    if (cut == std::string::npos) cut = rest.size();
+    std::size_t kept = cut;
+    while (kept > 0 && rest[kept - 1] == ' ') --kept;
+    lines.push_back(rest.substr(0, kept));
+    std::size_t next = cut;
+    while (next < rest.size() && rest[next] == ' ') ++next;
+    rest = indent + rest.substr(next);
+  }
+  lines.push_back(rest);
+  return lines;
+}
 
 std::string card_text(const Card& card, bool utf8) {
   const auto& suits = utf8 ? SUIT_SYMBOLS : SUIT_LETTERS;
@@ -71,6 +106,22 @@ std::string PlayerView::cards(const Card* first, int count) const {
   return text;
 }
 
+void PlayerView::line(const std::string& text) {
+  if (quiet_) return;
+  for (const std::string& part : fit_columns(text, COLUMNS)) out_ << part << "\n";
+  out_ << std::flush;
+  prompt_open_ = false;
+}
+
+void PlayerView::lines(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) line(text);
+}
+
+void PlayerView::end_prompt() {
+  if (prompt_open_) out_ << std::endl;
+  prompt_open_ = false;
+}
+
 int PlayerView::round_level(const Table& table) const {
   return table.state.pot.einsatz - round_base_;
 }
@@ -78,58 +129,79 @@ int PlayerView::round_level(const Table& table) const {
 void PlayerView::hand_opened(const Table& table) {
   const TableState& state = table.state;
   round_base_ = 0;
-  out_ << "\n== Hand " << state.hands_played + 1 << ": " << state.seats[state.dealer_seat].name
-       << " deal" << (state.dealer_seat == HUMAN ? "" : "s") << "; blinds "
-       << says(table, state.small_blind_seat, "post", "posts") << " " << money(state.small_blind)
-       << ", " << says(table, state.big_blind_seat, "post", "posts") << " "
-       << money(state.big_blind) << " ==" << std::endl;
+  stopped_ = false;
+  in_hand_ = true;
+  round_ = -1;
+  line("");
+  line("== Hand " + std::to_string(state.hands_played + 1) + ": " +
+       state.seats[state.dealer_seat].name + " deal" + (state.dealer_seat == HUMAN ? "" : "s") +
+       "; blinds " + says(table, state.small_blind_seat, "post", "posts") + " " +
+       money(state.small_blind) + ", " + says(table, state.big_blind_seat, "post", "posts") + " " +
+       money(state.big_blind) + " ==");
 }
 
 void PlayerView::round_dealt(const Table& table, int round) {
   const TableState& state = table.state;
   round_base_ = round == 0 ? 0 : state.pot.einsatz;
+  round_ = round;
   if (round == 0) {
-    if (state.seats[HUMAN].in_hand)
-      out_ << "Your cards: " << cards(state.seats[HUMAN].hole.data(), 2) << std::endl;
+    if (state.seats[HUMAN].in_hand) line("Your cards: " + cards(state.seats[HUMAN].hole.data(), 2));
     return;
   }
   if (round < 1 || round > 3) return;
   Card board[BOARD_SIZE];
   const int shown = BOARD_CARDS_BY_ROUND[round];
   for (int i = 0; i < shown; ++i) board[i] = state.deck[BOARD_POSITIONS[i]];
-  out_ << STREETS[round] << ": " << cards(board, shown) << "   (pot " << money(state.pot.total)
-       << ")" << std::endl;
+  line(std::string(STREETS[round]) + ": " + cards(board, shown) + "   (pot " +
+       money(state.pot.total) + ")");
+}
+
+std::string PlayerView::bet_words(const Table& table) const {
+  const int round = table.state.betting_round;
+  if (!raise_allowed(table, round)) return "";
+  const int to = round_level(table) + raise_step(table, round);
+  return round_level(table) > 0 ? "raise to " + money(to) : "bet " + money(to);
 }
 
 void PlayerView::human_asked(const Table& table) {
+  asked_ = true;
   const TableState& state = table.state;
   const Player& human = state.seats[HUMAN];
   const int to_call = state.pot.einsatz - human.bet > 0 ? state.pot.einsatz - human.bet : 0;
-  const int round = state.betting_round;
-  out_ << "Pot " << money(state.pot.total) << ", you have " << money(human.money) << ".";
+  if (table.hints.on && table.hint.shown) line(hint_line(table.hint));
+  const std::string standing =
+      "Pot " + money(state.pot.total) + ", you have " + money(human.money) + ".";
   if (!typed_) {
-    out_ << " To call: " << money(to_call) << "." << std::endl;
+    line(standing + " To call: " + money(to_call) + ".");
     return;
   }
-  // One line with every letter the turn takes (table/human.cpp): k facing a bet calls too.
+  // The turn's letters (table/human.cpp): k facing a bet calls too. Each part fits the prompt
+  // line within 80 columns, the pot's line stands above it.
+  line("Your turn. " + standing);
   const std::string call = to_call > 0 ? "call " + money(to_call) : "check";
-  std::string bet = call + " (no more raises)";
-  if (raise_allowed(table, round)) {
-    const int to = round_level(table) + raise_step(table, round);
-    bet = round_level(table) > 0 ? "raise to " + money(to) : "bet " + money(to);
-  }
-  out_ << " c/k: " << call << ", b: " << bet << ", f: fold, q: stop betting > " << std::flush;
+  const std::string bet = bet_words(table);
+  if (quiet_) return;
+  out_ << "c/k: " << call << ", b: " << (bet.empty() ? call + " (no more raises)" : bet)
+       << ", f: fold, q: stop > " << std::flush;
+  prompt_open_ = true;
 }
 
 void PlayerView::human_chose(const Table&, const DeviceChoice& choice) {
+  asked_ = false;
+  prompt_open_ = false;  // the player's Enter ended the prompt's line
   if (choice.letter == 0) {
-    out_ << "\nNothing more can be read: the game ends." << std::endl;
+    if (!quiet_) out_ << "\n";
+    line("Nothing more can be read: the game ends.");
+    return;
+  }
+  if (choice.letter == NUMBERS_LETTER && typed_) {
+    if (numbers_) lines(numbers_());
     return;
   }
   const std::string known = "bcfkq";
   if (known.find(choice.letter) == std::string::npos)
-    out_ << "'" << choice.letter << "' is no move here: type b, c, k, f or q, then Enter."
-         << std::endl;
+    line(std::string("'") + choice.letter +
+         "' is no move here: type b, c, k, f or q (n: numbers), then Enter.");
 }
 
 void PlayerView::letters_dropped(const Table&, const std::string& dropped) {
@@ -139,52 +211,69 @@ void PlayerView::letters_dropped(const Table&, const std::string& dropped) {
 void PlayerView::action_taken(const Table& table, const ActionTaken& action) {
   const int s = action.seat;
   if (action.result == TURN_QUIT) {
-    out_ << says(table, s, "stop", "stops") << " the betting: the hand goes to the showdown."
-         << std::endl;
+    stopped_ = true;
+    line(says(table, s, "stop", "stops") + " the betting: the hand goes to the showdown.");
     return;
   }
   if (!table.state.seats[s].in_hand) {
-    out_ << says(table, s, "fold", "folds") << std::endl;
+    line(says(table, s, "fold", "folds"));
     return;
   }
   if (action.result == TURN_RAISED) {
     const int level = round_level(table);
     const bool first_bet = action.round > 0 && level == raise_step(table, action.round);
-    out_ << (first_bet ? says(table, s, "bet", "bets") + " "
-                       : says(table, s, "raise", "raises") + " to ")
-         << money(level) << std::endl;
+    line((first_bet ? says(table, s, "bet", "bets") + " "
+                    : says(table, s, "raise", "raises") + " to ") +
+         money(level));
     return;
   }
   if (action.paid > 0) {
-    out_ << says(table, s, "call", "calls") << " " << money(action.paid) << std::endl;
+    line(says(table, s, "call", "calls") + " " + money(action.paid));
     return;
   }
-  out_ << says(table, s, "check", "checks") << std::endl;
+  line(says(table, s, "check", "checks"));
 }
 
 void PlayerView::hand_ended(const Table& table, const HandResult& result) {
   const TableState& state = table.state;
   const int seat_count = table.rules.seat_count;
   const bool shown = seats_in_hand(table) > 1;
+  in_hand_ = false;
   if (shown) {
-    if (state.betting_round == ROUND_QUIT)
-      out_ << "The rest of the board, not dealt, decides who wins." << std::endl;
+    if (stopped_) line("The rest of the board, not dealt, decides who wins.");
     for (int s = 0; s < seat_count; ++s) {
       if (!state.seats[s].in_hand) continue;
-      out_ << says(table, s, "show", "shows") << " " << cards(state.seats[s].hole.data(), 2) << " ("
-           << category_name(result.category[s]) << ")" << std::endl;
+      line(says(table, s, "show", "shows") + " " + cards(state.seats[s].hole.data(), 2) + " (" +
+           category_name(result.category[s]) + ")");
     }
   }
   for (int s = 0; s < seat_count; ++s) {
     if (result.won[s] <= 0) continue;
     if (shown)
-      out_ << says(table, s, "win", "wins") << " " << money(result.won[s]) << " with "
-           << category_name(result.category[s]) << std::endl;
+      line(says(table, s, "win", "wins") + " " + money(result.won[s]) + " with " +
+           category_name(result.category[s]));
     else
-      out_ << says(table, s, "take", "takes") << " the pot of " << money(result.won[s])
-           << (state.seats[s].in_hand ? ": everybody else folded" : "") << std::endl;
+      line(says(table, s, "take", "takes") + " the pot of " + money(result.won[s]) +
+           (state.seats[s].in_hand ? ": everybody else folded" : ""));
   }
-  out_ << "You have " << money(state.seats[HUMAN].money) << "." << std::endl;
+  line("You have " + money(state.seats[HUMAN].money) + ".");
   if (table.rules.elimination_mode && state.seats[HUMAN].money <= 0)
-    out_ << "You are out of money: the game is over." << std::endl;
+    line("You are out of money: the game is over.");
+}
+
+void PlayerView::going_on(const Table& table, int game_number) {
+  const TableState& state = table.state;
+  line("Game " + std::to_string(game_number) + " goes on " + (in_hand_ ? "in" : "at") + " hand " +
+       std::to_string(state.hands_played + 1) + ", " + std::to_string(table.rules.seat_count) +
+       " seats: you have " + money(state.seats[HUMAN].money) + ".");
+  if (!in_hand_) return;
+  // Where the hand stands: the human's cards and the board so far.
+  if (state.seats[HUMAN].in_hand) line("Your cards: " + cards(state.seats[HUMAN].hole.data(), 2));
+  if (round_ >= 1 && round_ <= 3) {
+    Card board[BOARD_SIZE];
+    const int shown = BOARD_CARDS_BY_ROUND[round_];
+    for (int i = 0; i < shown; ++i) board[i] = state.deck[BOARD_POSITIONS[i]];
+    line("Board: " + cards(board, shown) + "   (pot " + money(state.pot.total) + ")");
+  }
+  if (asked_) human_asked(table);  // the turn it went live at, asked while quiet
 }

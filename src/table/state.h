@@ -26,7 +26,10 @@ struct TableState {
   // The human left the table (START asked and confirmed): the hand is not played on, and the
   // game is kept just as it stood at that turn.
   bool left_table = false;
-  int betting_round = 0;  // 0 pre-flop, 1 flop, 2 turn, 3 river; 5 quit, 7 one seat left
+  int betting_round = 0;      // 0 pre-flop, 1 flop, 2 turn, 3 river; 5 quit, 7 one seat left
+  // pot.einsatz as this betting round began (0 before the flop: the blinds count as its bets);
+  // what the round's bet stands at is pot.einsatz less this.
+  int round_start_einsatz = 0;
   int hands_played = 0;
   int dealer_seat = 0;
   int small_blind_seat = 1;  // the two seats after the dealer at the start

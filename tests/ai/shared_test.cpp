@@ -1,5 +1,9 @@
 // The pieces every analysis ends with: the final choice, the clamp, the riskiness shift and the
 // count of players still in the hand.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ai_fixture.h"
 
 namespace {
@@ -103,6 +107,21 @@ TEST_F(AiTest, PlayersInHandCountsOnlyTheSeatsAtTheTable) {
   EXPECT_EQ(players_in_hand(table), 2);  // seats 4 to 7 are not at the table
   table.rules.seat_count = 8;
   EXPECT_EQ(players_in_hand(table), 6);
+}
+
+// Each profile's style name says how it plays, and no two profiles share one: the numbers tell
+// the opponents apart by it.
+TEST(StyleNames, SayTheSettingsAndTellEveryProfileApart) {
+  std::vector<std::string> names;
+  for (const AiProfile& profile : AI_PROFILE_ROWS) names.push_back(style_name(profile));
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+  EXPECT_EQ(style_name({-5, 2, true}), "Timid");
+  EXPECT_EQ(style_name({10, 3, false}), "Rash loose moody");
+  EXPECT_EQ(style_name({6, 1, true}), "Bold tight");
+  EXPECT_EQ(style_name({4, 2, true}), "Keen");
+  for (const std::string& name : names) EXPECT_LE(name.size(), 17u) << name;
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_P(TableViewRun, ShowsThePlayersViewAndKeepsTheLogInTheSavesFolder) {
   rmdir(folder);
 
   EXPECT_EQ(run.status, 0) << view;
-  EXPECT_EQ(view.rfind("Velvet Limit. The full log of this game goes to " + log_path + "\n", 0), 0u)
+  EXPECT_EQ(view.rfind("Velvet Limit. The full log of this game goes to\n  " + log_path + "\n", 0),
+            0u)
       << view;
   EXPECT_NE(log.find("New Round"), std::string::npos);
   EXPECT_NE(log.find("Fold!!"), std::string::npos);
@@ -101,7 +102,7 @@ TEST_P(TableViewRun, ShowsThePlayersViewAndKeepsTheLogInTheSavesFolder) {
       view.find("\u2660") != std::string::npos || view.find("\u2665") != std::string::npos ||
       view.find("\u2666") != std::string::npos || view.find("\u2663") != std::string::npos;
   EXPECT_EQ(symbols, c.symbols) << view;
-  EXPECT_NE(view.find("The game is over. Its full log: " + log_path), std::string::npos);
+  EXPECT_NE(view.find("The game is over. Its full log:\n  " + log_path), std::string::npos);
 }
 
 const TableViewCase TABLE_VIEW_CASES[] = {

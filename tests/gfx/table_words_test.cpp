@@ -15,24 +15,27 @@
 
 namespace {
 
-// The human's bet, the bet level, the round and the small bet (the big bet is twice that).
+// The human's bet, the bet level, the round, the small bet (the big bet is twice that) and the
+// bet level as the round began.
 struct TurnCase {
   const char* what;
-  int bet, einsatz, round, level;
+  int bet, einsatz, round, level, round_start;
   const char* y_words;
   const char* b_words;
 };
 
-// As the panel's labels: Y checks only when nothing is owed; B bets while nobody has, raises
-// by the round's step while the cap allows, and otherwise calls or checks as Y does.
+// As the panel's labels: Y checks only when nothing is owed; B bets while nobody has in the
+// round (the blinds are the first round's bets), raises to the round's bet and one step while
+// the cap allows, and otherwise calls or checks as Y does.
 const TurnCase TURN_CASES[] = {
-    {"NothingBetChecksOrBetsTheSmallStep", 0, 0, 1, 10, "Check", "Bet $10"},
-    {"OwingBeforeTheFlopCallsAndRaises", 10, 20, 0, 10, "Call $10", "Raise $10"},
-    {"CappedBeforeTheFlopCallsWithB", 20, 40, 0, 10, "Call $20", "Call"},
-    {"OnTheTurnRaisesByTheBigStep", 40, 60, 2, 10, "Call $20", "Raise $20"},
-    {"MatchedBetChecksAndRaises", 30, 30, 3, 10, "Check", "Raise $20"},
-    {"MatchedAtTheCapChecksWithB", 80, 80, 2, 10, "Check", "Check"},
-    {"TwoSeatsOwingFortyRaisesByTheirStep", 80, 120, 2, 60, "Call $40", "Raise $120"},
+    {"NothingBetChecksOrBetsTheSmallStep", 0, 0, 1, 10, 0, "Check", "Bet $10"},
+    {"OwingBeforeTheFlopCallsAndRaises", 10, 20, 0, 10, 0, "Call $10", "Raise to $30"},
+    {"CappedBeforeTheFlopCallsWithB", 20, 40, 0, 10, 0, "Call $20", "Call"},
+    {"OnTheTurnRaisesByTheBigStep", 40, 60, 2, 10, 40, "Call $20", "Raise to $40"},
+    {"MatchedAtTheRoundsStartChecksAndBets", 30, 30, 3, 10, 30, "Check", "Bet $20"},
+    {"MatchedAfterABetChecksAndRaises", 30, 30, 3, 10, 10, "Check", "Raise to $40"},
+    {"MatchedAtTheCapChecksWithB", 80, 80, 2, 10, 40, "Check", "Check"},
+    {"TwoSeatsOwingFortyRaisesByTheirStep", 80, 120, 2, 60, 0, "Call $40", "Raise to $240"},
 };
 
 class TurnButtons : public ::testing::TestWithParam<TurnCase> {};
@@ -43,6 +46,7 @@ TEST_P(TurnButtons, SayWhatTheLabelsSayAndPressYBThenASetApart) {
   table.state.seats[0].bet = c.bet;
   table.state.pot.einsatz = c.einsatz;
   table.state.betting_round = c.round;
+  table.state.round_start_einsatz = c.round_start;
   table.state.small_bet = c.level;
   table.state.big_bet = 2 * c.level;
   const std::vector<PageButton> buttons = turn_buttons(table);
@@ -140,6 +144,20 @@ TEST_F(Told, EachSeatsWordAsItCame) {
     seat.last_action = action;
     EXPECT_EQ(action_words(table, 3), words) << action;
   }
+}
+
+// After the flop a raise is told as the terminal tells it: by the round's bet, and the round's
+// first as a bet.
+TEST_F(Told, ARaiseAfterTheFlopSaysTheRoundsBet) {
+  Player& seat = table.state.seats[3];
+  seat.last_action = "Raise";
+  table.state.betting_round = 1;
+  table.state.round_start_einsatz = 20;
+  table.state.small_bet = 10;
+  seat.bet = 30;
+  EXPECT_EQ(action_words(table, 3), "Seat3 bets $10.");
+  seat.bet = 40;
+  EXPECT_EQ(action_words(table, 3), "Seat3 raises to $20.");
 }
 
 TEST_F(Told, TheResultNamesBothHandsAndTheHumansMoney) {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
+#include "ai/ai.h"
 #include "core_support.h"
 #include "history_reader.h"
 #include "seeded_games.h"
@@ -233,6 +235,21 @@ TEST(Numbers, AllGamesAddUpAndTheirMoneyRunsOn) {
   const std::string json = numbers_json({first, second});
   EXPECT_NE(json.find("{\"game\": 2, \"you\": {\"hands\": "), std::string::npos) << json;
   EXPECT_NE(json.find("\"money\": [500, 460, 440]"), std::string::npos) << json;
+  // Each opponent profile named by its style, as every view names it.
+  for (int p = 0; p < PROFILE_COUNT; ++p) {
+    if (all.profiles[p].hands == 0) continue;
+    const std::string named = "{\"profile\": " + std::to_string(p) + ", \"style\": \"" +
+                              style_name(AI_PROFILE_ROWS[p]) + "\", \"numbers\": ";
+    EXPECT_NE(json.find(named), std::string::npos) << named << " in " << json;
+  }
+  const std::vector<std::string> lines = numbers_lines(second, all);
+  for (int p = 0; p < PROFILE_COUNT; ++p) {
+    if (all.profiles[p].hands == 0) continue;
+    const std::string head = style_name(AI_PROFILE_ROWS[p]) + ": ";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.rfind(head, 0) == 0;
+    })) << head;
+  }
 }
 
 // A game's numbers file read back gives the numbers the game counted; a resumed game's counter

@@ -122,6 +122,13 @@ struct GameCase {
 
 class ToldGame : public ::testing::TestWithParam<GameCase> {};
 
+// Columns on a terminal: one per UTF-8 character.
+size_t columns_of(const std::string& line) {
+  return static_cast<size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 // A hand's text from its "== Hand" line; the part before the mark is what the human sees while
 // the hand is played.
 std::vector<std::string> hand_texts(const std::string& told) {
@@ -172,6 +179,12 @@ TEST_P(ToldGame, ShowsNoOpponentsCardBeforeTheEndAndNamesEachWinner) {
     // One line per action: eight seats checking through four streets stay under this.
     EXPECT_LE(std::count(texts[h].begin(), texts[h].end(), '\n'), 45) << texts[h];
   }
+  // Where the player types, the Enter ends the prompt's line; here nothing is echoed.
+  std::string shown = told.str();
+  for (size_t at = shown.find("> "); at != std::string::npos; at = shown.find("> ", at))
+    shown.replace(at, 2, ">\n");
+  std::istringstream lines(shown);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(columns_of(line), COLUMNS) << line;
   EXPECT_GT(showdowns, 0);
   EXPECT_EQ(showdowns + folds, static_cast<int>(texts.size())) << "each hand ends one way";
   // The human's own cards are there, in the form asked for.
@@ -210,8 +223,7 @@ TEST(PlayerViewLines, SayWhatHappensInPlainEnglish) {
   const std::string text = told.str();
   for (const char* part :
        {"== Hand 1: ", "Your cards: ", "You raise to $60",
-        "Pot $45, you have $485. c/k: call $15, b: raise to $60, f: fold, "
-        "q: stop betting > ",
+        "Your turn. Pot $45, you have $485.\nc/k: call $15, b: raise to $60, f: fold, q: stop > ",
         "Flop: 3c 9s 4c   (pot $120)\n", "b: bet $30,", "You fold", " the pot of $", "You have $"})
     EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
   // The others' words: a fold, a call, a raise, a check or a bet, each on its own line.
@@ -225,6 +237,120 @@ TEST(PlayerViewLines, SayWhatHappensInPlainEnglish) {
                 rest.rfind("wins $", 0) == 0)
         << line;
   }
+}
+
+struct FitCase {
+  const char* what;
+  const char* line;
+  size_t width;
+  std::vector<std::string> lines;
+};
+
+class FitColumns : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitColumns, BreakAtTheLastSpaceThatFits) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(fit_columns(c.line, c.width), c.lines);
+}
+
+// clang-format off
+const FitCase FIT_CASES[] = {
+  {"short stays",        "You call $10",              20, {"You call $10"}},
+  {"exactly the width",  "abc def",                    7, {"abc def"}},
+  {"broken, indented",   "one two three four",         9, {"one two", "  three", "  four"}},
+  {"spaces not carried", "one    two",                 5, {"one", "  two"}},
+  {"long word cut",      "abcdefghij",                 4, {"abcd", "  ef", "  gh", "  ij"}},
+  {"symbols one column", "A\u2666 K\u2660 Q\u2665",       8, {"A\u2666 K\u2660 Q\u2665"}},
+  {"empty",              "",                          10, {""}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Lines, FitColumns, ::testing::ValuesIn(FIT_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
+
+// A table of five seats the view tells, with the letters typed.
+class TurnTold : public ::testing::Test {
+ protected:
+  void play(const char* letters) {
+    table.rules.seat_count = 5;
+    table.deck_seeds = {31, 1};
+    table.log = Log::muted();
+    typed.str(letters);
+    table.letters = &typed;
+    table.listeners = {&view};
+    open_game(table);
+    play_hands(table);
+  }
+  std::vector<std::string> lines() const {
+    std::vector<std::string> all;
+    std::istringstream in(told.str());
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+  }
+  Table table;
+  std::istringstream typed;
+  std::ostringstream told;
+  PlayerView view{told, false, true};
+};
+
+TEST_F(TurnTold, EachTurnWithTheHintsOnShowsItsHintFirst) {
+  table.hints.on = true;
+  table.hints.samples = 200;
+  play("ccccffcccc");
+  const std::vector<std::string> all = lines();
+  int turns = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (all[i].rfind("Your turn.", 0) != 0) continue;
+    ++turns;
+    ASSERT_GT(i, 0u);
+    EXPECT_EQ(all[i - 1].rfind("Hint: ", 0), 0u) << all[i - 1];
+  }
+  EXPECT_GE(turns, 8);
+}
+
+TEST_F(TurnTold, AStoppedBettingSaysTheBoardNotDealtDecides) {
+  play("qfffff");
+  const std::string text = told.str();
+  const size_t stop = text.find("You stop the betting");
+  ASSERT_NE(stop, std::string::npos) << text;
+  const size_t next_hand = text.find("== Hand ", stop);
+  const size_t rest = text.find("The rest of the board, not dealt, decides who wins.", stop);
+  EXPECT_LT(rest, next_hand) << text;
+  const size_t after = text.find("== Hand ", next_hand + 1);
+  ASSERT_NE(after, std::string::npos) << "the last hand's betting stops where the input ends";
+  EXPECT_EQ(text.substr(next_hand, after - next_hand).find("The rest of the board"),
+            std::string::npos)
+      << "said only for the hand stopped\n"
+      << text;
+}
+
+TEST_F(TurnTold, NAtThePromptShowsTheNumbersAndAsksAgain) {
+  view.set_numbers([] { return std::vector<std::string>{"This game: 3 hands"}; });
+  play("nf");
+  const std::string text = told.str();
+  EXPECT_NE(text.find("> This game: 3 hands\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("is no move here"), std::string::npos) << text;
+  EXPECT_NE(text.find("You fold"), std::string::npos) << "the turn was asked again";
+}
+
+TEST_F(TurnTold, QuietPlayTellsNothingThenOneLineSaysWhereTheGameStands) {
+  view.set_quiet(true);
+  play("ff");
+  EXPECT_EQ(told.str(), "");
+  view.set_quiet(false);
+  view.going_on(table, 7);
+  EXPECT_EQ(told.str(), "Game 7 goes on at hand " + std::to_string(table.state.hands_played + 1) +
+                            ", 5 seats: you have $" + std::to_string(table.state.seats[0].money) +
+                            ".\n");
+}
+
+TEST_F(TurnTold, AnUnansweredPromptEndsItsLineOnce) {
+  play("");
+  const std::string text = told.str();
+  EXPECT_NE(text.find("q: stop > \nNothing more can be read: the game ends.\n"), std::string::npos)
+      << text;
+  view.end_prompt();
+  EXPECT_EQ(told.str(), text) << "no prompt is open any more";
 }
 
 }  // namespace

@@ -525,9 +525,11 @@ def hint_band(img, y, h):
     img.alpha_composite(band)
 
 
-PAD_HINT = "Pad: choose    A / Y: change    B: start    START: "
+PAD_HINT = "Pad: choose   A / Y: change   B: start   R: numbers   START: "
+# The page's pad names its keys beside the buttons: its numbers come with R or the n key.
+WEB_PAD_HINT = "Pad: choose   A / Y: change   B: start   R / n: numbers   START: "
 TAP_HINT = "Tap a start button to play    Tap a value's left / right side to change it"
-KEYS_HINT = "Arrows: choose    F / C: change    Enter: start    Esc: quit"
+KEYS_HINT = "Arrows: choose   F / C: change   Enter: start   N: numbers   Esc: quit"
 
 
 def make_menu(start_does="quit", hint=PAD_HINT):
@@ -755,7 +757,7 @@ def main():
     make_results().save(out("results_velvet_table.png"), optimize=True)
     make_menu().save(out("menu.png"), optimize=True)
     make_menu(None, KEYS_HINT).save(out("menu_desktop.png"), optimize=True)
-    make_menu("splash").save(os.path.join(WEB, "menu.png"), optimize=True)
+    make_menu("splash", WEB_PAD_HINT).save(os.path.join(WEB, "menu.png"), optimize=True)
     make_menu(None, TAP_HINT).save(os.path.join(WEB, "menu-touch.png"), optimize=True)
     make_selector().save(out("selector.png"), optimize=True)
     make_splash().save(out("splash_by_Quarny.jpg"), quality=88)

@@ -2,13 +2,14 @@
 // Chromium, a plain game is started with the keys and played to the human's second turn, the
 // tab is closed (DevTools Target.closeTarget), and the page opened again in a new tab of the same
 // browser (the same storage) offers to go on; B takes the offer, and the canvas then shows the
-// very pixels it showed when the tab was closed. Then, on an origin of its own whose storage quota
-// is one byte (DevTools Storage.overrideQuotaForOrigin), the page says on the page itself, under
-// the picture and in the live region, that the game is not being kept, and once the quota is back
-// it says at the next choice that the games are kept again. Last, two tabs at once on one
-// origin: the second is not offered the game the first plays and starts its own, both play on,
-// and a third tab opened after both closed finds both games whole in the storage. Screenshots
-// go to the shots folder.
+// very pixels it showed when the tab was closed; the offer gives both its choices as thumbs and
+// says them in the live region. Then, on an origin of its own whose storage quota is one byte
+// (DevTools Storage.overrideQuotaForOrigin), the page says on the page itself, under the picture
+// and in the live region, that the game is not being kept, and once the quota is back it says at
+// the next choice that the games are kept again. Last, two tabs at once on one origin: the second
+// is not offered the game the first plays and starts its own, both play on, and a third tab
+// opened after both closed finds both games whole in the storage. Screenshots go to the shots
+// folder.
 //
 // Usage (after tools/build/web_build.sh --with-browser; node 20 needs the flag for its WebSocket):
 //   node --experimental-websocket tools/check/web_resume_test.mjs [build-web] [shots/web]
@@ -96,6 +97,16 @@ async function main() {
   await second.send('Page.navigate', { url: url.replace('?seed=26', '') });
   await startPage(second, secondLog);
   await screenshot(second, 'resume-2-offer');
+  // Both choices as thumbs, and the live region says what is offered.
+  const offer = await until('the offer\'s thumbs', () => evaluate(second, `(() => {
+    const stage = document.getElementById('stage');
+    const words = [...document.querySelectorAll('#thumbs button')].map((b) => b.className + ':' + b.textContent);
+    const said = document.getElementById('said').textContent;
+    return stage.dataset.screen === 'offer' && { words: words.join(', '), said };
+  })()`), STEP_TIMEOUT_MS);
+  if (offer.words !== 'go:Go on, new:New game' || !/Unfinished game: .*Go on with it, or a new game\?/.test(offer.said))
+    throw new Error(`the offer's thumbs are "${offer.words}", the live region says "${offer.said}"`);
+  console.log('ok   the offer gives both choices as thumbs and says them in the live region');
   await press(second, 'b');  // "Go on" stands first
   await waitLines(secondLog, 'Going on with the last game', 1);
   await waitLines(secondLog, 'Waits on GP2X action button...', 1);

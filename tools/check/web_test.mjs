@@ -10,7 +10,11 @@
 // by taps on the picture; and on phones of 360x640, 390x844 and 844x390 by the thumb buttons
 // alone, measuring each button (at least 48x48 CSS pixels, within the viewport) and reading the
 // live region (the human's cards named at a turn) and the wake lock; with --whole-game the last
-// two play an elimination game to its end that way. Exits 0 when every check passed.
+// two play an elimination game to its end that way. Upright the choices stand at the bottom of
+// the screen with START well above them; at the ask the thumbs are lit and the live region says
+// it is your turn. Last, on 390x844 and 844x390, the turn's moment: ten presses, each within 50 ms
+// after the ask, all count; presses while the others play do not. Exits 0 when every check
+// passed.
 //
 // Usage (node 20 needs the flag for its built-in WebSocket; tools/check/web_test.sh passes it):
 //   node --experimental-websocket tools/check/web_test.mjs [--whole-game] [build-web] [shots/web]
@@ -464,7 +468,8 @@ const PAGE_STATE = `(() => {
             height: document.documentElement.scrollHeight },
     buttons: [...document.querySelectorAll('#thumbs button, #pad button')].map((button) => ({
       role: button.parentElement.id === 'pad' ? 'pad' : button.className,
-      words: button.getAttribute('aria-label') || button.textContent, ...box(button) })),
+      words: button.getAttribute('aria-label') || button.textContent, disabled: button.disabled,
+      ...box(button) })),
   };
 })()`;
 
@@ -549,6 +554,19 @@ async function hideAndShow(session, phone) {
   check(paused && back.playing, `${phone}: back, the paused music plays on`);
 }
 
+// Upright, at the human's turn: the choices at the bottom of the screen, where thumbs rest, and
+// START (the pad's) well above them.
+function thumbsAtTheBottom(state) {
+  const choices = state.buttons.filter((b) => ['call', 'raise', 'fold'].includes(b.role));
+  const start = state.buttons.find((b) => b.role === 'pad' && b.words === 'START');
+  if (choices.length !== 3 || !start) return false;
+  const lowest = Math.max(...choices.map((b) => b.bottom));
+  const highest = Math.min(...choices.map((b) => b.top));
+  console.log(`     the choices stand at y ${highest.toFixed(0)}..${lowest.toFixed(0)} of ` +
+              `${state.viewport.height}, START ends at y ${start.bottom.toFixed(0)}`);
+  return lowest >= state.viewport.height - 40 && highest - start.bottom >= 120;
+}
+
 // At the human's turn: Call (or Check) and Raise side by side, Fold below them, set apart.
 function foldSetApart(state) {
   const role = (name) => state.buttons.find((b) => b.role === name);
@@ -603,6 +621,12 @@ async function thumbsOnPhone(phone, metrics, whole) {
         if (turns === 0) {
           console.log(`     ${phone}: the live region says "${state.said.slice(-160)}"`);
           check(foldSetApart(state), `${phone}: Fold stands apart below Call and Raise`);
+          check(state.screen === 'turn' && state.buttons.every((b) => !b.disabled) &&
+                /Your turn\. [^]*$/.test(state.said),
+                `${phone}: at the ask the thumbs are lit and the live region says it is your turn`);
+          if (phone === 'portrait' || phone === 'small')
+            check(thumbsAtTheBottom(state),
+                  `${phone}: the choices stand at the bottom of the screen, START well above them`);
           wakeAtTable = state.wake;
           if (phone === 'portrait') await hideAndShow(session, phone);
         }
@@ -643,6 +667,111 @@ async function thumbsOnPhone(phone, metrics, whole) {
   await runCleanups();
 }
 
+// The turn's moment on a phone: a press made within 50 ms after the ask counts (ten asks, each
+// answered by Call 0, 5, ... 45 ms after the page lit the thumbs), and one made while the others
+// play does not (the thumbs are not to be pressed then, and a press sent under them, as a tap
+// would be, is dropped by the game). Fold is never meant, so no "A Pressed" may show.
+const ASKS = 10;
+async function turnMoment(phone, metrics) {
+  const session = await pageSession(STEP_TIMEOUT_MS);
+  await listen(session);
+  await session.send('Emulation.setDeviceMetricsOverride', metrics);
+  await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  const server = await serve(SITE);
+  await session.send('Page.navigate', { url: `http://127.0.0.1:${server.address().port}/${PAGE}?seed=5` });
+  await until('the start prompt', () =>
+    evaluate(session, `document.getElementById('start').textContent.includes('start')`));
+  await tapOn(session, '#start');
+  await screenShows(session, 'splash');
+  await tapThumb(session, 'button.go');
+  await screenShows(session, 'menu');
+  await evaluate(session, `(() => {
+    const moment = window.velvetMoment = { asks: 0, lit: 0, unlitTries: 0, tried: false };
+    const offer = Module.velvetOffer;
+    Module.velvetOffer = (name, lines) => {
+      offer(name, lines);
+      const fold = document.querySelector('#thumbs .fold');
+      if (name === 'table' && fold && moment.asks > 0 && !moment.tried) {
+        moment.tried = true;
+        ++moment.unlitTries;
+        moment.lit += fold.disabled ? 0 : 1;
+        fold.click();
+        const pad = lines.split('\\n').find((line) => line.startsWith('fold\\t')).split('\\t')[1];
+        Module._velvet_press(Number(pad), -1);
+      } else if (name === 'turn' && moment.asks < ${ASKS}) {
+        moment.tried = false;
+        const delay = (moment.asks++ * 5) % 50;
+        setTimeout(() => document.querySelector('#thumbs .call').click(), delay);
+      } else if (name === 'result') {
+        setTimeout(() => document.querySelector('#thumbs .go').click(), 100);
+      }
+    };
+  })()`);
+  const from = log.length;
+  await tapThumb(session, 'button.plain');
+  await until(`${ASKS} asks answered`, () => {
+    const lines = log.slice(from);
+    return lines.filter((line) => line === 'Waits on GP2X action button...').length > ASKS;
+  }, WHOLE_GAME_TIMEOUT_MS);
+  // Each ask's first press, up to the next ask.
+  const lines = log.slice(from);
+  let counted = 0, folds = 0;
+  for (let i = 0, ask = -1; i < lines.length && ask < ASKS; ++i) {
+    if (lines[i] === 'Waits on GP2X action button...') {
+      ++ask;
+      const next = lines.slice(i + 1).findIndex((line) =>
+        line === 'Waits on GP2X action button...' || / Pressed$/.test(line));
+      if (ask < ASKS && next >= 0 && lines[i + 1 + next] === 'Y Pressed') ++counted;
+    }
+    if (lines[i] === 'A Pressed') ++folds;
+  }
+  const moment = await evaluate(session, 'window.velvetMoment');
+  check(counted === ASKS, `${phone}: a press within 50 ms after the ask counts (${counted} of ${ASKS})`);
+  check(moment.unlitTries > 0 && moment.lit === 0 && folds === 0,
+        `${phone}: while the others play the thumbs are not lit and a press does not count ` +
+        `(${moment.unlitTries} tries, ${folds} folds)`);
+  if (phone === 'portrait') await sheetDuringPlay(session, phone);
+  await runCleanups();
+}
+
+// During play the menu button opens the sheet: the hints switch, the hand history and the
+// numbers (counted as far as the game's last hand, the opponents by their style), all within
+// the phone's width; its own button goes back to the table.
+async function sheetDuringPlay(session, phone) {
+  await tapOn(session, '#pad .more');
+  await until('the sheet', () => evaluate(session, `document.body.classList.contains('sheet')`));
+  await tapOn(session, '#show-numbers');
+  await until('the numbers', () => evaluate(session, `!document.getElementById('numbers').hidden`));
+  await sleep(300);
+  const sheet = await evaluate(session, `(() => {
+    const inside = (element) => {
+      const r = element.getBoundingClientRect();
+      return r.width > 0 && r.left >= 0 && r.right <= innerWidth && r.bottom <= innerHeight + 1;
+    };
+    const table = document.getElementById('numbers-table');
+    const names = [...table.querySelectorAll('tr td:first-child')].map((td) => td.textContent);
+    const hints = document.getElementById('hints-box').closest('label');
+    return { fits: table.scrollWidth <= table.clientWidth + 1 &&
+                   table.getBoundingClientRect().right <= innerWidth &&
+                   document.documentElement.scrollWidth <= innerWidth,
+             names, hintsReachable: inside(hints) && hints.getBoundingClientRect().height >= 44,
+             historyReachable: inside(document.getElementById('save-hands')),
+             closeReachable: inside(document.getElementById('sheet-close')) };
+  })()`);
+  console.log(`     ${phone}: the numbers' rows: ${sheet.names.join(', ')}`);
+  await screenshot(session, `sheet-${phone}`);
+  check(sheet.fits && sheet.names.length >= 3 && sheet.names.some((n) => /^game \d+$/.test(n)) &&
+        !sheet.names.some((n) => n.startsWith('profile')),
+        `${phone}: the sheet's numbers fit ${PHONES.portrait.width} px, with this game's and each ` +
+        'opponent by its style');
+  check(sheet.hintsReachable && sheet.historyReachable && sheet.closeReachable,
+        `${phone}: the hints switch, the hand history and the way back are within reach during play`);
+  await tapOn(session, '#sheet-close');
+  check(await until('the sheet closed', () =>
+    evaluate(session, `!document.body.classList.contains('sheet')`)).catch(() => false),
+        `${phone}: "Back to the table" closes the sheet`);
+}
+
 async function main() {
   if (!check(existsSync(join(SITE, PAGE)), `${join(SITE, PAGE)} exists (tools/build/web_build.sh)`))
     return 1;
@@ -659,6 +788,8 @@ async function main() {
     await thumbsOnPhone('small', PHONES.small, false);
     await thumbsOnPhone('portrait', PHONES.portrait, WHOLE_GAME);
     await thumbsOnPhone('landscape', PHONES.landscape, WHOLE_GAME);
+    await turnMoment('portrait', PHONES.portrait);
+    await turnMoment('landscape', PHONES.landscape);
   } catch (error) {
     check(false, error.message);
   }

@@ -398,7 +398,7 @@ FirstGame first_game(const Options& options, const Display& display, TerminalTab
   }
   offered = true;
   if (typed_offer) {
-    last = games.front();
+    last = std::move(games.front());
     const TerminalTable::Answer answer =
         terminal->offer(about_game(last, money_of(last)), letters);
     if (answer == TerminalTable::Answer::GoOn) return FirstGame::GoOn;

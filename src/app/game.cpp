@@ -399,8 +399,7 @@ FirstGame first_game(const Options& options, const Display& display, TerminalTab
   offered = true;
   if (typed_offer) {
     last = std::move(games.front());
-    const TerminalTable::Answer answer =
-        terminal->offer(about_game(last, money_of(last)), letters);
+    const TerminalTable::Answer answer = terminal->offer(about_game(last, money_of(last)), letters);
     if (answer == TerminalTable::Answer::GoOn) return FirstGame::GoOn;
     if (answer == TerminalTable::Answer::Ended) return FirstGame::None;
     return FirstGame::New;

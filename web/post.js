@@ -66,21 +66,171 @@
       });
     });
   });
-  var syncing = false, again = false;
+  // What goes wrong with the saved games is said on the page itself: in the live region (a
+  // screen reader hears it) and in a line under the picture; said once until they are kept again.
+  var note = document.createElement('p');
+  note.className = 'note';
+  note.id = 'saves-note';
+  note.setAttribute('role', 'status');
+  var screen = document.getElementById('screen');
+  if (screen && screen.parentNode) screen.parentNode.insertBefore(note, screen.nextSibling);
+  else document.body.appendChild(note);
+  Module.savesSaid = function (words) {
+    note.textContent = words;
+    if (Module['velvetTell']) Module['velvetTell'](words);
+  };
+  var lossSaid = false;
+  function notKept(why) {
+    console.warn('Saved games not kept: ' + why);
+    Module['savesState'] = 'failed';
+    if (lossSaid) return;
+    lossSaid = true;
+    Module.savesSaid('Saved games not kept: ' + why + '. This game is not being kept; ' +
+      'it is tried again at the next choice.');
+  }
+
+  // Tabs of the page share the browser's storage, each with its own copy of /saves read in when
+  // it opened. A tab writes back only what it changed itself (never a file another tab wrote,
+  // never removes one it did not remove), and a game is played in one tab at a time: the game
+  // claims its journal (Module.claimGame, asked by the game for each journal it makes or goes
+  // on with), and the claim is refused while another tab holds it, or when this tab's copy is
+  // older than what another tab kept of it. Claims live in localStorage, renewed while the tab
+  // lives and let go when it is left; one not renewed for a while belongs to a closed tab.
+  var CLAIM_PREFIX = 'velvet-limit claim ', CLAIM_RENEW_MS = 2000, CLAIM_STALE_MS = 8000;
+  var tab = Date.now().toString(36) + Math.random().toString(36).slice(2);
+  var claimed = {};
+  var store = window['localStorage'];
+  function claimOf(path) {
+    try {
+      return JSON.parse(store['getItem'](CLAIM_PREFIX + path) || 'null');
+    } catch (error) {
+      return null;
+    }
+  }
+  function mtimeOf(path) {
+    try {
+      var stat = FS.stat(path);
+      return { time: stat.mtime.getTime(), size: stat.size };
+    } catch (error) {
+      return { time: 0, size: 0 };
+    }
+  }
+  // The claim renewed; `kept` (the file as the storage now holds it) when it was written back.
+  function writeClaim(path, kept) {
+    var claim = claimOf(path) || { 'time': 0, 'size': 0 };
+    if (kept) {
+      claim['time'] = kept.time;
+      claim['size'] = kept.size;
+    }
+    claim['tab'] = tab;
+    claim['at'] = Date.now();
+    try {
+      store['setItem'](CLAIM_PREFIX + path, JSON.stringify(claim));
+    } catch (error) {
+      console.warn('The claim on ' + path + ' is not kept: ' + error);
+    }
+  }
+  Module['claimGame'] = function (path) {
+    var claim = claimOf(path), file = mtimeOf(path);
+    if (claim && claim['tab'] !== tab) {
+      if (Date.now() - claim['at'] < CLAIM_STALE_MS) return 0;  // played in another tab
+      // Another tab kept more of it than this tab's copy holds, or made it: not this tab's.
+      if (file.size === 0 || claim['size'] > file.size || claim['time'] > file.time) return 0;
+    }
+    claimed[path] = true;
+    // A claim new to this tab: what the storage holds is this tab's copy, as read in or made.
+    writeClaim(path, claim && claim['tab'] === tab ? null : file);
+    return 1;
+  };
+  setInterval(function () {
+    Object.keys(claimed).forEach(function (path) { writeClaim(path, null); });
+  }, CLAIM_RENEW_MS);
+  addEventListener('pagehide', function () {
+    Object.keys(claimed).forEach(function (path) {
+      var claim = claimOf(path);
+      if (claim && claim['tab'] === tab) {
+        claim['at'] = 0;  // let go, what it kept still known
+        store['setItem'](CLAIM_PREFIX + path, JSON.stringify(claim));
+      }
+    });
+  });
+
+  // What this tab last read from or wrote to the storage, by path: its timestamp.
+  var known = {};
+  var reconcile = IDBFS.reconcile;
+  IDBFS.reconcile = function (src, dst, callback) {
+    if (dst.type !== 'remote') {
+      Object.keys(src.entries).forEach(function (path) {
+        known[path] = src.entries[path]['timestamp'].getTime();
+      });
+      return reconcile(src, dst, callback);
+    }
+    // Writing back: what this tab changed goes; everything else stays as the storage has it.
+    var mine = { type: src.type, db: src.db, entries: {} }, removed = [];
+    Object.keys(src.entries).forEach(function (path) {
+      var entry = src.entries[path];
+      if (known[path] !== entry['timestamp'].getTime()) mine.entries[path] = entry;
+      else if (dst.entries[path]) mine.entries[path] = dst.entries[path];
+    });
+    Object.keys(dst.entries).forEach(function (path) {
+      if (mine.entries[path]) return;
+      if (path in known && !src.entries[path]) removed.push(path);  // this tab removed it
+      else mine.entries[path] = dst.entries[path];
+    });
+    reconcile(mine, dst, function (error) {
+      if (!error) {
+        Object.keys(mine.entries).forEach(function (path) {
+          if (src.entries[path] !== mine.entries[path]) return;
+          known[path] = mine.entries[path]['timestamp'].getTime();
+          if (claimed[path]) writeClaim(path, mtimeOf(path));
+        });
+        removed.forEach(function (path) { delete known[path]; });
+      }
+      callback(error);
+    });
+  };
+
+  // A write to the browser's storage that does not answer in this time (a full storage may
+  // never answer) counts as failed; the next choice tries again.
+  var SYNC_TIMEOUT_MS = 4000;
+  var syncing = false, again = false, attempt = 0;
+  Module['savesState'] = 'kept';
   Module.keepSaves = function () {
     if (syncing) {
       again = true;
       return;
     }
     syncing = true;
-    FS.syncfs(false, function (error) {
-      if (error) console.warn('Saved games not kept: ' + error);
+    Module['savesState'] = 'syncing';
+    var mine = ++attempt;
+    var done = function (error) {
+      if (mine !== attempt || !syncing) return;  // answered after it was given up
+      clearTimeout(timer);
       syncing = false;
+      if (error) {
+        notKept(error.message || String(error));
+      } else {
+        Module['savesState'] = 'kept';
+        if (lossSaid) Module.savesSaid('Saved games are kept again.');
+        lossSaid = false;
+      }
       if (again) {
         again = false;
         Module.keepSaves();
       }
-    });
+    };
+    var timer = setTimeout(function () {
+      if (mine !== attempt) return;
+      syncing = false;
+      again = false;
+      ++attempt;
+      notKept('the browser\'s storage did not answer (it may be full)');
+    }, SYNC_TIMEOUT_MS);
+    try {
+      FS.syncfs(false, done);
+    } catch (error) {
+      done(error);
+    }
   };
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') Module.keepSaves();
@@ -118,5 +268,6 @@ Module['fetchSounds'] = Module.fetchSounds;
 Module['savesReady'] = Module.savesReady;
 Module['keepSaves'] = Module.keepSaves;
 Module['replayArguments'] = Module.replayArguments;
+Module['savesSaid'] = Module.savesSaid;
 // The audio element the music plays in (null before the first track), for the page's tests.
 Module['musicAudio'] = function () { return SDL.music.audio || null; };

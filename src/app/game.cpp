@@ -5,6 +5,10 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 #include <SDL/SDL_ttf.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +16,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "app/options.h"
@@ -230,14 +235,46 @@ JournalHeader header_of(const Table& table, const ViewSettings& view) {
   return header;
 }
 
+// Whether `path`, a picture a journal names, is one this game may open: the configuration's
+// entries and the data folder's own pictures (a plain file directly in it).
+bool own_picture(const std::string& path, const std::string* entries, size_t count) {
+  const std::string folder = "data/";
+  for (size_t i = 0; i < count; ++i)
+    if (!entries[i].empty() && path == folder + entries[i]) return true;
+  if (path.compare(0, folder.size(), folder) != 0) return false;
+  const std::string name = path.substr(folder.size());
+  if (name.empty() || name[0] == '.' || name.find('/') != std::string::npos) return false;
+  const size_t dot = name.rfind('.');
+  const std::string kind = dot == std::string::npos ? "" : name.substr(dot);
+  if (kind != ".png" && kind != ".gif" && kind != ".bmp" && kind != ".jpg") return false;
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The picture a journal names, or the default when it is not one the game may open (said in one
+// line).
+template <size_t N>
+std::string picture_of(const std::string& journal, const std::string& named,
+                       const std::array<std::string, N>& entries, const std::string& fallback) {
+  if (named == fallback || own_picture(named, entries.data(), N)) return named;
+  std::cerr << "velvet-limit: " << journal << " names the picture \"" << quoted_piece(named)
+            << "\", which is not one of the game's: " << fallback << " is shown instead\n";
+  return fallback;
+}
+
 // The journal's game at the table and on the screen; returns how its decks go on being seeded
 // once its own seeds are used up.
-DeckSeeds take_header(Table& table, ViewSettings& view, const JournalRead& read) {
+DeckSeeds take_header(Table& table, Program& program, const LastGame& last) {
+  const JournalRead& read = last.read;
   const JournalHeader& header = read.header;
+  ViewSettings& view = program.view;
+  const ViewSettings defaults;
   table.rules = header.rules;
   view.game_speed = header.game_speed;
-  view.background_path = header.background_path;
-  view.card_set_path = header.card_set_path;
+  view.background_path = picture_of(last.path, header.background_path,
+                                    program.config.background_files, defaults.background_path);
+  view.card_set_path = picture_of(last.path, header.card_set_path, program.config.card_set_files,
+                                  defaults.card_set_path);
   DeckSeeds seeds{header.first_seed, header.seed_step};
   if (header.clock_seeded) seeds.clock = clock_seed;
   for (const JournalEntry& entry : read.entries)
@@ -268,9 +305,22 @@ void start_journal(GameJournal& journal, const Table& table, const ViewSettings&
     journal.recorder.recording = false;
     return;
   }
+  // Another instance may take a number at the same moment: the journal's name is made anew.
   saved.number = reserved_number ? reserved_number : next_game_number(folder);
   reserved_number = 0;
-  journal.file.open(game_file(folder, saved.number, ".journal"), false);
+  for (int tries = 0; saved.number > 0; ++tries) {
+    if (journal.file.create(game_file(folder, saved.number, ".journal"))) break;
+    const int next = next_game_number(folder);
+    saved.number = tries < 100 && next > 0 && saved.number < LARGEST_GAME_NUMBER
+                       ? std::max(next, saved.number + 1)
+                       : 0;
+  }
+  if (saved.number <= 0) {
+    saved.number = 0;
+    say_not_kept("no game number is left in " + folder);
+    journal.recorder.recording = false;
+    return;
+  }
   for (const std::string& text : journal_header_texts(header_of(table, view)))
     journal.recorder.write_text(text);
   let_old_games_go(folder);
@@ -324,12 +374,13 @@ FirstGame first_game(const Options& options, const Display& display, TerminalTab
   std::vector<LastGame> games;
   if (!folder.empty()) {
     newest = find_last_game(folder);
+    newest.file.reset();  // (its lock would keep this instance's own offer from it)
     games = find_unfinished_games(folder);
   }
   if (options.go_on_number > 0) {
-    for (const LastGame& game : games) {
+    for (LastGame& game : games) {
       if (game.number != options.go_on_number) continue;
-      last = game;
+      last = std::move(game);
       return FirstGame::GoOn;
     }
     std::cerr << "velvet-limit: game " << options.go_on_number
@@ -346,14 +397,13 @@ FirstGame first_game(const Options& options, const Display& display, TerminalTab
     return FirstGame::New;
   }
   if (options.go_on) {
-    last = games.front();
+    last = std::move(games.front());
     return FirstGame::GoOn;
   }
   offered = true;
   if (typed_offer) {
-    last = games.front();
-    const TerminalTable::Answer answer =
-        terminal->offer(about_game(last, money_of(last)), letters);
+    last = std::move(games.front());
+    const TerminalTable::Answer answer = terminal->offer(about_game(last, money_of(last)), letters);
     if (answer == TerminalTable::Answer::GoOn) return FirstGame::GoOn;
     if (answer == TerminalTable::Answer::Ended) return FirstGame::None;
     return FirstGame::New;
@@ -362,37 +412,39 @@ FirstGame first_game(const Options& options, const Display& display, TerminalTab
   for (const LastGame& game : games) abouts.push_back(about_game(game, money_of(game)));
   const int chosen = offer_games(display, abouts);
   if (chosen < 0) return FirstGame::New;
-  last = games[chosen];
+  last = std::move(games[chosen]);
   return FirstGame::GoOn;
 }
 
 // Once the replay of the last game goes live: its journal goes on where it stopped, or, when it
 // was not sound to its end, is set aside and written anew as far as it was sound.
-void journal_goes_on(GameJournal& journal, const LastGame& last, const JournalReplay& replay) {
+void journal_goes_on(GameJournal& journal, LastGame& last, const JournalReplay& replay) {
   std::string wrong = last.read.fault;
   if (!replay.disagreement().empty()) wrong = replay.disagreement();
   if (wrong.empty() && replay.used() == last.read.entries.size()) {
-    journal.file.open(last.path, true);
+    journal.file.adopt(std::move(last.file), last.path);
     journal.recorder = JournalRecorder(journal.writer(), JournalSigner(last.read.last_check));
     return;
   }
   if (wrong.empty()) wrong = "goes on after its game ended";
-  const std::string aside = set_aside(last.path);
+  // The sound part, signed anew, replaces the journal in one step.
+  JournalSigner signer;
+  std::string sound;
+  for (const std::string& text : journal_header_texts(last.read.header)) sound += signer.sign(text);
+  for (size_t i = 0; i < replay.used(); ++i) sound += signer.sign(entry_text(last.read.entries[i]));
+  std::string why;
+  const std::string aside = mend_journal(last, sound, why);
   std::cerr << "velvet-limit: " << last.path << " " << wrong
             << ": the game goes on from as far as it was sound; "
-            << (aside.empty() ? std::string("it could not be set aside and stays as it is")
+            << (aside.empty() ? "it could not be set aside (" + why + ") and stays as it is"
                               : "as it was, it is kept as " + aside)
             << "\n";
   if (aside.empty()) {
     say_not_kept(last.path + " cannot be set aside");
     return;
   }
-  journal.file.open(last.path, false);
-  journal.recorder = JournalRecorder(journal.writer(), {});
-  for (const std::string& text : journal_header_texts(last.read.header))
-    journal.recorder.write_text(text);
-  for (size_t i = 0; i < replay.used(); ++i)
-    journal.recorder.write_text(entry_text(last.read.entries[i]));
+  journal.file.adopt(std::move(last.file), last.path);
+  journal.recorder = JournalRecorder(journal.writer(), signer);
 }
 
 void show_table(Program& program) {
@@ -402,9 +454,9 @@ void show_table(Program& program) {
 
 // Plays the game on from its journal: silently to where it stood, then live (Resume); or shown
 // as it was played (Show).
-void play_journal(Table& table, Program& program, GameJournal& journal, const LastGame& last,
+void play_journal(Table& table, Program& program, GameJournal& journal, LastGame& last,
                   ReplayMode mode) {
-  const DeckSeeds live_seeds = take_header(table, program.view, last.read);
+  const DeckSeeds live_seeds = take_header(table, program, last);
   show_table(program);
   std::unique_ptr<JournalReplay> replay;
   TerminalTable* const terminal = mode == ReplayMode::Resume ? program.terminal : nullptr;
@@ -427,7 +479,7 @@ void play_journal(Table& table, Program& program, GameJournal& journal, const La
   // A game that ended inside its journal (killed before its end was written) is finished.
   if (mode == ReplayMode::Resume && !replay->live()) {
     if (last.read.fault.empty())
-      mark_journal(last.path, last.read, FINISHED_TEXT);
+      mark_journal(last, FINISHED_TEXT);
     else
       journal_goes_on(journal, last, *replay);
   }
@@ -441,11 +493,14 @@ void play_journal(Table& table, Program& program, GameJournal& journal, const La
 
 bool read_replay(const std::string& path, LastGame& last) {
   last.path = path;
-  std::ifstream in(path, std::ios::binary);
-  if (in)
+  // A file the player names may be a link; it must still be a regular file of a journal's size.
+  std::string why;
+  if (read_saves_file(path, last.text, why, true)) {
+    std::istringstream in(last.text);
     last.read = read_journal(in);
-  else
-    last.read.fault = "cannot be opened";
+  } else {
+    last.read.fault = why;
+  }
   if (!last.read.fault.empty())
     std::cerr << "velvet-limit: " << path << " " << last.read.fault
               << (last.read.has_header ? ": it plays as far as it is sound\n"

@@ -3,9 +3,15 @@
 #include "app/records.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sstream>
 
 #include "gfx/numbers_view.h"
 #include "log/log.h"
@@ -15,30 +21,57 @@
 #include "table/table.h"
 
 FileOnFirstWrite::~FileOnFirstWrite() {
-  if (file_) std::fclose(file_);
+  if (file_ && std::fclose(file_) != 0) fail(std::strerror(errno));
+}
+
+void FileOnFirstWrite::fail(const std::string& why) {
+  if (failed_) return;
+  failed_ = true;
+  std::cerr << "velvet-limit: " << path_ << " cannot be written (" << why << "): " << what_
+            << " is not being kept (play goes on)\n";
 }
 
 bool FileOnFirstWrite::open() {
-  if (!file_ && !path_.empty()) {
-    file_ = std::fopen(path_.c_str(), "a");
-    if (!file_) path_.clear();  // tried once: nothing more is written
+  if (!file_ && !failed_ && !path_.empty()) {
+    std::string why;
+    const int file = open_saves_file(path_, O_WRONLY | O_CREAT | O_APPEND, why);
+    file_ = file < 0 ? nullptr : fdopen(file, "a");
+    if (!file_) {
+      if (file >= 0) ::close(file);
+      fail(why.empty() ? std::strerror(errno) : why);  // tried once: nothing more is written
+    }
   }
   return file_ != nullptr;
 }
 
 FileOnFirstWrite::int_type FileOnFirstWrite::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-  if (!open() || std::fputc(c, file_) == EOF) return traits_type::eof();
+  if (!open()) return traits_type::eof();
+  if (std::fputc(c, file_) == EOF) {
+    fail(std::strerror(errno));
+    return traits_type::eof();
+  }
   return c;
 }
 
 std::streamsize FileOnFirstWrite::xsputn(const char* text, std::streamsize n) {
   if (!open()) return 0;
-  return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<size_t>(n), file_));
+  const size_t wrote = std::fwrite(text, 1, static_cast<size_t>(n), file_);
+  if (wrote < static_cast<size_t>(n)) fail(std::strerror(errno));
+  return static_cast<std::streamsize>(wrote);
 }
 
 int FileOnFirstWrite::sync() {
-  return file_ && std::fflush(file_) != 0 ? -1 : 0;
+  if (!file_ || std::fflush(file_) == 0) return 0;
+  fail(std::strerror(errno));
+  return -1;
+}
+
+std::string read_kept(const std::string& path) {
+  std::string text, why;
+  if (!read_saves_file(path, text, why) && errno != ENOENT)
+    std::cerr << "velvet-limit: " << path << " " << why << ": it is not read\n";
+  return text;
 }
 
 namespace {
@@ -54,18 +87,18 @@ std::string file_of(const std::string& folder, int game_number, const char* suff
 
 KeptHands::KeptHands(Table& table, const std::string& folder, int game_number)
     : table_(table),
-      file_buffer_(file_of(folder, game_number, HANDS_SUFFIX)),
-      numbers_buffer_(file_of(folder, game_number, NUMBERS_SUFFIX)),
+      file_buffer_(file_of(folder, game_number, HANDS_SUFFIX), "the game's hand history"),
+      numbers_buffer_(file_of(folder, game_number, NUMBERS_SUFFIX), "the game's numbers"),
       counter_(game_number, folder.empty() ? nullptr : &numbers_file_) {
   // The numbers count every game, kept or not (the end of a game shows them).
   table_.listeners.push_back(&counter_);
   if (folder.empty()) return;
-  std::ifstream kept(game_file(folder, game_number, HANDS_SUFFIX));
+  std::istringstream kept(read_kept(game_file(folder, game_number, HANDS_SUFFIX)));
   const long long written = last_hand_number(kept);
   history_ = std::make_unique<HandHistory>(file_, game_number, local_time_now);
   history_->written_through(written);
   table_.listeners.push_back(history_.get());
-  std::ifstream counted(game_file(folder, game_number, NUMBERS_SUFFIX));
+  std::istringstream counted(read_kept(game_file(folder, game_number, NUMBERS_SUFFIX)));
   counter_.written_through(last_counted_hand(counted));
 }
 
@@ -84,10 +117,9 @@ std::vector<int> kept_games(const std::string& folder) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return numbers;
   while (const dirent* entry = readdir(dir)) {
-    int number = 0, used = 0;
     const std::string name = entry->d_name;
-    if (std::sscanf(name.c_str(), "game-%d%n", &number, &used) == 1 &&
-        name.substr(static_cast<size_t>(used)) == NUMBERS_SUFFIX)
+    const int number = game_number_of(name.c_str());
+    if (number > 0 && name == game_file("", number, NUMBERS_SUFFIX).substr(1))
       numbers.push_back(number);
   }
   closedir(dir);
@@ -109,11 +141,14 @@ std::vector<GameNumbers> keep_numbers(const std::string& folder) {
   std::vector<GameNumbers> games;
   if (folder.empty()) return games;
   for (const int number : kept_games(folder)) {
-    std::ifstream file(game_file(folder, number, NUMBERS_SUFFIX));
+    std::istringstream file(read_kept(game_file(folder, number, NUMBERS_SUFFIX)));
     games.push_back(read_game_numbers(file, number));
   }
-  std::ofstream json(folder + "/stats.json", std::ios::trunc);
-  json << numbers_json(games);
+  const std::string path = folder + "/stats.json";
+  std::string why;
+  if (!rewrite_whole(path, numbers_json(games), why))
+    std::cerr << "velvet-limit: " << path << " " << why
+              << ": the numbers are not kept (play goes on)\n";
   return games;
 }
 

@@ -21,10 +21,13 @@ struct Table;
 // the folder is "" (nowhere to keep games) or the file cannot be opened. Hands the file already
 // holds are not written again, so a resumed game can be listened to from its silent replay on.
 // A file made and opened at its first write, so a game that never finished a hand leaves no
-// empty file (the page's storage cannot read an empty one back).
+// empty file (the page's storage cannot read an empty one back); never through a link, only a
+// regular file. A failed write is said once on standard error (naming `what` the file keeps)
+// and nothing more is written.
 class FileOnFirstWrite : public std::streambuf {
  public:
-  explicit FileOnFirstWrite(std::string path) : path_(std::move(path)) {}
+  FileOnFirstWrite(std::string path, std::string what)
+      : path_(std::move(path)), what_(std::move(what)) {}
   ~FileOnFirstWrite() override;
   FileOnFirstWrite(const FileOnFirstWrite&) = delete;
   FileOnFirstWrite& operator=(const FileOnFirstWrite&) = delete;
@@ -36,9 +39,16 @@ class FileOnFirstWrite : public std::streambuf {
 
  private:
   bool open();
+  void fail(const std::string& why);  // said once; nothing more is written
   std::string path_;
+  std::string what_;
   std::FILE* file_ = nullptr;
+  bool failed_ = false;
 };
+
+// A file of the saves folder as a regular file there holds it ("" when there is none; one that
+// cannot be read is said).
+std::string read_kept(const std::string& path);
 
 class KeptHands {
  public:

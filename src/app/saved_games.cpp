@@ -11,21 +11,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "platform/saves.h"
 
 namespace {
-
-// The number N of a file "game-N..." (0: not a game's file).
-int number_of(const char* name) {
-  int number = 0, used = 0;
-  if (std::sscanf(name, "game-%d%n", &number, &used) != 1 || used < 6 || number <= 0) return 0;
-  return number;
-}
 
 std::vector<std::string> folder_names(const std::string& folder) {
   std::vector<std::string> names;
@@ -41,23 +35,87 @@ bool exists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
+bool all_digits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `rest`, what follows "game-N" in a name, is one the game gives its files: ".journal",
+// ".journal.damaged", ".journal.damaged-K", ".hands.txt", ".log", and any of these with the
+// ".new-P" of a rewrite a stop left behind.
+bool own_suffix(std::string rest) {
+  const size_t fresh = rest.rfind(".new-");
+  if (fresh != std::string::npos && all_digits(rest.substr(fresh + 5))) rest.resize(fresh);
+  if (rest == ".journal" || rest == ".journal.damaged" || rest == ".hands.txt" ||
+      rest == ".numbers.txt" || rest == ".log")
+    return true;
+  const std::string damaged = ".journal.damaged-";
+  return rest.compare(0, damaged.size(), damaged) == 0 && all_digits(rest.substr(damaged.size()));
+}
+
+// The number of a file of the game's own exact name "game-N<suffix>" (0: none of the game's).
+int own_number(const std::string& name) {
+  size_t used = 0;
+  const int number = game_number_of(name.c_str(), &used);
+  if (number <= 0 || name.compare(0, used, game_file("", number, "").substr(1)) != 0 ||
+      !own_suffix(name.substr(used)))
+    return 0;
+  return number;
+}
+
+// Whether another instance of the game holds the lock of the journal at `path`.
+bool played_elsewhere(const std::string& path) {
+  std::string why;
+  const HeldFile file(open_saves_file(path, O_RDONLY, why));
+  return file.get() >= 0 && !lock_game_file(file.get());
+}
+
 }  // namespace
+
+HeldFile& HeldFile::operator=(HeldFile&& other) noexcept {
+  if (this != &other) reset(other.release());
+  return *this;
+}
+
+int HeldFile::release() {
+  const int file = file_;
+  file_ = -1;
+  return file;
+}
+
+void HeldFile::reset(int file) {
+  if (file_ >= 0) ::close(file_);
+  file_ = file;
+}
 
 void say_not_kept(const std::string& what) {
   std::cerr << "velvet-limit: " << what << ": this game is not being kept (play goes on)\n";
 }
 
-JournalFile::~JournalFile() {
-  close();
-}
-
-void JournalFile::open(const std::string& path, bool append) {
-  close();
+bool JournalFile::create(const std::string& path) {
   path_ = path;
   failed_ = false;
-  file_ =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0600);
-  if (file_ < 0) fail(std::strerror(errno));
+  const int file =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_APPEND, 0600);
+  if (file < 0 && errno == EEXIST) return false;
+  file_.reset(file);
+  if (file < 0) {
+    fail(std::strerror(errno));
+    return true;
+  }
+  if (!lock_game_file(file)) {  // another instance found it at once: the name is theirs
+    close();
+    unlink(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+void JournalFile::adopt(HeldFile file, const std::string& path) {
+  path_ = path;
+  failed_ = false;
+  file_ = std::move(file);
+  if (file_.get() < 0) fail("it is not open");
 }
 
 void JournalFile::fail(const std::string& why) {
@@ -68,20 +126,16 @@ void JournalFile::fail(const std::string& why) {
 }
 
 void JournalFile::write(const std::string& line) {
-  if (file_ < 0) return;
+  const int file = file_.get();
+  if (file < 0) return;
   size_t done = 0;
   while (done < line.size()) {
-    const ssize_t wrote = ::write(file_, line.data() + done, line.size() - done);
+    const ssize_t wrote = ::write(file, line.data() + done, line.size() - done);
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) return fail(wrote < 0 ? std::strerror(errno) : "nothing written");
     done += static_cast<size_t>(wrote);
   }
-  keep_written(file_);
-}
-
-void JournalFile::close() {
-  if (file_ >= 0) ::close(file_);
-  file_ = -1;
+  keep_written(file);
 }
 
 namespace {
@@ -90,7 +144,7 @@ namespace {
 std::vector<int> journal_numbers(const std::string& folder) {
   std::vector<int> numbers;
   for (const std::string& name : folder_names(folder)) {
-    const int number = number_of(name.c_str());
+    const int number = game_number_of(name.c_str());
     if (number > 0 && name == game_file("", number, ".journal").substr(1))
       numbers.push_back(number);
   }
@@ -98,34 +152,52 @@ std::vector<int> journal_numbers(const std::string& folder) {
   return numbers;
 }
 
-LastGame read_game(const std::string& folder, int number) {
-  LastGame last;
+// The journal of game `number`, open and locked; false (said in one line when `say`) when
+// another instance of the game plays it.
+bool read_game(const std::string& folder, int number, LastGame& last, bool say) {
+  last = LastGame{};
   last.number = number;
-  last.path = game_file(folder, last.number, ".journal");
-  std::ifstream in(last.path, std::ios::binary);
-  if (!in) {
+  last.path = game_file(folder, number, ".journal");
+  std::string why;
+  int file = open_saves_file(last.path, O_RDWR | O_APPEND, why);
+  if (file < 0 && errno == EACCES) file = open_saves_file(last.path, O_RDONLY, why);
+  if (file < 0) {
     last.readable = false;
-    last.read.fault = std::string("cannot be opened (") + std::strerror(errno) + ")";
-    return last;
+    last.read.fault = why;
+    return true;
   }
+  last.file.reset(file);
+  if (!lock_game_file(file)) {
+    if (say)
+      std::cerr << "velvet-limit: " << last.path
+                << " is being played by another instance of the game: it is not offered\n";
+    last = LastGame{};
+    return false;
+  }
+  if (!read_saves_file(file, last.text, why)) {
+    last.readable = false;
+    last.read.fault = why;
+    return true;
+  }
+  std::istringstream in(last.text);
   last.read = read_journal(in);
-  if (in.bad()) last.readable = false;
-  return last;
+  return true;
 }
 
 }  // namespace
 
 LastGame find_last_game(const std::string& folder) {
-  const std::vector<int> numbers = journal_numbers(folder);
-  if (numbers.empty()) return LastGame{};
-  return read_game(folder, numbers.front());
+  LastGame last;
+  for (const int number : journal_numbers(folder))
+    if (read_game(folder, number, last, false)) return last;
+  return LastGame{};
 }
 
 std::vector<LastGame> find_unfinished_games(const std::string& folder) {
   std::vector<LastGame> games;
   for (const int number : journal_numbers(folder)) {
-    LastGame game = read_game(folder, number);
-    if (can_go_on(game)) games.push_back(std::move(game));
+    LastGame game;
+    if (read_game(folder, number, game, true) && can_go_on(game)) games.push_back(std::move(game));
   }
   return games;
 }
@@ -135,10 +207,14 @@ bool can_go_on(const LastGame& last) {
          last.read.end == JournalEnd::Open;
 }
 
-std::string set_aside(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int n = 2; exists(aside); ++n) aside = path + ".damaged-" + std::to_string(n);
-  if (std::rename(path.c_str(), aside.c_str()) != 0) return "";
+std::string mend_journal(LastGame& last, const std::string& sound, std::string& why) {
+  std::string aside = last.path + ".damaged";
+  for (int n = 2; exists(aside); ++n) aside = last.path + ".damaged-" + std::to_string(n);
+  int mended = -1;
+  if (!rewrite_whole(aside, last.text, why) || !rewrite_whole(last.path, sound, why, &mended))
+    return "";
+  last.file.reset(mended);
+  last.text = sound;
   return aside;
 }
 
@@ -146,17 +222,36 @@ void let_old_games_go(const std::string& folder) {
   const std::vector<std::string> names = folder_names(folder);
   std::set<int> numbers;
   for (const std::string& name : names)
-    if (const int number = number_of(name.c_str())) numbers.insert(number);
+    if (const int number = own_number(name)) numbers.insert(number);
   if (static_cast<int>(numbers.size()) <= GAMES_KEPT) return;
   const int oldest_kept = *std::next(numbers.rbegin(), GAMES_KEPT - 1);
+  std::set<int> elsewhere;
+  for (const int number : numbers)
+    if (number < oldest_kept && played_elsewhere(game_file(folder, number, ".journal")))
+      elsewhere.insert(number);
   for (const std::string& name : names) {
-    const int number = number_of(name.c_str());
-    if (number > 0 && number < oldest_kept) std::remove((folder + "/" + name).c_str());
+    const int number = own_number(name);
+    const std::string path = folder + "/" + name;
+    struct stat info {};
+    if (number > 0 && number < oldest_kept && !elsewhere.count(number) &&
+        lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+      unlink(path.c_str());
   }
 }
 
-void mark_journal(const std::string& path, const JournalRead& read, const char* end_text) {
+void mark_journal(LastGame& last, const char* end_text) {
   JournalFile file;
-  file.open(path, true);
-  file.write(JournalSigner(read.last_check).sign(end_text));
+  file.adopt(std::move(last.file), last.path);
+  file.write(JournalSigner(last.read.last_check).sign(end_text));
+}
+
+void mark_journal(const std::string& path, const JournalRead& read, const char* end_text) {
+  LastGame game;
+  game.path = path;
+  game.read = read;
+  std::string why;
+  game.file.reset(open_saves_file(path, O_WRONLY | O_APPEND, why));
+  if (game.file.get() < 0) return say_not_kept(path + " " + why);
+  lock_game_file(game.file.get());
+  mark_journal(game, end_text);
 }

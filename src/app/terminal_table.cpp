@@ -3,6 +3,9 @@
 #include "app/terminal_table.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -26,8 +29,16 @@ void TerminalTable::open(Table& table) {
     // when a game's journal never came.
     const std::string saves = saves_folder();
     game_number_ = std::max(next_game_number(folder), saves.empty() ? 1 : next_game_number(saves));
+  }
+  if (game_number_ > 0) {
     log_path_ = game_file(folder, game_number_, ".log");
-    log_file_.open(log_path_);
+    // Made (or emptied) as a regular file of the folder's own, never through a link.
+    std::string why;
+    const int made = open_saves_file(log_path_, O_WRONLY | O_CREAT | O_TRUNC, why);
+    if (made >= 0) {
+      ::close(made);
+      log_file_.open(log_path_);
+    }
     if (!log_file_) log_path_.clear();
   }
   out_ = std::make_unique<std::ostream>(std::cout.rdbuf());

@@ -15,8 +15,18 @@
 // on).
 std::string saves_folder();
 
+// The highest game number a file may carry; a "game-N..." with a larger N is not this game's.
+constexpr int LARGEST_GAME_NUMBER = 999999999;
+
+// The game number N of a name "game-N..." (at least six digits, 1 to LARGEST_GAME_NUMBER); 0
+// when it is not a game's name, -1 when its number is out of range. `used` is where the rest of
+// the name starts.
+int game_number_of(const char* name, size_t* used = nullptr);
+
 // The number the next game's files take: one more than the highest N of any "game-N.*" in
 // `folder` (1 in an empty or missing folder), so numbers only grow, even after old games went.
+// A name whose number is out of range is said once on standard error and left alone; 0 when the
+// largest number is taken (no new game can be kept).
 int next_game_number(const std::string& folder);
 
 // "<folder>/game-<N><suffix>", N written with at least six digits ("game-000042.journal").
@@ -37,3 +47,37 @@ std::string state_folder();
 // XDG_CONFIG_HOME; empty on the handheld without it and in the page, where the shipped
 // configuration is the only one. Nothing is made: it is only read.
 std::string user_config_file();
+
+// Bounds on what the game reads back from the saves folder (and from a journal played back): a
+// file larger, or a line longer, is not one the game made.
+constexpr long long LONGEST_SAVES_FILE = 16LL << 20;
+constexpr size_t LONGEST_SAVES_LINE = 4096;
+
+// Opens a file of the saves folder as only a file the game made can be: never through a
+// symbolic link, never waiting on a FIFO or a device (opened without blocking, then it must be
+// a regular file). `flags` as for open(2); O_NOFOLLOW is added unless `follow` (a file the
+// player named). -1 with the reason in `why` when it cannot be, or is not, such a file.
+int open_saves_file(const std::string& path, int flags, std::string& why, bool follow = false);
+
+// The whole of a regular file, opened as open_saves_file does, at most LONGEST_SAVES_FILE
+// bytes; false with the reason in `why`.
+bool read_saves_file(const std::string& path, std::string& text, std::string& why,
+                     bool follow = false);
+bool read_saves_file(int file, std::string& text, std::string& why);
+
+// Writes `text` as the whole new content of `path` so that a stop at any moment leaves either
+// the old file or the new one: a new file beside it, written, synced, renamed over the old,
+// and the folder synced. With `kept`, the new file stays open for more lines (its descriptor,
+// locked as lock_game_file does before the rename makes it seen), else it is closed. False with
+// the reason in `why`; the old file is then as it was.
+bool rewrite_whole(const std::string& path, const std::string& text, std::string& why,
+                   int* kept = nullptr);
+
+// Takes the one writer's lock on an open game file (an advisory lock, let go when the file is
+// closed): false when another instance of the game holds it. In the page, a claim that no other
+// tab holds, and false too when this tab's copy of the file is older than another tab's.
+bool lock_game_file(int file);
+
+// A test seam: told of every step that changes a file rewritten whole (each write, sync and
+// rename, in order) and of the file's path; empty in the game.
+extern void (*before_saves_step)(const char* step, const std::string& path);

@@ -382,8 +382,13 @@ void HandHistory::write_summary(std::ostream& out, const Table& table, int shown
 long long last_hand_number(std::istream& history) {
   long long last = 0, number = 0;
   std::string line;
+  // A number past any game's (a file the game did not write) is not taken: the next hand's
+  // number would not fit.
+  constexpr long long LARGEST_HAND_NUMBER = 1000000000LL * HANDS_PER_GAME_NUMBER;
   while (std::getline(history, line))
-    if (std::sscanf(line.c_str(), "PokerStars Hand #%lld:", &number) == 1) last = number;
+    if (std::sscanf(line.c_str(), "PokerStars Hand #%lld:", &number) == 1 && number >= 0 &&
+        number < LARGEST_HAND_NUMBER)
+      last = number;
   return last;
 }
 

@@ -10,10 +10,13 @@
 
 namespace {
 
-// The range of a journal's numbers; anything outside is not a game this program plays.
+// The range of a journal's numbers; anything outside is not a game this program plays. Seats
+// and speed as the menu offers them (the longest pause is the menu's "Slow"); every seat's
+// money together stays within an int.
 constexpr int FEWEST_SEATS = 3;
-constexpr long LARGEST_MONEY = 1000000000L;
-constexpr long LONGEST_SPEED_MS = 100000L;
+constexpr long LARGEST_MONEY = 100000000L;
+static_assert(LARGEST_MONEY * MAX_SEATS <= 2147483647L, "the table's money fits an int");
+constexpr long LONGEST_SPEED_MS = 500L;
 constexpr long MOST_HANDS = 100000000L;
 // Seeds are unsigned 32-bit numbers: wider than a long on 32-bit ARM.
 constexpr long long LARGEST_SEED = 4294967295LL;
@@ -145,7 +148,42 @@ std::string numbered(int line, const std::string& what) {
   return "line " + std::to_string(line) + " " + what;
 }
 
+// One line of at most JOURNAL_LONGEST_LINE bytes (its LF, and a CR before it, taken off); false
+// at the end. A longer line is cut there and `too_long` set.
+bool bounded_line(std::istream& in, std::string& line, bool& too_long) {
+  line.clear();
+  too_long = false;
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer) return false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      if (line.empty()) {
+        in.setstate(std::ios::failbit);
+        return false;
+      }
+      break;
+    }
+    if (c == '\n') break;
+    if (line.size() >= JOURNAL_LONGEST_LINE) {
+      too_long = true;
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
 }  // namespace
+
+std::string quoted_piece(const std::string& text) {
+  std::string piece;
+  for (const char c : text.substr(0, QUOTED_PIECE))
+    piece += std::iscntrl(static_cast<unsigned char>(c)) ? '?' : c;
+  return text.size() > QUOTED_PIECE ? piece + "..." : piece;
+}
 
 bool journal_letter(char letter) {
   return letter != 0 && std::strchr("bcfkq", letter) != nullptr;
@@ -197,8 +235,12 @@ JournalRead read_journal(std::istream& in) {
     read.fault = what;
     return read;
   };
-  while (std::getline(in, line)) {
+  bool too_long = false;
+  while (bounded_line(in, line, too_long)) {
     ++number;
+    if (too_long)
+      return fault(numbered(number, "is longer than " + std::to_string(JOURNAL_LONGEST_LINE) +
+                                        " bytes, which no line of a journal is"));
     std::string text;
     uint32_t check = 0;
     const bool signed_line = split_check(line, text, check);
@@ -223,7 +265,8 @@ JournalRead read_journal(std::istream& in) {
     if (read.end != JournalEnd::Open) return fault(numbered(number, "comes after the game's end"));
     if (number <= HEADER_LINES) {
       if (number > 1 && !read_header_line(number - 1, text, read.header))
-        return fault(numbered(number, "is not the header line expected there: \"" + text + "\""));
+        return fault(numbered(
+            number, "is not the header line expected there: \"" + quoted_piece(text) + "\""));
       read.has_header = number == HEADER_LINES;
     } else if (text == FINISHED_TEXT) {
       read.end = JournalEnd::Finished;
@@ -232,7 +275,8 @@ JournalRead read_journal(std::istream& in) {
     } else {
       JournalEntry entry;
       if (!read_entry(text, entry))
-        return fault(numbered(number, "is neither a deck nor a choice: \"" + text + "\""));
+        return fault(
+            numbered(number, "is neither a deck nor a choice: \"" + quoted_piece(text) + "\""));
       entry.line = number;
       read.entries.push_back(entry);
     }

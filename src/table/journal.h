@@ -65,7 +65,17 @@ struct JournalRead {
   uint32_t last_check = 0;  // the check of its last sound line: lines added go on from there
 };
 
+// The longest line a journal may have (the game's are under 100 bytes), and the most of a bad
+// line a message quotes.
+constexpr size_t JOURNAL_LONGEST_LINE = 4096;
+constexpr size_t QUOTED_PIECE = 60;
+
+// At most QUOTED_PIECE bytes of `text`, "..." standing for the rest, and no control characters.
+std::string quoted_piece(const std::string& text);
+
 // Reads a journal; never fails: whatever cannot be read is named in `fault`, with its line.
+// Lines may end in CR LF, as a file copied through another system's editor does; the numbers
+// are held to what the menu offers (seats, speed) and to money whose sums fit the table's.
 JournalRead read_journal(std::istream& in);
 
 // Signs the lines of a journal, each with the check that follows from the line before.

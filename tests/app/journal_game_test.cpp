@@ -3,11 +3,14 @@
 // player saw at that moment (the trace's screen hashes), and from there the log and the journal
 // are the uninterrupted game's. Journals that are not sound, and folders that cannot be written,
 // are named in one line on standard error while play goes on.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,8 +54,13 @@ std::string fresh_data_home(const std::string& name) {
   return home + "/velvet-limit";
 }
 
-// One headless game in process, traced: its log and trace, with the letters typed.
-std::string traced_game(const std::string& letters, const Options& options) {
+// What a test seam throws to stop the game where a kill would.
+struct Stopped {};
+
+// One headless game in process, traced: its log and trace, with the letters typed. `stopped`
+// tells whether a seam stopped it (Stopped).
+std::string traced_game(const std::string& letters, const Options& options,
+                        bool* stopped = nullptr) {
   reset_everything();
   Table table;
   table.rules.seat_count = 8;
@@ -66,7 +74,12 @@ std::string traced_game(const std::string& letters, const Options& options) {
   program.display = test_display();
   {
     ScreenTrace trace;
-    EXPECT_EQ(main_loop(table, program, options), 0);
+    try {
+      EXPECT_EQ(main_loop(table, program, options), 0);
+    } catch (const Stopped&) {
+      if (!stopped) throw;
+      *stopped = true;
+    }
   }
   free_table_pictures(program.display);
   text = log.text();
@@ -253,6 +266,16 @@ TEST(SavesFolder, KeepsTheFilesOfTheLastTwentyGames) {
     write_file(game_file(home, number, ".journal"), "x");
     write_file(game_file(home, number, ".hands.txt"), "x");
   }
+  // The game's own other names go with their game; the player's files and folders stay.
+  write_file(game_file(home, 1, ".journal.damaged-2"), "x");
+  write_file(game_file(home, 2, ".log"), "x");
+  write_file(game_file(home, 3, ".journal.new-123"), "x");
+  const std::vector<std::string> players = {game_file(home, 1, " my notes.txt"),
+                                            game_file(home, 2, ".journal.txt"),
+                                            home + "/game-1.journal", game_file(home, 4, ".d")};
+  for (const std::string& path : players) write_file(path, "mine");
+  const std::string folder = game_file(home, 3, ".hands.txt.d");
+  mkdir(folder.c_str(), 0700);
   let_old_games_go(home);
   for (int number = 1; number <= 25; ++number) {
     struct stat info {};
@@ -260,6 +283,328 @@ TEST(SavesFolder, KeepsTheFilesOfTheLastTwentyGames) {
     EXPECT_EQ(stat(game_file(home, number, ".journal").c_str(), &info) == 0, kept) << number;
     EXPECT_EQ(stat(game_file(home, number, ".hands.txt").c_str(), &info) == 0, kept) << number;
   }
+  struct stat info {};
+  EXPECT_NE(stat(game_file(home, 1, ".journal.damaged-2").c_str(), &info), 0);
+  EXPECT_NE(stat(game_file(home, 2, ".log").c_str(), &info), 0);
+  EXPECT_NE(stat(game_file(home, 3, ".journal.new-123").c_str(), &info), 0);
+  for (const std::string& path : players) EXPECT_EQ(read_file(path), "mine") << path;
+  EXPECT_EQ(stat(folder.c_str(), &info), 0);
+}
+
+// Files around the journal that the game did not make, games another instance plays, numbers
+// out of range, a full disk: the real program in a folder of the case's own. Each case ends with
+// nothing lost, nothing outside the saves folder touched, nothing hung, every loss said.
+struct Hostile {
+  const char* what;
+  // Lays the case out in `saves` (and `outside`, a file beside the folder); returns a file to
+  // hold open while the program runs (another instance's lock), or -1.
+  std::function<int(const std::string& saves, const std::string& outside)> lay;
+  std::string arguments;
+  std::string limits;
+  std::vector<std::string> says;  // parts of standard error, each said exactly once
+  int status;                     // the program's exit status
+  int whole_game;                 // the game whose journal is sound and played on (0: none)
+};
+
+const std::string OUTSIDE_TEXT = "the player's own file, outside the saves folder\n";
+
+// The uninterrupted game's journal cut after its 11th line, still open.
+std::string open_journal() {
+  const std::vector<std::string> lines = lines_of(uninterrupted().journal);
+  std::string text;
+  for (size_t i = 0; i < 11; ++i) text += lines[i];
+  return text;
+}
+
+// The open journal with its background line naming `picture`, signed anew.
+std::string journal_naming(const std::string& picture) {
+  std::vector<std::string> lines = lines_of(open_journal());
+  JournalSigner signer;
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i].substr(0, lines[i].rfind("  #"));
+    if (i == 5) line = "background " + picture;
+    text += signer.sign(line);
+  }
+  return text;
+}
+
+int link_to_outside(const std::string& link, const std::string& outside) {
+  EXPECT_EQ(symlink(outside.c_str(), link.c_str()), 0) << link;
+  return -1;
+}
+
+// Lays a file of `text` named `name` in the saves folder.
+std::function<int(const std::string&, const std::string&)> file_named(std::string name,
+                                                                      std::string text) {
+  return [name, text](const std::string& saves, const std::string&) {
+    write_file(saves + "/" + name, text);
+    return -1;
+  };
+}
+
+int fifo_at(const std::string& path) {
+  EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+  return -1;
+}
+
+// Lays a FIFO, or a link to the file outside, named `name` in the saves folder.
+std::function<int(const std::string&, const std::string&)> fifo_named(std::string name) {
+  return
+      [name](const std::string& saves, const std::string&) { return fifo_at(saves + "/" + name); };
+}
+
+std::function<int(const std::string&, const std::string&)> link_named(std::string name) {
+  return [name](const std::string& saves, const std::string& outside) {
+    return link_to_outside(saves + "/" + name, outside);
+  };
+}
+
+// Whether the address space may be bounded: not under an emulator or a sanitizer, which reserve
+// more than any bound that shows a fault.
+std::string memory_limit() {
+#if defined(__SANITIZE_ADDRESS__)
+  return "";
+#else
+  return std::string(VELVET_EMULATOR).empty() ? "ulimit -v 1048576; " : "";
+#endif
+}
+
+const std::vector<Hostile>& hostile_cases() {
+  static const std::vector<Hostile> cases = {
+      {"a game another instance plays",
+       [](const std::string& saves, const std::string&) {
+         write_file(game_file(saves, 1, ".journal"), open_journal());
+         LastGame held = find_last_game(saves);  // as the other instance does
+         EXPECT_EQ(held.number, 1);
+         return held.file.release();
+       },
+       "--continue",
+       "",
+       {"game-000001.journal is being played by another instance"},
+       0,
+       2},
+      {"the last journal a link out of the folder",
+       [](const std::string& saves, const std::string& outside) {
+         write_file(outside, open_journal());
+         return link_to_outside(game_file(saves, 1, ".journal"), outside);
+       },
+       "--continue",
+       "",
+       {"is a symbolic link"},
+       0,
+       2},
+      {"the next journal a link out of the folder",
+       link_named("game-000001.journal"),
+       "",
+       "",
+       {},
+       0,
+       2},
+      {"the numbers file a link out of the folder",
+       link_named("game-000001.numbers.txt"),
+       "",
+       "",
+       {"game-000001.numbers.txt is a symbolic link"},
+       0,
+       2},
+      {"stats.json a link out of the folder", link_named("stats.json"), "", "", {}, 0, 1},
+      {"the last journal a FIFO",
+       fifo_named("game-000001.journal"),
+       "--continue",
+       "",
+       {"is not a regular file"},
+       0,
+       2},
+      {"the numbers file a FIFO",
+       fifo_named("game-000001.numbers.txt"),
+       "",
+       "",
+       {"game-000001.numbers.txt is not a regular file"},
+       0,
+       2},
+      {"stats.json a FIFO", fifo_named("stats.json"), "", "", {}, 0, 1},
+      {"a FIFO named in a journal",
+       [](const std::string& saves, const std::string&) {
+         const std::string fifo = saves + "/picture.png";
+         fifo_at(fifo);
+         write_file(game_file(saves, 1, ".journal"), journal_naming(fifo));
+         return -1;
+       },
+       "--continue",
+       "",
+       {"names the picture"},
+       0,
+       1},
+      {"a journal naming a file outside the data folder",
+       [](const std::string& saves, const std::string&) {
+         write_file(game_file(saves, 1, ".journal"), journal_naming("/etc/passwd"));
+         return -1;
+       },
+       "--continue",
+       "",
+       {"names the picture \"/etc/passwd\""},
+       0,
+       1},
+      {"a journal in CR LF lines",
+       [](const std::string& saves, const std::string&) {
+         std::string crlf;
+         for (const std::string& line : lines_of(open_journal()))
+           crlf += line.substr(0, line.size() - 1) + "\r\n";
+         write_file(game_file(saves, 1, ".journal"), crlf);
+         return -1;
+       },
+       "--continue",
+       "",
+       {},
+       0,
+       1},
+      {"replay of /dev/zero under a memory limit",
+       [](const std::string&, const std::string&) { return -1; },
+       "--replay /dev/zero",
+       memory_limit(),
+       {"/dev/zero is not a regular file"},
+       1,
+       0},
+      {"replay of one line of 100 KB",
+       [](const std::string&, const std::string& outside) {
+         write_file(outside, std::string(100000, 'x'));
+         return -1;
+       },
+       "--replay OUTSIDE",
+       "",
+       {"line 1 is longer than 4096 bytes"},
+       1,
+       0},
+      {"replay of a file past the size bound",
+       [](const std::string&, const std::string& outside) {
+         write_file(outside, OUTSIDE_TEXT);
+         EXPECT_EQ(truncate(outside.c_str(), 17 << 20), 0);
+         return -1;
+       },
+       "--replay OUTSIDE",
+       memory_limit(),
+       {"is larger than 16 MiB"},
+       1,
+       0},
+      {"an empty journal numbered past the range",
+       file_named("game-2147483647.journal", ""),
+       "",
+       "",
+       {"game-2147483647.journal carries a game number past 999999999"},
+       0,
+       1},
+      {"a number past what sscanf reads",
+       file_named("game-99999999999999999999.hands.txt", "PokerStars Hand #1:\n"),
+       "",
+       "",
+       {"game-99999999999999999999.hands.txt carries a game number past"},
+       0,
+       1},
+      {"a journal with the largest game number",
+       file_named("game-999999999.journal", ""),
+       "",
+       "",
+       {"no game number is left"},
+       0,
+       0},
+      {"a full disk for the hand history",
+       [](const std::string&, const std::string&) { return -1; },
+       "",
+       "trap '' XFSZ; ulimit -f 2; ",
+       {"the game's hand history is not being kept"},
+       0,
+       1},
+  };
+  return cases;
+}
+
+class HostileFolder : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileFolder, NothingLostNothingOutsideTouchedNothingHungEveryLossSaid) {
+  const Hostile& hostile = GetParam();
+  uninterrupted();
+  const std::string saves = fresh_data_home("hostile-" + case_name(hostile.what));
+  mkdir(saves.c_str(), 0700);
+  const std::string outside = saves + "-outside.txt";
+  write_file(outside, OUTSIDE_TEXT);
+  const HeldFile held(hostile.lay(saves, outside));
+  const std::string before = read_file(outside);
+  std::string arguments = hostile.arguments;
+  if (const size_t at = arguments.find("OUTSIDE"); at != std::string::npos)
+    arguments.replace(at, 7, outside);
+  struct stat info {};
+  const std::string first_journal = game_file(saves, 1, ".journal");
+  const bool regular = lstat(first_journal.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  const std::string journal_before = regular ? read_file(first_journal) : "";
+
+  const ProgramRun run =
+      run_program(std::string(std::getenv("XDG_DATA_HOME")), "f", arguments, hostile.limits);
+  EXPECT_EQ(run.status, hostile.status) << run.errors;
+  for (const std::string& part : hostile.says)
+    EXPECT_EQ(count_of(run.errors, part), 1) << part << " in:\n" << run.errors;
+  if (hostile.says.empty()) {
+    EXPECT_EQ(run.errors, "");
+  }
+  for (const std::string& line : lines_of(run.errors))
+    EXPECT_LT(line.size(), 400u) << "a message quotes only a short piece";
+  EXPECT_EQ(read_file(outside), before) << "nothing outside the saves folder is touched";
+  if (hostile.whole_game > 0) {
+    std::istringstream in(read_file(game_file(saves, hostile.whole_game, ".journal")));
+    const JournalRead read = read_journal(in);
+    EXPECT_EQ(read.fault, "");
+    EXPECT_EQ(read.end, JournalEnd::Open) << "the letters ran out: the game is kept to go on with";
+    EXPECT_FALSE(read.entries.empty());
+  }
+  if (hostile.whole_game > 1 && held.get() >= 0) {
+    EXPECT_EQ(read_file(game_file(saves, 1, ".journal")), journal_before)
+        << "another instance's game is never written";
+  }
+  if (lstat((saves + "/stats.json").c_str(), &info) == 0 && hostile.whole_game > 0) {
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << "stats.json is the game's own file";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileFolder, ::testing::ValuesIn(hostile_cases()),
+                         [](const auto& info) { return case_name(info.param.what); });
+
+// A stop at any write of a damaged journal's mend leaves the journal as it was or mended, never
+// less: the next start mends it (again) and the game ends as the uninterrupted one.
+TEST(MendedJournal, AStopAtEveryWriteLeavesTheOldJournalOrTheMendedOne) {
+  const Uninterrupted& whole = uninterrupted();
+  const std::string cut = cut_in_its_last_line();
+  const std::string sound = cut.substr(0, cut.rfind('\n') + 1);
+  int choices = 0;
+  for (const std::string& line : lines_of(sound)) choices += line.compare(0, 7, "choose ") == 0;
+  Options go_on;
+  go_on.go_on = true;
+  static int stop_at = 0, steps = 0;
+  int stops = 0;
+  const std::string home = std::getenv("XDG_DATA_HOME");
+  for (stop_at = 0;; ++stop_at) {
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const std::string folder = fresh_data_home("mend-stopped-" + std::to_string(stop_at));
+    mkdir(folder.c_str(), 0700);
+    const std::string path = game_file(folder, 1, ".journal");
+    write_file(path, cut);
+    steps = 0;
+    // Only the journal's mend: stats.json is written whole too, after the game.
+    before_saves_step = [](const char*, const std::string& path) {
+      if (path.find(".journal") != std::string::npos && steps++ == stop_at) throw Stopped{};
+    };
+    bool stopped = false;
+    traced_game(LETTERS.substr(choices), go_on, &stopped);
+    before_saves_step = nullptr;
+    if (!stopped) break;
+    ++stops;
+    const std::string left = read_file(path);
+    EXPECT_TRUE(left == cut || left == sound) << "stopped at step " << stop_at << ":\n" << left;
+    // Started again, the game is whole.
+    traced_game(LETTERS.substr(choices), go_on);
+    EXPECT_EQ(read_file(path), whole.journal) << "stopped at step " << stop_at;
+    EXPECT_EQ(read_file(path + ".damaged"), cut) << "the damaged journal as it was";
+  }
+  EXPECT_GE(stops, 8) << "two files written whole: open, write, sync, rename, folder sync";
 }
 
 }  // namespace

@@ -285,6 +285,30 @@ const std::vector<Unsound>& unsound_journals() {
          return joined(lines);
        },
        "ends inside its header", -1},
+      {"speed past the menu's slowest, signed",
+       [](std::vector<std::string> lines) {
+         lines[4] = "speed 100000  #0\n";
+         return signed_anew(lines);
+       },
+       "line 5 is not the header line", -1},
+      {"money whose sum at the table would not fit, signed",
+       [](std::vector<std::string> lines) {
+         lines[2] = "money 1000000000  #0\n";
+         return signed_anew(lines);
+       },
+       "line 3 is not the header line", -1},
+      {"a line longer than any of a journal",
+       [](std::vector<std::string> lines) {
+         lines.insert(lines.begin() + 12, std::string(100000, 'd') + "\n");
+         return joined(lines);
+       },
+       "line 13 is longer than 4096 bytes", -1},
+      {"a long line of nonsense, signed, quoted only in part",
+       [](std::vector<std::string> lines) {
+         lines.insert(lines.begin() + 12, "choose " + std::string(3000, 'z') + "  #0\n");
+         return signed_anew(lines);
+       },
+       "\"choose zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\"", -1},
       {"a line after its end, signed",
        [](std::vector<std::string> lines) {
          lines.push_back(std::string(FINISHED_TEXT) + "\n");
@@ -318,8 +342,27 @@ TEST_P(UnsoundJournal, IsReadAsFarAsItIsSoundAndSaysWhatIsWrong) {
   }
 }
 
+// No fault quotes more than a short piece of a line, however long the line.
+TEST_P(UnsoundJournal, SaysItsFaultInAShortLine) {
+  const JournalRead read = read_text(GetParam().damage(lines_of(whole_game().journal)));
+  EXPECT_LT(read.fault.size(), QUOTED_PIECE + 120) << read.fault;
+}
+
 INSTANTIATE_TEST_SUITE_P(Damages, UnsoundJournal, ::testing::ValuesIn(unsound_journals()),
                          [](const auto& info) { return case_name(info.param.what); });
+
+// A journal whose lines end in CR LF (copied through another system's editor) is read as the
+// configuration is: the same journal, sound to its end.
+TEST(Journal, LinesEndingInCrLfAreReadAsTheSameJournal) {
+  std::string crlf;
+  for (const std::string& line : lines_of(whole_game().journal))
+    crlf += line.substr(0, line.size() - 1) + "\r\n";
+  const JournalRead whole = read_text(whole_game().journal), read = read_text(crlf);
+  EXPECT_EQ(read.fault, "");
+  EXPECT_EQ(read.end, whole.end);
+  EXPECT_EQ(read.last_check, whole.last_check);
+  ASSERT_EQ(read.entries.size(), whole.entries.size());
+}
 
 // A journal whose every line is signed and well formed but that the game cannot follow: the
 // replay plays it as far as it agrees, then the game goes on live from there.

@@ -40,6 +40,7 @@ sounds.cpp.o|(anonymous namespace)::switched_sounds|the page calls velvet_set_so
 pictures.cpp.o|before_blit|a test seam: told of every blit
 wait.cpp.o|before_wait|a test seam: told of every wait
 wait.cpp.o|pause_function|a test seam: the pause's sleep
+saves.cpp.o|before_saves_step[abi:cxx11]|a test seam: told of every step of a file rewritten whole
 sounds.cpp.o|channel_calls|a test seam: the mixer's channel calls, SDL_mixer's own in the game
 # Caches of what SDL made, keyed by the font or picture it was made from.
 text.cpp.o|(anonymous namespace)::rendered_texts|the rendered texts by font, emptied when a font closes

@@ -468,6 +468,12 @@ void play_journal(Table& table, Program& program, GameJournal& journal, LastGame
     terminal->going_on(table);
   };
   if (terminal) terminal->replaying(true);  // the hands played before are not told again
+  // The terminal's view says a replay is one, as the screen's band does.
+  TerminalTable* const shown =
+      mode == ReplayMode::Show && program.terminal && program.terminal->is_open() ? program.terminal
+                                                                                  : nullptr;
+  if (shown)
+    shown->lines({"Replay of " + last.path + ": the journal's choices as they were made."});
   replay = std::make_unique<JournalReplay>(table, last.read.entries, live_seeds, on_live, mode);
   journal.recorder.recording = false;
   program.view.replay = mode == ReplayMode::Show;
@@ -489,6 +495,9 @@ void play_journal(Table& table, Program& program, GameJournal& journal, LastGame
   else if (mode == ReplayMode::Show && replay->live())
     std::cerr << "velvet-limit: " << last.path
               << " ends before its game did: the replay stops there\n";
+  if (shown)
+    shown->lines({replay->live() ? "The journal ends before its game did: the replay stops here."
+                                 : "The replay is over."});
 }
 
 bool read_replay(const std::string& path, LastGame& last) {

@@ -20,6 +20,7 @@
 #include "app/saved_games.h"
 #include "fixture_file.h"
 #include "gfx/display.h"
+#include "input/menu.h"
 #include "input/wait.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"
@@ -710,6 +711,7 @@ TEST(GameOver, GoingBrokeShowsTheEndScreenBeforeTheMenuAndClosesTheGame) {
   Program program;
   program.display = test_display();
   EXPECT_THROW(main_loop(table, program, Options{}), AtTheMenu);
+  free_menu_resources(program.menu);  // the menu visit left by the throw, as shutdown frees it
   free_table_pictures(program.display);
   reset_everything();
   ASSERT_FALSE(sites.empty());

@@ -19,26 +19,9 @@ fi
 game=$(realpath "$1")
 mapping="$root/packaging/port/velvetlimit.gptk"
 work=$(mktemp -d /tmp/velvet-port-keys-XXXXXX)
-game_pid=""
-finish() {
-  if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap finish EXIT
-fail() {
-  echo "FAILED: $*"
-  echo "--- the game's log, last lines:"
-  tail -20 "$work/log" 2>/dev/null || true
-  exit 1
-}
-await() {
-  for _ in $(seq 600); do
-    grep -qF -- "$1" "$work/log" && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
-    sleep 0.1
-  done
-  fail "never logged: $1"
-}
+# finish, fail and await on the game's log.
+# shellcheck source=../lib/game_under_test.sh
+. "$root/tools/lib/game_under_test.sh"
 # The X key name xdotool presses for what the mapping sends for the pad's `button`.
 key_for() {
   local sent

@@ -116,8 +116,11 @@ def main():
     if "--transcript" in sys.argv:
         transcript = sys.argv[sys.argv.index("--transcript") + 1]
     saves = tempfile.mkdtemp(prefix="velvet-terminal-")
-    env = dict(os.environ, XDG_DATA_HOME=saves, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
-               LANG="C.UTF-8", LC_ALL="", TERM="xterm")
+    # The games, their logs and any configuration in a folder of the test's own, never the
+    # player's, however the script is started.
+    env = dict(os.environ, XDG_DATA_HOME=saves, XDG_STATE_HOME=os.path.join(saves, "state"),
+               XDG_CONFIG_HOME=os.path.join(saves, "config"), SDL_VIDEODRIVER="dummy",
+               SDL_AUDIODRIVER="dummy", LANG="C.UTF-8", LC_ALL="", TERM="xterm")
     env.pop("DISPLAY", None)
     seen = []
     try:

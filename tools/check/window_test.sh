@@ -35,29 +35,9 @@ fi
 work=$(mktemp -d /tmp/velvet-window-XXXXXX)
 # The game keeps its journals here, not in the home folder.
 export XDG_DATA_HOME="$work/data"
-game_pid=""
-# SDL turns SIGTERM into a quit event the game may not act on: a game left running is killed.
-finish() {
-  if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap finish EXIT
-fail() {
-  echo "FAILED: $*"
-  echo "--- the game's log, last lines:"
-  tail -20 "$work/log" 2>/dev/null || true
-  exit 1
-}
-
-# Waits up to 60 s for a text in the log.
-await() {
-  for _ in $(seq 600); do
-    grep -qF -- "$1" "$work/log" && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
-    sleep 0.1
-  done
-  fail "never logged: $1"
-}
+# finish, fail and await on the game's log.
+# shellcheck source=../lib/game_under_test.sh
+. "$root/tools/lib/game_under_test.sh"
 shot() {
   [ -n "$shots" ] || return 0
   mkdir -p "$shots"

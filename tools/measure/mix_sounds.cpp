@@ -44,9 +44,9 @@ const Cue TABLE_SECOND[] = {
 extern "C" int __wrap_SDL_OpenAudio(SDL_AudioSpec* desired, SDL_AudioSpec* obtained) {
   mixer_callback = desired->callback;
   mixer_data = desired->userdata;
-  SDL_AudioSpec spec = *desired;
-  spec.size = spec.samples * spec.channels * 2;
-  if (obtained) *obtained = spec;
+  SDL_AudioSpec opened = *desired;
+  opened.size = opened.samples * opened.channels * 2;
+  if (obtained) *obtained = opened;
   return 0;
 }
 

@@ -29,3 +29,22 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build-web" -j"$(nproc)"
 ls -l "$root"/build-web/velvet-limit.{html,js,wasm,data} "$root"/build-web/velvet-{pictures,music}.{js,data}
+# Every file in the later packages went in whole: its bytes in the package are those of the file
+# it was made from (a picture's WebP, the tables beside the page, or the file in data/).
+python3 - "$root" <<'PY'
+import json, os, re, sys
+root = sys.argv[1]
+site = os.path.join(root, 'build-web')
+for package in ('velvet-pictures', 'velvet-music'):
+    loader = open(os.path.join(site, package + '.js')).read()
+    listing = json.loads(re.search(r'loadPackage\((\{.*?\})\)', loader, re.S).group(1))
+    data = open(os.path.join(site, package + '.data'), 'rb').read()
+    for entry in listing['files']:
+        name = os.path.basename(entry['filename'])
+        sources = [os.path.join(site, 'web-pictures', name + '.webp'), os.path.join(site, name),
+                   os.path.join(root, 'data', name)]
+        source = next(path for path in sources if os.path.exists(path))
+        if data[entry['start']:entry['end']] != open(source, 'rb').read():
+            sys.exit(f'{package}.data holds {name} not as {source} is')
+print('the later packages hold every file whole')
+PY

@@ -14,7 +14,7 @@
 
 #include "eval/eval.h"
 #include "eval/fast_eval.h"
-#include "table/cards.h"
+#include "table/seats.h"
 
 namespace {
 

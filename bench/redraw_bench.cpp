@@ -22,7 +22,8 @@
 #include "gfx/table_view.h"
 #include "gfx/text.h"
 #include "input/wait.h"
-#include "table/cards.h"
+#include "table/deal.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 namespace {

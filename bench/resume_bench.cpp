@@ -7,8 +7,8 @@
 #include <string>
 
 #include "table/hand.h"
-#include "table/journal.h"
-#include "table/replay.h"
+#include "records/journal.h"
+#include "records/replay.h"
 #include "table/setup.h"
 #include "table/table.h"
 

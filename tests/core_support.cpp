@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "table/cards.h"
+#include "table/seats.h"
 
 std::vector<std::string> LogCapture::lines() const {
   std::vector<std::string> result;

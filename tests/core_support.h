@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "eval/fast_eval.h"
-#include "table/cards.h"
+#include "table/seats.h"
 
 // Swaps std::cout's buffer for a string while it lives.
 class LogCapture {

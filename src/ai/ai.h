@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "table/cards.h"
+#include "table/seats.h"
 
 class Random;
 struct Table;

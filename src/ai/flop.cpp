@@ -4,7 +4,7 @@
 #include "ai/ai.h"
 #include "ai/analysis.h"
 #include "eval/eval.h"
-#include "table/cards.h"
+#include "cards/cards.h"
 #include "table/table.h"
 
 Judgement judge_flop(const Table& table, Random& random, const AiProfile& profile,

@@ -6,7 +6,7 @@
 
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "table/cards.h"
+#include "cards/cards.h"
 #include "table/table.h"
 
 namespace {

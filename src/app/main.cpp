@@ -4,7 +4,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
-#include "app/terminal_table.h"
+#include "terminal/terminal_table.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
 #include "table/table.h"

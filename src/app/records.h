@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "table/history.h"
-#include "table/numbers.h"
+#include "records/history.h"
+#include "records/numbers.h"
 
 struct Display;
 struct Table;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "table/journal.h"
+#include "records/journal.h"
 
 // The game being played: its folder and number (0 while it is not kept), which all its files
 // share (game-N.journal, game-N.hands.txt, ...). The main loop sets it before each game.

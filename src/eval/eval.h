@@ -3,7 +3,7 @@
 #pragma once
 
 #include "log/log.h"
-#include "table/cards.h"
+#include "cards/cards.h"
 
 // Category numbers 0 (high card) to 8 (straight flush).
 enum HandCategory {

@@ -11,7 +11,7 @@
 
 #include "eval/eval.h"
 #include "eval/fast_eval_tables.h"
-#include "table/cards.h"
+#include "cards/cards.h"
 
 // A card as a small integer, 0..51: 13 * suit + value, the suits in the order of SUIT_NAMES, as
 // in the card table. Its value is code % 13.

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "table/cards.h"
+#include "table/seats.h"
 
 struct Point {
   int x;

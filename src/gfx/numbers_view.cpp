@@ -17,7 +17,7 @@
 #include "platform/abilities.h"
 #include "platform/buttons.h"
 #include "platform/page.h"
-#include "table/numbers.h"
+#include "records/numbers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gfx/display.h"
-#include "table/cards.h"
+#include "table/seats.h"
 
 struct Table;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/page.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/view.h"
 
 struct Table;

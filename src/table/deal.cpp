@@ -2,6 +2,8 @@
 // The deal: which deck position goes to which seat and to the board, and when.
 #include "table/deal.h"
 
+#include "cards/random.h"
+#include "table/events.h"
 #include "table/table.h"
 
 void deal_round(Table& table, const Deck& cards, int round) {
@@ -18,4 +20,21 @@ void deal_round(Table& table, const Deck& cards, int round) {
     for (int i = BOARD_CARDS_BY_ROUND[round - 1]; i < BOARD_CARDS_BY_ROUND[round]; ++i)
       add_card(seat, cards[BOARD_POSITIONS[i]]);
   }
+}
+
+Deck build_deck(Table& table) {
+  const unsigned seed = table.deck_seeds.take();
+  table.random.reseed(seed);
+  tell_deck_seeded(table, seed);
+  Deck shuffled;
+  std::array<bool, DECK_SIZE> taken{};
+  for (int i = 0; i < DECK_SIZE; ++i) {
+    int k;
+    do {
+      k = draw(table.random, DECK_SIZE);
+    } while (k == DECK_SIZE || taken[k]);
+    taken[k] = true;
+    shuffled[i] = table.state.card_table[k];
+  }
+  return shuffled;
 }

@@ -2,7 +2,7 @@
 // The deal: which deck position goes to which seat and to the board, and when.
 #pragma once
 
-#include "table/cards.h"
+#include "table/seats.h"
 
 struct Table;
 
@@ -22,3 +22,7 @@ constexpr int BOARD_CARDS_BY_ROUND[4] = {0, 3, 4, 5};
 // (the first seat_count of its rules, at most MAX_SEATS): the two hole cards in round 0, the flop
 // in round 1, the turn in 2, the river in 3. Any other round deals nothing.
 void deal_round(Table& table, const Deck& cards, int round);
+
+// Reseeds the table's generator with the next deck seed and returns a random permutation of
+// the table's card_table.
+Deck build_deck(Table& table);

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/view.h"
 
 struct Table;

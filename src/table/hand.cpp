@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/deal.h"
 #include "table/dump.h"
 #include "table/events.h"

@@ -4,7 +4,8 @@
 
 #include "ai/ai.h"
 #include "log/log.h"
-#include "table/cards.h"
+#include "table/deal.h"
+#include "table/seats.h"
 #include "table/table.h"
 #include "table/view.h"
 

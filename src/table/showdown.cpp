@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "eval/eval.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/deal.h"
 #include "table/events.h"
 #include "table/table.h"

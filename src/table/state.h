@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ai/ai.h"
-#include "table/cards.h"
+#include "table/seats.h"
 
 // The rules chosen in the menu (seats, money, mode); kept from game to game. What only the
 // screen needs (speed, pictures) lives with the screen.

@@ -11,7 +11,7 @@
 
 #include "log/log.h"
 #include "table/hint.h"
-#include "table/random.h"
+#include "cards/random.h"
 #include "table/state.h"
 
 class TableEvents;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "table/cards.h"
+#include "table/seats.h"
 
 struct Table;
 

@@ -25,7 +25,7 @@
 #include "platform/platform.h"
 #include "screen_trace.h"
 #include "support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 namespace {

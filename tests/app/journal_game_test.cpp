@@ -27,7 +27,7 @@
 #include "platform/saves.h"
 #include "screen_trace.h"
 #include "support.h"
-#include "table/journal.h"
+#include "records/journal.h"
 #include "table/table.h"
 
 namespace {

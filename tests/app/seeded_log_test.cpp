@@ -27,7 +27,7 @@
 #include "screen_trace.h"
 #include "seeded_game.h"
 #include "support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 namespace {

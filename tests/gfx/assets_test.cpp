@@ -19,7 +19,7 @@
 #include "gfx/pictures.h"
 #include "gfx/text.h"
 #include "support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 
 namespace {
 

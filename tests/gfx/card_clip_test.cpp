@@ -6,7 +6,7 @@
 
 #include "gfx/layout.h"
 #include "support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "gfx/table_draw.h"
 #include "gfx/text.h"
 #include "support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "gfx/text.h"
 #include "input/wait.h"
 #include "support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/showdown.h"
 #include "table/showdown_fixture.h"
 #include "table/table.h"

@@ -10,7 +10,7 @@
 #include "gfx/layout.h"
 #include "input/wait.h"
 #include "support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 // Every card face of the fixture sheet has its own colour: red by column, green by row.

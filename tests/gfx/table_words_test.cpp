@@ -10,7 +10,7 @@
 
 #include "platform/buttons.h"
 #include "support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/deal.h"
 #include "table/table.h"
 

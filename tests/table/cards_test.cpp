@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Card table, deck and the sorted insert.
-#include "table/cards.h"
+#include "table/deal.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 #include <gtest/gtest.h>

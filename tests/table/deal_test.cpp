@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core_support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 namespace {

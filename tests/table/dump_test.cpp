@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core_support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 namespace {

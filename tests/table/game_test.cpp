@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core_support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/hand.h"
 #include "table/human.h"
 #include "table/setup.h"

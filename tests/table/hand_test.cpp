@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core_support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/deal.h"
 #include "table/human.h"
 #include "table/setup.h"

@@ -3,7 +3,7 @@
 // hand adds up, every seat's chips carry over, and the odd spots of this game's rules (money
 // below zero, the human stopping the betting, a raise nobody called, a blind that takes a seat's
 // last money) come out in a shape the reader takes.
-#include "table/history.h"
+#include "records/history.h"
 
 #include <gtest/gtest.h>
 

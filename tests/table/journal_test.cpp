@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of a game written, read back and played again: the same game from where it stood,
 // and every journal that is not sound read as far as it is and named for what is wrong.
-#include "table/journal.h"
+#include "records/journal.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "core_support.h"
 #include "table/hand.h"
-#include "table/random.h"
-#include "table/replay.h"
+#include "cards/random.h"
+#include "records/replay.h"
 #include "table/setup.h"
 #include "table/table.h"
 

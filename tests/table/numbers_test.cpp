@@ -2,7 +2,7 @@
 // The player's numbers, counted from the table's events: whole seeded games counted again by
 // the test from the events themselves, the same games read back from their hand histories by
 // the tests' own reader of the format, and the numbers file each game keeps.
-#include "table/numbers.h"
+#include "records/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "history_reader.h"
 #include "seeded_games.h"
 #include "table/hand.h"
-#include "table/history.h"
+#include "records/history.h"
 #include "table/setup.h"
 #include "table/table.h"
 #include "table/turn.h"

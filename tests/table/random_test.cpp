@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table's generator: the C library's sequence on this machine, and a value of its own.
-#include "table/random.h"
+#include "cards/random.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 
 #include "ai/ai.h"
 #include "core_support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core_support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 enum Suit { PIK, KREUZ, HERZ, KARO };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core_support.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/events.h"
 #include "table/showdown_fixture.h"
 #include "table/table.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "ai/ai.h"
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/hand.h"
 #include "table/setup.h"
 #include "table/table.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hand history, written hand by hand from what the table tells.
-#include "table/history.h"
+#include "records/history.h"
 
 #include <algorithm>
 #include <cstdio>

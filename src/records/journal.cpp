@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of a game: its lines written and read.
-#include "table/journal.h"
+#include "records/journal.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A player's own view of the table in the terminal.
-#include "table/player_view.h"
+#include "terminal/player_view.h"
 
 #include <cctype>
 #include <string>

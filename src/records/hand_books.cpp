@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One hand's books, kept from the table's events.
-#include "table/hand_books.h"
+#include "records/hand_books.h"
 
 #include <algorithm>
 

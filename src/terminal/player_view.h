@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "table/cards.h"
+#include "table/seats.h"
 #include "table/events.h"
 
 // A card as a player writes it: rank and suit symbol ("A♦", "10♠"), or with a suit letter where the

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "table/events.h"
-#include "table/journal.h"
+#include "records/journal.h"
 #include "table/table.h"
 
 // Hands each line of the journal to `write` as it happens: the deck's seed when a deck is

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "table/events.h"
-#include "table/hand_books.h"
+#include "records/hand_books.h"
 
 // A moment on the calendar as the machine's clock shows it: the local date and time, how far
 // the local zone stands from UTC, and the zone's name as the header writes it ("CET", "UTC").

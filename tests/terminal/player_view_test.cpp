@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's view in the terminal: cards as a player writes them, the locale's choice of
 // symbols, and whole seeded games told with nothing the human may not see.
-#include "table/player_view.h"
+#include "terminal/player_view.h"
 
 #include <gtest/gtest.h>
 

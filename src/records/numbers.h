@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "table/hand_books.h"
+#include "records/hand_books.h"
 #include "table/state.h"
 
 struct Table;

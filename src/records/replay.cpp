@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A table's journal as the game goes on, and a journal played again at a table.
-#include "table/replay.h"
+#include "records/replay.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table's random numbers.
-#include "table/random.h"
+#include "cards/random.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's numbers, counted hand by hand from the table's events.
-#include "table/numbers.h"
+#include "records/numbers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,7 @@
 
 #include "ai/ai.h"
 #include "table/hand.h"
-#include "table/history.h"
+#include "records/history.h"
 #include "table/table.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velvet-limit --table: the player's view on standard output, the log in a file.
-#include "app/terminal_table.h"
+#include "terminal/terminal_table.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 
 #include "app/records.h"
 #include "platform/saves.h"
-#include "table/player_view.h"
+#include "terminal/player_view.h"
 #include "table/table.h"
 
 TerminalTable::TerminalTable() = default;

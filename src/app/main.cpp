@@ -4,10 +4,11 @@
 
 #include "app/game.h"
 #include "app/options.h"
-#include "terminal/terminal_table.h"
+#include "app/start_up.h"
 #include "platform/platform.h"
 #include "platform/shutdown.h"
 #include "table/table.h"
+#include "terminal/terminal_table.h"
 
 int main(int argc, char** argv) {
   Options options;

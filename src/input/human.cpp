@@ -58,11 +58,11 @@ DeviceChoice choice_from_buttons(const std::function<void(bool asking)>& show_le
         break;
       case BUTTON_VOLUME_UP:
         log_line("VolUp pressed");
-        volume_up();
+        volume_button(button);
         break;
       case BUTTON_VOLUME_DOWN:
         log_line("VolDowj pressed");
-        volume_down();
+        volume_button(button);
         break;
       default:
         break;

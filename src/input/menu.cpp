@@ -241,10 +241,8 @@ void press(MenuVisit& menu, const MenuOffers& offers, int button) {
       change_value(menu, offers, false);
       break;
     case BUTTON_VOLUME_UP:
-      volume_up();
-      break;
     case BUTTON_VOLUME_DOWN:
-      volume_down();
+      volume_button(button);
       break;
     case BUTTON_R:
       if (offers.show_numbers) offers.show_numbers();

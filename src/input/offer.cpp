@@ -116,10 +116,8 @@ int offer_games(const Display& display, const std::vector<std::string>& games) {
           taken = true;
           break;
         case BUTTON_VOLUME_UP:
-          volume_up();
-          break;
         case BUTTON_VOLUME_DOWN:
-          volume_down();
+          volume_button(event.jbutton.button);
           break;
         default:
           break;

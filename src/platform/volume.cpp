@@ -4,6 +4,8 @@
 
 #include <SDL/SDL_mixer.h>
 
+#include "platform/buttons.h"
+
 namespace {
 
 constexpr int START_VOLUME = 50;
@@ -26,4 +28,14 @@ void volume_down() {
   if (music_volume <= 0) return;
   music_volume -= VOLUME_STEP;
   Mix_VolumeMusic(music_volume);
+}
+
+bool volume_button(int button) {
+  if (button == BUTTON_VOLUME_UP)
+    volume_up();
+  else if (button == BUTTON_VOLUME_DOWN)
+    volume_down();
+  else
+    return false;
+  return true;
 }

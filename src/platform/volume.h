@@ -12,3 +12,7 @@ void reset_volume();
 // One step up or down, kept within 0..VOLUME_TOP, handed to the mixer.
 void volume_up();
 void volume_down();
+
+// What every screen that waits for buttons does with a press: a volume button moves the volume a
+// step (volume_up, volume_down); true when it was one, false (nothing done) for any other.
+bool volume_button(int button);

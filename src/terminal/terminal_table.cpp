@@ -2,17 +2,16 @@
 // velvet-limit --table: the player's view on standard output, the log in a file.
 #include "terminal/terminal_table.h"
 
-#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <iostream>
 
-#include "app/records.h"
 #include "platform/saves.h"
-#include "terminal/player_view.h"
 #include "table/table.h"
+#include "terminal/player_view.h"
 
 TerminalTable::TerminalTable() = default;
 
@@ -79,15 +78,9 @@ TerminalTable::Answer TerminalTable::offer(const std::string& about, std::istrea
   }
 }
 
-void TerminalTable::playing(int number) {
+void TerminalTable::playing(int number, std::function<std::vector<std::string>()> numbers) {
   playing_ = number;
-  if (!view_) return;
-  const std::string folder = saves_folder();
-  if (number <= 0 || folder.empty()) {
-    view_->set_numbers(nullptr);
-    return;
-  }
-  view_->set_numbers([folder, number] { return numbers_text(folder, number); });
+  if (view_) view_->set_numbers(std::move(numbers));
 }
 
 void TerminalTable::replaying(bool quiet) {

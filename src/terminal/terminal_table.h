@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -37,9 +38,9 @@ class TerminalTable {
   // read (the game stays as it is).
   enum class Answer { GoOn, New, Ended };
   Answer offer(const std::string& about, std::istream& in);
-  // The game being played and kept under `number` (0: not kept): `n` at the prompt shows its
-  // numbers and all games' so far.
-  void playing(int number);
+  // The game being played and kept under `number` (0: not kept): `n` at the prompt shows
+  // `numbers`, its numbers and all games' so far (null: none to show).
+  void playing(int number, std::function<std::vector<std::string>()> numbers);
   // While a game is played on silently from its journal the view writes nothing; then one
   // line says where it stands (PlayerView::going_on).
   void replaying(bool quiet);

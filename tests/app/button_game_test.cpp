@@ -18,6 +18,8 @@
 
 #include "app/config.h"
 #include "app/game.h"
+#include "screens/splash.h"
+#include "app/shutdown_steps.h"
 #include "fixture_file.h"
 #include "gfx/display.h"
 #include "input/wait.h"

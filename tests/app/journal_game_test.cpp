@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/first_game.h"
 #include "app/options.h"
 #include "app/saved_games.h"
 #include "fixture_file.h"

@@ -17,6 +17,8 @@
 
 #include "app/config.h"
 #include "app/game.h"
+#include "app/shutdown_steps.h"
+#include "app/menu_round.h"
 #include "app/music.h"
 #include "gfx/display.h"
 #include "input/wait.h"

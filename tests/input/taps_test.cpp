@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "screens/splash.h"
+#include "app/shutdown_steps.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
 #include "input/wait.h"

@@ -32,7 +32,7 @@ const Layer LAYERS[] = {
     {"Core", {"log", "cards", "eval", "ai", "table", "records"}, {"SDL", "platform/", "gfx/", "input/", "app/"}},
     {"Platform", {"platform"}, {"table/", "eval/", "ai/", "gfx/", "input/", "app/"}},
     {"GfxAndInput", {"gfx", "input"}, {"app/"}},
-    {"App", {"app", "terminal"}, {}},
+    {"App", {"app", "screens", "terminal"}, {}},
 };
 
 std::string source_name(const fs::path& file, const fs::path& src) {

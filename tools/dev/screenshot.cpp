@@ -32,6 +32,8 @@
 
 #include "app/config.h"
 #include "app/game.h"
+#include "screens/splash.h"
+#include "app/menu_round.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
 #include "gfx/numbers_view.h"

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/start_up.h"
 #include "table/table.h"
 
 namespace {

@@ -11,6 +11,9 @@
 #include <cstring>
 
 #include "app/game.h"
+#include "screens/splash.h"
+#include "app/start_up.h"
+#include "app/menu_round.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
 #include "gfx/table_view.h"

@@ -16,15 +16,13 @@ void BM_FlipScreen(benchmark::State& state) {
   SDL_Init(SDL_INIT_VIDEO);
   const int factor = static_cast<int>(state.range(0));
   if (factor == 1) {
-    window = nullptr;
-    screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_SWSURFACE);
+    if (!open_plain_screen()) state.SkipWithError(SDL_GetError());
   } else if (!open_scaled_screen(factor)) {
     state.SkipWithError(SDL_GetError());
   }
   for (auto _ : state) flip_screen();
-  if (window && screen) SDL_FreeSurface(screen);
-  window = nullptr;
-  screen = nullptr;
+  if (screen_window().window && screen) SDL_FreeSurface(screen);
+  screen = nullptr;  // (the next open forgets the window)
   SDL_Quit();
 }
 BENCHMARK(BM_FlipScreen)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);

@@ -55,7 +55,7 @@ void reset_everything() {
   before_flip = nullptr;
   pause_function = [](Uint32) {};
   channel_calls = mixer_channel_calls();
-  reset_platform();
+  test_device() = Device{};
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
@@ -98,12 +98,7 @@ void push_click(int x, int y, Uint8 button) {
 }
 
 void close_scaled_screen() {
-  if (window && screen) SDL_FreeSurface(screen);
-  window = nullptr;
-  window_scale = 1;
-  window_left = window_top = 0;
-  screen =
-      SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_HWSURFACE | SDL_DOUBLEBUF);
+  open_plain_screen();
 }
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {

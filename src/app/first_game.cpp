@@ -46,8 +46,8 @@ FirstGame first_game(const Options& options, const Display& display, TerminalTab
                      std::istream& letters, LastGame& last, bool& offered) {
   offered = false;
   if (!options.replay_path.empty()) return FirstGame::Replay;
-  const bool typed_offer = !joystick_present && terminal && terminal->is_open();
-  if (!options.go_on && !joystick_present && !typed_offer) return FirstGame::New;
+  const bool typed_offer = !device().joystick_present && terminal && terminal->is_open();
+  if (!options.go_on && !device().joystick_present && !typed_offer) return FirstGame::New;
   const std::string folder = saves_folder();
   LastGame newest;
   std::vector<LastGame> games;

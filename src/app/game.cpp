@@ -137,7 +137,7 @@ void tell_terminal_playing(Program& program, const SavedGame& saved) {
 // A new game: the menu first (with a joystick), then its journal, its hand history and its hands.
 void play_new_game(Table& table, Program& program, GameJournal& journal,
                    std::unique_ptr<KeptHands>& hands) {
-  if (joystick_present) {
+  if (device().joystick_present) {
     choose_next_game(program.config, program.display, program.menu, table.rules, program.view);
     table.state.back_to_menu = false;
   }
@@ -154,9 +154,9 @@ void play_new_game(Table& table, Program& program, GameJournal& journal,
 // the numbers (in the terminal's view its own lines, not the log's).
 void after_game(const Table& table, Program& program, const Options& options,
                 const SavedGame& saved) {
-  if (joystick_present && broke_out(table))
+  if (device().joystick_present && broke_out(table))
     show_game_over(program.display, game_numbers(table, saved));
-  const bool told = program.terminal && program.terminal->is_open() && !joystick_present;
+  const bool told = program.terminal && program.terminal->is_open() && !device().joystick_present;
   if (saved.number <= 0) return;
   numbers_after_game(program.display, saved.folder, saved.number, options.stats && !told);
   if (!told || !options.stats) return;
@@ -212,7 +212,7 @@ int main_loop(Table& table, Program& program, const Options& options) {
     table.listeners.pop_back();
     if (first == FirstGame::Replay) return 0;  // a replay ends the program by itself
     after_game(table, program, options, journal.saved);
-    if (!joystick_present) {
+    if (!device().joystick_present) {
       log_line("No joystick, so there is no menu to go back to: the game ends here.");
       return 0;
     }

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   if (status != 0) return status;
   // Last of the steps: a quit in the middle of the game ends the prompt's line with a word.
   at_shutdown({[&terminal] { terminal.say_game_kept(); }, nullptr, nullptr});
-  terminal.set_typed(!joystick_present);
+  terminal.set_typed(!device().joystick_present);
   set_hints(table, options, program.config);
   const int end = main_loop(table, program, options);
   terminal.game_ended();

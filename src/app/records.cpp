@@ -157,7 +157,7 @@ void numbers_after_game(const Display& display, const std::string& folder, int g
   const std::vector<GameNumbers> games = keep_numbers(folder);
   if (!shown) return;
   const GameNumbers game = numbers_of(games, game_number), all = all_games(games);
-  if (joystick_present) {
+  if (device().joystick_present) {
     show_numbers(display, game, all);
     return;
   }

@@ -42,12 +42,8 @@ int start_up(Program& program) {
   const bool screen_open = open_screen();
   // Named now: the look for a joystick replaces SDL's reason with its own.
   if (!screen_open) report_failure("Can't set the video mode");
-  if (pad_is_a_joystick() && SDL_JoystickOpen(0)) {
-    SDL_ShowCursor(SDL_DISABLE);
-    joystick_present = true;
-  }
+  start_device();
   if (!screen_open) return 1;
-  let_keys_play();
   if (TTF_Init() < 0) {
     std::printf("TTF_Init: %s\n", SDL_GetError());
     std::fflush(stdout);
@@ -61,7 +57,7 @@ int start_up(Program& program) {
   program.sounds.on = program.config.sounds_on;
   let_page_switch_sounds(program.sounds);
   show_splash(false);  // the wait, or the offer in its place, comes with the first game
-  program.splash_waits = joystick_present;
+  program.splash_waits = device().joystick_present;
   start_music(program.music, program.config);
   return 0;
 }

@@ -283,7 +283,7 @@ DeviceChoice human_asked(void* context, const Table& table) {
   // The flip of the action icons shows the turn: the moment from which presses count.
   draw_action_icons(look.display, table, look.view.game_speed, true);
   offer_the_turn(table);
-  if (!joystick_present) return DeviceChoice{};
+  if (!device().joystick_present) return DeviceChoice{};
   const DeviceChoice choice = choice_from_buttons([&](bool asking) {
     draw_asking_table(look.display, table);
     if (asking) draw_leave_question(look.display);
@@ -349,7 +349,7 @@ void result_shown(void* context, const Table& table, const ResultPanel& panel) {
   }
   if (replaying(look))
     replay_rest(look, replay_hold_ms(look));
-  else if (joystick_present)
+  else if (device().joystick_present)
     wait_for_any_button(WaitSite::Result);
   else
     pause_ms(RESULT_PAUSE_MS);
@@ -371,7 +371,7 @@ void final_win(void* context, const Table&) {
   }
   if (replaying(look)) {
     replay_rest(look, replay_hold_ms(look));
-  } else if (joystick_present) {
+  } else if (device().joystick_present) {
     drop_earlier_presses();
     bool start = false;
     while (!start) {

@@ -51,7 +51,7 @@ int button_of_key(WaitSite site, SDLKey key) {
 // goes on as the button press it stands for, and a key that stands for none is dropped.
 void hand_over(WaitSite site, const SDL_Event& event, const EventHandler& handle) {
   if (event.type == SDL_MOUSEBUTTONDOWN) return hand_over_tap(site, event.button, handle);
-  if (!keys_act_as_pad || event.type != SDL_KEYDOWN) return handle(event);
+  if (!device().keys_act_as_pad || event.type != SDL_KEYDOWN) return handle(event);
   const int button = button_of_key(site, event.key.keysym.sym);
   if (button == NO_BUTTON) return;
   handle(button_press(button));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform the game runs on can do. The rest of the game asks these, never which
-// platform it is (handheld, desktop or web page: platform/platform.h).
+// platform it is (handheld, desktop or web page: platform/device.h).
 #pragma once
 
 // Whether the program can end: not in the web page, where there is nothing to quit to.

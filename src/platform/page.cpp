@@ -22,7 +22,7 @@ EM_JS(void, page_tell, (const char* words), {
 #endif
 
 bool page_listens() {
-  return web_page;
+  return device().web_page;
 }
 
 // One line per button: role, button, row and words, split by tabs (words hold none).

@@ -70,9 +70,9 @@ std::string desktop_folder(const char* variable = "XDG_DATA_HOME",
 
 std::string saves_folder() {
   std::string folder;
-  if (web_page)
+  if (device().web_page)
     folder = "/saves";
-  else if (handheld && !xdg_data_home())
+  else if (device().handheld && !xdg_data_home())
     folder = program_folder() + "/saves";
   else
     folder = desktop_folder();
@@ -81,14 +81,15 @@ std::string saves_folder() {
 }
 
 std::string state_folder() {
-  if (web_page || (handheld && !xdg_home("XDG_STATE_HOME"))) return saves_folder();
+  if (device().web_page || (device().handheld && !xdg_home("XDG_STATE_HOME")))
+    return saves_folder();
   const std::string folder = desktop_folder("XDG_STATE_HOME", "/.local/state");
   if (folder.empty() || !make_folders(folder)) return "";
   return folder;
 }
 
 std::string user_config_file() {
-  if (web_page || (handheld && !xdg_home("XDG_CONFIG_HOME"))) return "";
+  if (device().web_page || (device().handheld && !xdg_home("XDG_CONFIG_HOME"))) return "";
   const std::string folder = desktop_folder("XDG_CONFIG_HOME", "/.config");
   return folder.empty() ? "" : folder + "/config.txt";
 }

@@ -69,7 +69,7 @@ void quit_on_request() {
 
 void leave_program() {
   run_steps(true);
-  if (!handheld) std::exit(0);
+  if (!device().handheld) std::exit(0);
   // Only comes back when the launcher could not be started. SDL is down by now, so the game
   // cannot go on: end here.
   log_line(start_launcher());

@@ -39,3 +39,13 @@ bool volume_button(int button) {
     return false;
   return true;
 }
+
+bool mixer_open() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+#endif
+}

@@ -16,3 +16,7 @@ void volume_down();
 // What every screen that waits for buttons does with a press: a volume button moves the volume a
 // step (volume_up, volume_down); true when it was one, false (nothing done) for any other.
 bool volume_button(int button);
+
+// Whether the mixer's audio device is open (Mix_OpenAudio succeeded and Mix_CloseAudio has not
+// closed it yet). The page's mixer cannot say, and always plays: true there.
+bool mixer_open();

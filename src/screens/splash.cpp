@@ -28,8 +28,8 @@ void show_splash(bool wait) {
   if (page_listens()) offer_buttons("splash", {{"go", "Go on", BUTTON_B, -1}});
   // The splash asks from here: a press from now on counts, also one made while the page's
   // later pictures still come and the first game waits on the splash (start-up's).
-  if (joystick_present) drop_earlier_presses();
-  if (joystick_present && wait) wait_for_any_button(WaitSite::Splash, false);
+  if (device().joystick_present) drop_earlier_presses();
+  if (device().joystick_present && wait) wait_for_any_button(WaitSite::Splash, false);
   wait_for_pictures();
   fill_later_eval_tables();
 }

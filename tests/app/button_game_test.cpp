@@ -18,7 +18,6 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "screens/splash.h"
 #include "app/shutdown_steps.h"
 #include "fixture_file.h"
 #include "gfx/display.h"
@@ -26,6 +25,7 @@
 #include "platform/buttons.h"
 #include "platform/platform.h"
 #include "screen_trace.h"
+#include "screens/splash.h"
 #include "support.h"
 #include "table/seats.h"
 #include "table/table.h"
@@ -142,8 +142,9 @@ void play_with_buttons() {
   config.card_set_files = {"cards_T8u2m5W.gif", "cards_four_colour.gif"};
   config.card_set_count = 2;
   register_shutdown_steps(program);  // as start-up does
-  joystick_present = true;
-  handheld = false;  // START in the menu ends the program instead of starting the launcher
+  test_device().joystick_present = true;
+  test_device().handheld =
+      false;  // START in the menu ends the program instead of starting the launcher
   run_table.deck_seeds = {1, 1};
   Player player;
   ScreenTrace trace([&](WaitSite site) { player.answer(site); });

@@ -22,7 +22,7 @@ struct SwitchCase {
 class HintsSwitch : public ::testing::TestWithParam<SwitchCase> {
  protected:
   void SetUp() override { reset_everything(); }
-  void TearDown() override { reset_platform(); }
+  void TearDown() override { test_device() = Device{}; }
 };
 
 TEST_P(HintsSwitch, IsOnWhenTheCommandLineOrTheConfigurationAsks) {
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, HintsSwitch,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(HintsSwitch, TheHandheldSamplesFewerDeals) {
-  handheld = true;
+  test_device().handheld = true;
   Table table;
   set_hints(table, Options{}, Config{});
   EXPECT_EQ(table.hints.samples, HANDHELD_HINT_SAMPLES);

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "app/first_game.h"
+#include "app/game.h"
 #include "app/options.h"
 #include "app/saved_games.h"
 #include "fixture_file.h"
@@ -26,9 +26,9 @@
 #include "platform/buttons.h"
 #include "platform/platform.h"
 #include "platform/saves.h"
+#include "records/journal.h"
 #include "screen_trace.h"
 #include "support.h"
-#include "records/journal.h"
 #include "table/table.h"
 
 namespace {
@@ -617,7 +617,7 @@ namespace {
 // replay must never wait for a button at the human's turn, the result or the final win.
 std::string replayed(const std::string& path, int& status, int& turn_waits) {
   reset_everything();
-  joystick_present = true;
+  test_device().joystick_present = true;
   turn_waits = 0;
   before_wait = [&](WaitSite site) {
     if (site == WaitSite::HumanTurn || site == WaitSite::Result || site == WaitSite::FinalWin)
@@ -690,7 +690,7 @@ TEST(Replay, PlaysByItselfToTheJournalsEndAndEndsWithStatusZero) {
 TEST(GameOver, GoingBrokeShowsTheEndScreenBeforeTheMenuAndClosesTheGame) {
   const std::string folder = fresh_data_home("game-over");
   reset_everything();
-  joystick_present = true;
+  test_device().joystick_present = true;
   struct AtTheMenu {};
   std::vector<std::string> sites;
   LogCapture log;

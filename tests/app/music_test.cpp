@@ -174,7 +174,7 @@ TEST_F(BackgroundMusic, ASingleTrackIsPlayedAgainEachTimeItEnds) {
 // The browser calls the hook while the game sleeps in a wait: the hook only counts the end, and
 // the page's wait changes the track once for every end counted.
 TEST_F(BackgroundMusic, InTheWebPageTheWaitChangesTheTrackTheHookCounted) {
-  web_page = true;
+  test_device().web_page = true;
   make_playlist({5000, 5000, 5000});  // none of them ends during the test
   LogCapture log;
   start_music(music_, config_);

@@ -112,7 +112,7 @@ TEST_F(ShowdownTest, TheResultWaitsFiveSecondsWithoutAJoystickAndForAButtonWithO
   showdown(table);
   EXPECT_EQ(pauses, std::vector<Uint32>{5000});
 
-  joystick_present = true;
+  test_device().joystick_present = true;
   std::vector<WaitSite> waits;
   before_wait = [&](WaitSite site) {
     waits.push_back(site);
@@ -146,7 +146,7 @@ class FinalWin : public ShowdownTest {
 std::vector<Uint32> FinalWin::pauses;
 
 TEST_F(FinalWin, OnlyStartLeavesThePicture) {
-  joystick_present = true;
+  test_device().joystick_present = true;
   int final_waits = 0;
   before_wait = [&](WaitSite site) {
     if (site == WaitSite::Result) {

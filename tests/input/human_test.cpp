@@ -126,7 +126,7 @@ class Buttons : public HumanTest, public ::testing::WithParamInterface<ButtonCas
 
 TEST_P(Buttons, DecideWhenAPassEndsWithAChoice) {
   const ButtonCase& c = GetParam();
-  joystick_present = true;
+  test_device().joystick_present = true;
   press(c.passes);
   LogCapture log;
   EXPECT_EQ(human_action(table), c.word);
@@ -170,7 +170,7 @@ class VolumeWhileWaiting : public HumanTest, public ::testing::WithParamInterfac
 
 TEST_P(VolumeWhileWaiting, ChangesTheVolumeAndWaitsOn) {
   const VolumeCase& c = GetParam();
-  joystick_present = true;
+  test_device().joystick_present = true;
   music_volume = c.start;
   press({{c.button}, {12}});
   LogCapture log;
@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Volume, VolumeWhileWaiting, ::testing::ValuesIn(VOLUME_
 // (a button, a key, a click in turn), so the choice made names the pause its press came from:
 // always the last one before the wait, never an earlier one.
 TEST_F(HumanTest, OnlyPressesFromTheFlipThatShowsTheTurnOnAnswerIt) {
-  joystick_present = true;
-  keys_act_as_pad = true;
+  test_device().joystick_present = true;
+  test_device().keys_act_as_pad = true;
   view.game_speed = 10;
   static int pauses = 0;
   pauses = 0;
@@ -236,7 +236,7 @@ TEST_F(HumanTest, OnlyPressesFromTheFlipThatShowsTheTurnOnAnswerIt) {
 }
 
 TEST_F(HumanTest, RedrawsTheTableBeforeWaiting) {
-  joystick_present = true;
+  test_device().joystick_present = true;
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 0));
   display.background_image = make_surface(320, 240, {0, 0, 255});
   press({{12}});

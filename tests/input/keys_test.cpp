@@ -75,10 +75,10 @@ bool applies(Where cases, Where where) {
 
 TEST_P(KeyCases, StandsForItsButton) {
   const KeyCase& c = GetParam();
-  keys_act_as_pad = true;
+  test_device().keys_act_as_pad = true;
   for (Where where : {DESKTOP, PAGE, PORT}) {
     if (!applies(c.where, where)) continue;
-    web_page = where == PAGE;
+    test_device().web_page = where == PAGE;
     if (where == PORT)
       setenv(PORT_VARIABLE, "1", 1);
     else
@@ -111,7 +111,7 @@ class KeysInTheWait : public ::testing::Test {
 };
 
 TEST_F(KeysInTheWait, EveryKeyOfAPassBecomesItsButtonAndKeysWithoutOneAreDropped) {
-  keys_act_as_pad = true;
+  test_device().keys_act_as_pad = true;
   push_key(SDLK_x);
   push_key(SDLK_b);
   push_button(BUTTON_A);
@@ -136,7 +136,7 @@ class KeysAtEachWait : public KeysInTheWait, public ::testing::WithParamInterfac
 
 TEST_P(KeysAtEachWait, StandForTheirButtonThere) {
   const SiteKeyCase& c = GetParam();
-  keys_act_as_pad = true;
+  test_device().keys_act_as_pad = true;
   push_key(c.key);
   push_button(BUTTON_SELECT);  // so the pass always sees something
   std::vector<int> seen;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Sites, KeysAtEachWait, ::testing::ValuesIn(SITE_KEY_CAS
                          [](const auto& info) { return case_name(info.param.what); });
 
 TEST_F(KeysInTheWait, AFirstKeyWithoutAButtonDoesNotHideTheRest) {
-  keys_act_as_pad = true;
+  test_device().keys_act_as_pad = true;
   push_key(SDLK_x);
   push_key(SDLK_c);
   EXPECT_EQ(one_pass(), std::vector<int>{BUTTON_Y});
@@ -187,7 +187,7 @@ TEST_F(KeysInTheWait, OnTheHandheldKeysStayKeys) {
 }
 
 TEST_F(KeysInTheWait, AKeyAnswersAWaitForAnyButton) {
-  keys_act_as_pad = true;
+  test_device().keys_act_as_pad = true;
   int waits = 0;
   before_wait = [&](WaitSite) { push_key(++waits == 1 ? SDLK_LSHIFT : SDLK_q); };
   wait_for_any_button(WaitSite::Result);

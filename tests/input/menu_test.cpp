@@ -17,9 +17,9 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "app/shutdown_steps.h"
 #include "app/menu_round.h"
 #include "app/music.h"
+#include "app/shutdown_steps.h"
 #include "gfx/display.h"
 #include "input/wait.h"
 #include "platform/launcher.h"
@@ -235,8 +235,8 @@ TEST_F(Menu, LogsEachButtonByItsName) {
 // button), then the menu starts a fresh visit. Presses queued behind START are dropped, as the
 // console never sees them.
 TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
-  web_page = true;
-  joystick_present = true;  // the page's keys play the pad
+  test_device().web_page = true;
+  test_device().joystick_present = true;  // the page's keys play the pad
   std::vector<WaitSite> sites;
   before_wait = [&](WaitSite site) {
     sites.push_back(site);
@@ -273,7 +273,7 @@ bool question_shown() {
 // On the desktop Esc is START, a key pressed by reflex: the menu asks once on the screen, any
 // other press takes the question back, and only Esc twice in a row quits.
 TEST_F(Menu, OnTheDesktopEscAsksOnceAndQuitsOnTheSecondEscInARow) {
-  keys_act_as_pad = true;
+  test_device().keys_act_as_pad = true;
   const std::vector<SDLKey> keys = {SDLK_ESCAPE, SDLK_DOWN, SDLK_ESCAPE, SDLK_ESCAPE};
   std::vector<bool> asked;  // before each wait
   before_wait = [&](WaitSite) {
@@ -312,7 +312,7 @@ class MenuStart : public Menu, public ::testing::WithParamInterface<StartCase> {
 
 TEST_P(MenuStart, EndsTheVisitAndSaysWhatItAsksFor) {
   const StartCase& c = GetParam();
-  web_page = c.web_page;
+  test_device().web_page = c.web_page;
   before_wait = [](WaitSite) {
     for (int button : {RIGHT, START, A, B}) push_button(button);
   };
@@ -336,7 +336,7 @@ class Launcher : public Menu {
     Menu::SetUp();
     style_ = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    handheld = true;
+    test_device().handheld = true;
   }
   void TearDown() override {
     launcher_directory = "/usr/gp2x";
@@ -388,7 +388,7 @@ TEST_F(Launcher, AMissingLauncherFolderEndsTheProgramToo) {
 }
 
 TEST_F(Launcher, OnTheDesktopStartShutsDownInOrderAndEndsWithStatusZero) {
-  handheld = false;
+  test_device().handheld = false;
   launcher_directory = "/nonexistent/velvet-launcher";  // never looked at
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(0),
               "^Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
@@ -467,7 +467,7 @@ TEST_F(Launcher, MenuThenAGameThenTheMenuAgainThenTheLauncher) {
   EXPECT_EXIT(
       {
         dup2(2, 1);
-        joystick_present = true;
+        test_device().joystick_present = true;
         before_wait = answer_every_wait;
         Table table;
         main_loop(table, program);
@@ -478,12 +478,12 @@ TEST_F(Launcher, MenuThenAGameThenTheMenuAgainThenTheLauncher) {
 }
 
 TEST_F(Launcher, OnTheDesktopTheKeysPlayMenuThenAGameThenTheMenuAgainThenTheEnd) {
-  handheld = false;
+  test_device().handheld = false;
   EXPECT_EXIT(
       {
         dup2(2, 1);
-        joystick_present = true;  // as start-up sets it when the keys play the pad
-        keys_act_as_pad = true;
+        test_device().joystick_present = true;  // as start-up sets it when the keys play the pad
+        test_device().keys_act_as_pad = true;
         press = press_as_key;
         before_wait = answer_every_wait;
         Table table;

@@ -34,7 +34,7 @@ std::function<void()> button(int number) {
 }
 std::function<void()> key(SDLKey pressed) {
   return [pressed] {
-    keys_act_as_pad = true;
+    test_device().keys_act_as_pad = true;
     push_key(pressed);
   };
 }

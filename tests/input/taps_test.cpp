@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/game.h"
-#include "screens/splash.h"
 #include "app/shutdown_steps.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
@@ -21,6 +20,7 @@
 #include "platform/buttons.h"
 #include "platform/page.h"
 #include "platform/platform.h"
+#include "screens/splash.h"
 #include "support.h"
 #include "table/table.h"
 
@@ -171,7 +171,7 @@ TEST_F(TapsInTheWait, AMenuTapChoosesItsRowBeforeItsPress) {
 // The page's thumb buttons come as the pad's presses, a menu button's row first, whatever the
 // keys do meanwhile.
 TEST_F(TapsInTheWait, AThumbButtonIsThePadsPressWithItsRowFirst) {
-  keys_act_as_pad = true;
+  test_device().keys_act_as_pad = true;
   press_from_page(BUTTON_A, 3);
   push_key(SDLK_c);
   press_from_page(BUTTON_B, -1);
@@ -180,7 +180,7 @@ TEST_F(TapsInTheWait, AThumbButtonIsThePadsPressWithItsRowFirst) {
 
 // The handheld's touchscreen: no keys play the pad, the screen is not scaled, taps still count.
 TEST_F(TapsInTheWait, TapsCountWithoutKeysAndUnscaled) {
-  ASSERT_FALSE(keys_act_as_pad);
+  ASSERT_FALSE(device().keys_act_as_pad);
   push_click(0, 0);
   push_button(BUTTON_A);
   EXPECT_EQ(one_pass(WaitSite::FinalWin), (std::vector<int>{BUTTON_START, BUTTON_A}));
@@ -200,7 +200,8 @@ TEST_F(TapsInTheWait, OtherMouseEventsGoOnUntouched) {
 // leaves the table once a result was shown, and a key ends the program in the menu. Each wait is
 // answered by one press, with a note on standard output saying what it answered.
 void click_at(Point game_pixel) {
-  push_click(game_pixel.x * window_scale, game_pixel.y * window_scale);
+  const int scale = screen_window().scale;
+  push_click(game_pixel.x * scale, game_pixel.y * scale);
 }
 
 Point middle(const Area& area) {
@@ -267,8 +268,8 @@ TEST_F(MouseVisit, SplashMenuFoldResultAndBackToTheMenu) {
       {
         dup2(2, 1);
         if (!open_scaled_screen(2)) std::_Exit(98);
-        joystick_present = true;  // as start-up sets it when the keys play the pad
-        keys_act_as_pad = true;
+        test_device().joystick_present = true;  // as start-up sets it when the keys play the pad
+        test_device().keys_act_as_pad = true;
         before_wait = answer_by_mouse;
         Program program;
         program.display = test_display();

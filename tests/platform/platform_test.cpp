@@ -61,6 +61,7 @@ Uint16 pattern(int x, int y) {
 TEST_P(ScaledWindow, EveryGamePixelBecomesABlockOfItsColour) {
   const int factor = GetParam();
   ASSERT_TRUE(open_scaled_screen(factor)) << SDL_GetError();
+  SDL_Surface* const window = screen_window().window;
   ASSERT_NE(window, nullptr);
   ASSERT_NE(screen, window);
   EXPECT_EQ(window->w, SCREEN_WIDTH * factor);
@@ -94,6 +95,7 @@ TEST_P(ScaledWindow, EveryGamePixelBecomesABlockOfItsColour) {
 
 TEST_P(ScaledWindow, TheGameDrawsAtItsOwnSizeWhateverTheScale) {
   ASSERT_TRUE(open_scaled_screen(GetParam()));
+  SDL_Surface* const window = screen_window().window;
   SDL_Rect corner = {SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 1, 1};
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 255));
   SDL_FillRect(screen, &corner, SDL_MapRGB(screen->format, 255, 0, 0));
@@ -173,6 +175,7 @@ TEST_P(WholeScreen, FlipsDrawTheGameThereWithBlackAround) {
   const HandheldScreen& s = GetParam();
   if (s.width < SCREEN_WIDTH || s.height < SCREEN_HEIGHT) GTEST_SKIP() << "no video mode";
   ASSERT_TRUE(open_whole_screen(s.width, s.height)) << SDL_GetError();
+  SDL_Surface* const window = screen_window().window;
   ASSERT_EQ(window->w, s.width);
   ASSERT_EQ(window->h, s.height);
   SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 255));
@@ -235,7 +238,7 @@ class Headless : public ::testing::Test {
 
 TEST_F(Headless, TheDummyDriverDrawsStraightToAPlainScreen) {
   ASSERT_TRUE(open_screen());
-  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(screen_window().window, nullptr);
   EXPECT_EQ(screen->w, SCREEN_WIDTH);
   EXPECT_EQ(screen->h, SCREEN_HEIGHT);
   EXPECT_EQ(screen, SDL_GetVideoSurface());
@@ -251,9 +254,9 @@ TEST_F(Headless, APlainScreenTakesMousePressesAsTheyCome) {
 }
 
 TEST_F(Headless, KeysDoNotPlayThePadSoTheTerminalStillDoes) {
-  let_keys_play();
-  EXPECT_FALSE(keys_act_as_pad);
-  EXPECT_FALSE(joystick_present);
+  start_device();
+  EXPECT_FALSE(device().keys_act_as_pad);
+  EXPECT_FALSE(device().joystick_present);
 }
 
 }  // namespace

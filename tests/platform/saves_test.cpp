@@ -22,14 +22,14 @@ class SavesFolder : public ::testing::Test {
     char pattern[] = "/tmp/velvet-saves-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
-    reset_platform();
+    test_device() = Device{};
     for (const char* variable : VARIABLES) {
       const char* value = std::getenv(variable);
       kept_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
     }
   }
   void TearDown() override {
-    reset_platform();
+    test_device() = Device{};
     // The process's own folders (tests/test_main.cpp) for the tests that follow.
     for (size_t i = 0; i < kept_.size(); ++i) {
       if (kept_[i])
@@ -64,7 +64,7 @@ TEST_F(SavesFolder, FallsBackToTheHomeFolderWithoutXdgDataHome) {
 }
 
 TEST_F(SavesFolder, OnTheHandheldAnXdgDataHomeGivenByALauncherOrATestHolds) {
-  handheld = true;
+  test_device().handheld = true;
   setenv("XDG_DATA_HOME", root_.c_str(), 1);
   EXPECT_EQ(saves_folder(), root_ + "/velvet-limit");
 }
@@ -112,7 +112,7 @@ TEST_P(BaseFolder, FollowsItsVariableElseTheHomeFolder) {
 
 TEST_P(BaseFolder, OnTheHandheldStaysBesideTheGameUnlessALauncherSetsTheVariable) {
   const BaseFolderCase& c = GetParam();
-  handheld = true;
+  test_device().handheld = true;
   unsetenv(c.variable);
   setenv("XDG_DATA_HOME", (root_ + "/port").c_str(), 1);
   // The logs stay with the games; the shipped configuration is the only one.

@@ -46,7 +46,7 @@ TEST_F(Shutdown, RunsEveryStepOnceInTheOrderRegisteredEachFollowedByItsLine) {
 // Leaving ends the process, so it runs in a child; its log goes to standard error, which the
 // death test matches.
 TEST_F(Shutdown, LeavingWritesTheLinesBeforeTheLauncherAndEndsWithStatusZeroOffTheConsole) {
-  handheld = false;
+  test_device().handheld = false;
   EXPECT_EXIT(
       {
         dup2(2, 1);

@@ -14,19 +14,13 @@ set -euo pipefail
 
 # object file|symbol (demangled)|why it stays
 allowed=$(grep -v '^#' <<'LIST'
-# The platform floor's record of the device, set by start-up.
-platform.cpp.o|handheld|the platform floor's record: which device this is
-platform.cpp.o|web_page|the platform floor's record: which device this is
-platform.cpp.o|keys_act_as_pad|the platform floor's record: the keys play the pad
-platform.cpp.o|window|the platform floor's record: the desktop window
-platform.cpp.o|window_scale|the platform floor's record: the window's scale
-platform.cpp.o|window_left|the platform floor's record: where the screen sits in the window
-platform.cpp.o|window_top|the platform floor's record: where the screen sits in the window
-platform.cpp.o|screen|the platform floor's record: the surface the game draws into
-platform.cpp.o|joystick_present|the platform floor's record: the game's buttons are there
-platform.cpp.o|before_flip|a test seam of the platform, empty in the game
-platform.cpp.o|(anonymous namespace)::quit_signal_came|a signal flag, written by the signal handler
-platform.cpp.o|(anonymous namespace)::sdl_quit_handlers|SDL's own signal handlers, called from ours
+# The platform floor's records, filled by start-up.
+device.cpp.o|(anonymous namespace)::the_device|the platform floor's record of the device: which it is, whether its buttons are there
+screen.cpp.o|screen|the platform floor's record: the surface the game draws into
+screen.cpp.o|(anonymous namespace)::shown|the platform floor's record: the window the screen is scaled into, and where
+screen.cpp.o|before_flip|a test seam of the platform, empty in the game
+signals.cpp.o|(anonymous namespace)::quit_signal_came|a signal flag, written by the signal handler
+signals.cpp.o|(anonymous namespace)::sdl_quit_handlers|SDL's own signal handlers, called from ours
 shutdown.cpp.o|(anonymous namespace)::steps|the shutdown steps, registered once and run once at any end
 shutdown.cpp.o|(anonymous namespace)::shut|the shutdown steps ran: they run only once
 shutdown.cpp.o|quit_on_request()::steps_done|the quit's watchdog thread reads it

@@ -11,14 +11,14 @@
 #include <cstring>
 
 #include "app/game.h"
-#include "screens/splash.h"
-#include "app/start_up.h"
 #include "app/menu_round.h"
+#include "app/start_up.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
 #include "gfx/table_view.h"
 #include "log/log.h"
 #include "platform/shutdown.h"
+#include "screens/splash.h"
 #include "table/setup.h"
 #include "table/table.h"
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   }
   const int status = start_up(program);
   if (status != 0) return status;
-  joystick_present = true;  // from here on the game waits on the buttons
+  test_device().joystick_present = true;  // from here on the game waits on the buttons
   if (site->needs_table) set_table();
   log_line("Waiting at ", site->name);
   site->wait();

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The device the game runs on: which one it is (the handheld, the web page or the desktop) and
+// whether its buttons are there. Start-up fills the record once (start_device); the game only
+// reads it afterwards, and asks what the platform can do (platform/abilities.h) rather than
+// which one it is: only src/platform reads `handheld` and `web_page`.
+#pragma once
+
+#ifdef VELVET_GP2X
+inline constexpr bool HANDHELD_BUILD = true;
+#else
+inline constexpr bool HANDHELD_BUILD = false;
+#endif
+#ifdef __EMSCRIPTEN__
+inline constexpr bool WEB_BUILD = true;
+#else
+inline constexpr bool WEB_BUILD = false;
+#endif
+
+// A record of this build's device as it starts (Device{}), before the buttons are looked for.
+struct Device {
+  bool handheld = HANDHELD_BUILD;  // the console build (VELVET_GP2X): launcher hand-over, no window
+  // The web page (the emscripten build): the keys play the pad, the page scales the canvas,
+  // START in the menu goes back to the splash (there is nothing to quit to), and the music hook
+  // starts the next track itself (no threads there, and the browser calls it outside any lock).
+  bool web_page = WEB_BUILD;
+  bool keys_act_as_pad = false;  // key presses are handed on as buttons by the waits
+  // The game's buttons are there: joystick 0 could be opened, or the keys play the pad.
+  bool joystick_present = false;
+};
+
+// The device the game runs on, as start_device found it.
+const Device& device();
+
+// Called by start-up once the screen is open: looks for joystick 0 (where the pad is one,
+// pad_is_a_joystick; the mouse pointer is hidden then), and on the desktop with a real window
+// and in the web page, when there is none, lets the keyboard play the pad (keys_act_as_pad and
+// joystick_present: the menu and the button waits run as on the console).
+void start_device();
+
+// Test seam: the record a test writes to play on another device (the handheld, the page, with
+// or without buttons); `test_device() = Device{}` puts this build's start back.
+Device& test_device();
+
+// The environment variable a handheld port's launcher sets: the pad comes as keys there, and the
+// game takes the whole screen.
+extern const char* const PORT_VARIABLE;

@@ -5,6 +5,10 @@
 // which one it is: only src/platform reads `handheld` and `web_page`.
 #pragma once
 
+#include <string>
+
+#include "platform/launcher.h"
+
 #ifdef VELVET_GP2X
 inline constexpr bool HANDHELD_BUILD = true;
 #else
@@ -26,6 +30,9 @@ struct Device {
   bool keys_act_as_pad = false;  // key presses are handed on as buttons by the waits
   // The game's buttons are there: joystick 0 could be opened, or the keys play the pad.
   bool joystick_present = false;
+  // Where the console's launcher is, which the menu's START hands the device over to
+  // (platform/launcher.h); tests point it at a folder of their own.
+  std::string launcher_directory = LAUNCHER_DIRECTORY;
 };
 
 // The device the game runs on, as start_device found it.

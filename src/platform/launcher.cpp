@@ -8,10 +8,9 @@
 #include <cstring>
 
 const char* const LAUNCHER_DIRECTORY = "/usr/gp2x";
-std::string launcher_directory = LAUNCHER_DIRECTORY;
 const char* const LAUNCHER_PROGRAM = "./gp2xmenu";
 
-std::string start_launcher() {
+std::string start_launcher(const std::string& launcher_directory) {
   if (chdir(launcher_directory.c_str()) != 0)
     return "Can't change to " + launcher_directory + ": " + std::strerror(errno);
   execl(LAUNCHER_PROGRAM, LAUNCHER_PROGRAM, static_cast<char*>(nullptr));

@@ -4,16 +4,14 @@
 
 #include <string>
 
-// Where the launcher lives: LAUNCHER_DIRECTORY on the console; tests point it at a directory
-// of their own (and back).
+// Where the launcher lives on the console (the device's launcher_directory, platform/device.h).
 extern const char* const LAUNCHER_DIRECTORY;
-extern std::string launcher_directory;
-// The launcher, run from launcher_directory with its own name as the only argument.
+// The launcher, run from its directory with its own name as the only argument.
 extern const char* const LAUNCHER_PROGRAM;
 // The exit status when the launcher cannot be started (1 and 2 are start-up's).
 constexpr int LAUNCHER_FAILED_STATUS = 3;
 
-// Changes the working directory to launcher_directory and replaces the process with
+// Changes the working directory to `launcher_directory` and replaces the process with
 // LAUNCHER_PROGRAM. Returns only when that failed, with a line saying which step failed
 // and why.
-std::string start_launcher();
+std::string start_launcher(const std::string& launcher_directory);

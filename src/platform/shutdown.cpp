@@ -22,13 +22,19 @@ namespace {
 // pipe nobody reads), holds up nothing.
 constexpr auto QUIT_LIMIT = std::chrono::seconds(1);
 
-std::vector<ShutdownStep> steps;
-bool shut = false;
+// The program's end: the steps start-up registered, whether they ran, and whether they are done
+// (the quit's watchdog thread reads that).
+struct Ending {
+  std::vector<ShutdownStep> steps;
+  bool shut = false;
+  std::atomic<bool> steps_done{false};
+};
+Ending ending;
 
 void run_steps(bool before_launcher) {
-  if (shut) return;
-  shut = true;
-  for (const ShutdownStep& step : steps) {
+  if (ending.shut) return;
+  ending.shut = true;
+  for (const ShutdownStep& step : ending.steps) {
     step.run();
     const char* line = before_launcher ? step.line_before_launcher : step.line;
     if (line) log_line(line);
@@ -45,7 +51,7 @@ int quit_status(int number) {
 }  // namespace
 
 void at_shutdown(const ShutdownStep& step) {
-  steps.push_back(step);
+  ending.steps.push_back(step);
 }
 
 void shut_down() {
@@ -55,15 +61,14 @@ void shut_down() {
 void quit_on_request() {
   // Set first: the quit's own line may be the write that blocks. Once the steps are done, the
   // ordinary exit goes on unwatched.
-  static std::atomic<bool> steps_done{false};
   if (has_threads())
     start_thread("velvet-quit", [] {
       std::this_thread::sleep_for(QUIT_LIMIT);
-      if (!steps_done) _exit(quit_status(quit_signal()));
+      if (!ending.steps_done) _exit(quit_status(quit_signal()));
     }).detach();
   log_line("Asked to quit (window closed, Ctrl-C or SIGTERM): the game ends here.");
   shut_down();
-  steps_done = true;
+  ending.steps_done = true;
   std::exit(quit_status(quit_signal()));
 }
 
@@ -72,11 +77,11 @@ void leave_program() {
   if (!device().handheld) std::exit(0);
   // Only comes back when the launcher could not be started. SDL is down by now, so the game
   // cannot go on: end here.
-  log_line(start_launcher());
+  log_line(start_launcher(device().launcher_directory));
   std::exit(LAUNCHER_FAILED_STATUS);
 }
 
 void reset_shutdown() {
-  steps.clear();
-  shut = false;
+  ending.steps.clear();
+  ending.shut = false;
 }

@@ -28,6 +28,8 @@ export EM_CLOSURE_COMPILER="$closure/node_modules/.bin/google-closure-compiler"
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build-web" -j"$(nproc)"
+# The page's libraries hold no mutable state at namespace scope but what the check lists.
+"$root/tools/check/global_state_check.sh" --page "$root"/build-web/libvelvet{_core,_platform,}.a
 ls -l "$root"/build-web/velvet-limit.{html,js,wasm,data} "$root"/build-web/velvet-{pictures,music}.{js,data}
 # Every file in the later packages went in whole: its bytes in the package are those of the file
 # it was made from (a picture's WebP, the tables beside the page, or the file in data/).

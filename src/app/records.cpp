@@ -2,7 +2,6 @@
 // The hand history of the game being played, kept in the saves folder.
 #include "app/records.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -111,22 +110,6 @@ KeptHands::~KeptHands() {
 
 namespace {
 
-// The game numbers of the numbers files in `folder`, lowest first.
-std::vector<int> kept_games(const std::string& folder) {
-  std::vector<int> numbers;
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return numbers;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    const int number = game_number_of(name.c_str());
-    if (number > 0 && name == game_file("", number, NUMBERS_SUFFIX).substr(1))
-      numbers.push_back(number);
-  }
-  closedir(dir);
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
-}
-
 GameNumbers numbers_of(const std::vector<GameNumbers>& games, int game_number) {
   for (const GameNumbers& game : games)
     if (game.game == game_number) return game;
@@ -140,7 +123,9 @@ GameNumbers numbers_of(const std::vector<GameNumbers>& games, int game_number) {
 std::vector<GameNumbers> keep_numbers(const std::string& folder) {
   std::vector<GameNumbers> games;
   if (folder.empty()) return games;
-  for (const int number : kept_games(folder)) {
+  std::vector<int> kept = game_numbers_with(game_files(folder), NUMBERS_SUFFIX);
+  std::reverse(kept.begin(), kept.end());  // lowest first
+  for (const int number : kept) {
     std::istringstream file(read_kept(game_file(folder, number, NUMBERS_SUFFIX)));
     games.push_back(read_game_numbers(file, number));
   }

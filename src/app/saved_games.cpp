@@ -2,7 +2,6 @@
 // The games kept in the saves folder.
 #include "app/saved_games.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,46 +20,9 @@
 
 namespace {
 
-std::vector<std::string> folder_names(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return names;
-  while (const dirent* entry = readdir(dir)) names.push_back(entry->d_name);
-  closedir(dir);
-  return names;
-}
-
 bool exists(const std::string& path) {
   struct stat info {};
   return lstat(path.c_str(), &info) == 0;
-}
-
-bool all_digits(const std::string& text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whether `rest`, what follows "game-N" in a name, is one the game gives its files: ".journal",
-// ".journal.damaged", ".journal.damaged-K", ".hands.txt", ".log", and any of these with the
-// ".new-P" of a rewrite a stop left behind.
-bool own_suffix(std::string rest) {
-  const size_t fresh = rest.rfind(".new-");
-  if (fresh != std::string::npos && all_digits(rest.substr(fresh + 5))) rest.resize(fresh);
-  if (rest == ".journal" || rest == ".journal.damaged" || rest == ".hands.txt" ||
-      rest == ".numbers.txt" || rest == ".log")
-    return true;
-  const std::string damaged = ".journal.damaged-";
-  return rest.compare(0, damaged.size(), damaged) == 0 && all_digits(rest.substr(damaged.size()));
-}
-
-// The number of a file of the game's own exact name "game-N<suffix>" (0: none of the game's).
-int own_number(const std::string& name) {
-  size_t used = 0;
-  const int number = game_number_of(name.c_str(), &used);
-  if (number <= 0 || name.compare(0, used, game_file("", number, "").substr(1)) != 0 ||
-      !own_suffix(name.substr(used)))
-    return 0;
-  return number;
 }
 
 // Whether another instance of the game holds the lock of the journal at `path`.
@@ -140,18 +102,6 @@ void JournalFile::write(const std::string& line) {
 
 namespace {
 
-// The numbers of the journals in `folder`, highest first.
-std::vector<int> journal_numbers(const std::string& folder) {
-  std::vector<int> numbers;
-  for (const std::string& name : folder_names(folder)) {
-    const int number = game_number_of(name.c_str());
-    if (number > 0 && name == game_file("", number, ".journal").substr(1))
-      numbers.push_back(number);
-  }
-  std::sort(numbers.rbegin(), numbers.rend());
-  return numbers;
-}
-
 // The journal of game `number`, open and locked; false (said in one line when `say`) when
 // another instance of the game plays it.
 bool read_game(const std::string& folder, int number, LastGame& last, bool say) {
@@ -188,14 +138,14 @@ bool read_game(const std::string& folder, int number, LastGame& last, bool say) 
 
 LastGame find_last_game(const std::string& folder) {
   LastGame last;
-  for (const int number : journal_numbers(folder))
+  for (const int number : game_numbers_with(game_files(folder), ".journal"))
     if (read_game(folder, number, last, false)) return last;
   return LastGame{};
 }
 
 std::vector<LastGame> find_unfinished_games(const std::string& folder) {
   std::vector<LastGame> games;
-  for (const int number : journal_numbers(folder)) {
+  for (const int number : game_numbers_with(game_files(folder), ".journal")) {
     LastGame game;
     if (read_game(folder, number, game, true) && can_go_on(game)) games.push_back(std::move(game));
   }
@@ -219,21 +169,20 @@ std::string mend_journal(LastGame& last, const std::string& sound, std::string& 
 }
 
 void let_old_games_go(const std::string& folder) {
-  const std::vector<std::string> names = folder_names(folder);
+  const std::vector<GameFile> files = game_files(folder);
   std::set<int> numbers;
-  for (const std::string& name : names)
-    if (const int number = own_number(name)) numbers.insert(number);
+  for (const GameFile& file : files)
+    if (file.own) numbers.insert(file.number);
   if (static_cast<int>(numbers.size()) <= GAMES_KEPT) return;
   const int oldest_kept = *std::next(numbers.rbegin(), GAMES_KEPT - 1);
   std::set<int> elsewhere;
   for (const int number : numbers)
     if (number < oldest_kept && played_elsewhere(game_file(folder, number, ".journal")))
       elsewhere.insert(number);
-  for (const std::string& name : names) {
-    const int number = own_number(name);
-    const std::string path = folder + "/" + name;
+  for (const GameFile& file : files) {
+    const std::string path = folder + "/" + file.name;
     struct stat info {};
-    if (number > 0 && number < oldest_kept && !elsewhere.count(number) &&
+    if (file.own && file.number < oldest_kept && !elsewhere.count(file.number) &&
         lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
       unlink(path.c_str());
   }

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -107,21 +108,65 @@ int game_number_of(const char* name, size_t* used) {
   return number > LARGEST_GAME_NUMBER ? -1 : static_cast<int>(number);
 }
 
-int next_game_number(const std::string& folder) {
-  int highest = 0;
+namespace {
+
+bool all_digits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `rest`, what follows "game-N" in a name, is one the game gives its files (GameFile).
+bool own_suffix(std::string rest) {
+  const size_t fresh = rest.rfind(".new-");
+  if (fresh != std::string::npos && all_digits(rest.substr(fresh + 5))) rest.resize(fresh);
+  if (rest == ".journal" || rest == ".journal.damaged" || rest == ".hands.txt" ||
+      rest == ".numbers.txt" || rest == ".log")
+    return true;
+  const std::string damaged = ".journal.damaged-";
+  return rest.compare(0, damaged.size(), damaged) == 0 && all_digits(rest.substr(damaged.size()));
+}
+
+}  // namespace
+
+std::vector<GameFile> game_files(const std::string& folder) {
+  std::vector<GameFile> files;
   DIR* dir = opendir(folder.c_str());
-  if (!dir) return 1;
+  if (!dir) return files;
   while (const dirent* entry = readdir(dir)) {
-    const int number = game_number_of(entry->d_name);
-    if (number < 0) {
-      std::cerr << "velvet-limit: " << folder << "/" << entry->d_name
-                << " carries a game number past " << LARGEST_GAME_NUMBER
-                << ": it is not a file of this game and is left alone\n";
-    } else if (number > highest) {
-      highest = number;
+    size_t used = 0;
+    const int number = game_number_of(entry->d_name, &used);
+    if (number == 0) continue;
+    GameFile file{entry->d_name, number, "", false};
+    if (number > 0) {
+      file.suffix = file.name.substr(used);
+      file.own = file.name.compare(0, used, game_file("", number, "").substr(1)) == 0 &&
+                 own_suffix(file.suffix);
     }
+    files.push_back(std::move(file));
   }
   closedir(dir);
+  return files;
+}
+
+std::vector<int> game_numbers_with(const std::vector<GameFile>& files, const char* suffix) {
+  std::vector<int> numbers;
+  for (const GameFile& file : files)
+    if (file.own && file.suffix == suffix) numbers.push_back(file.number);
+  std::sort(numbers.rbegin(), numbers.rend());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  return numbers;
+}
+
+int next_game_number(const std::string& folder) {
+  int highest = 0;
+  for (const GameFile& file : game_files(folder)) {
+    if (file.number < 0) {
+      std::cerr << "velvet-limit: " << folder << "/" << file.name << " carries a game number past "
+                << LARGEST_GAME_NUMBER << ": it is not a file of this game and is left alone\n";
+    } else if (file.number > highest) {
+      highest = file.number;
+    }
+  }
   return highest >= LARGEST_GAME_NUMBER ? 0 : highest + 1;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The folder, without a trailing slash: $XDG_DATA_HOME/velvet-limit (by default
 // ~/.local/share/velvet-limit) on the desktop, saves/ beside the program on the handheld (where
@@ -22,6 +23,25 @@ constexpr int LARGEST_GAME_NUMBER = 999999999;
 // when it is not a game's name, -1 when its number is out of range. `used` is where the rest of
 // the name starts.
 int game_number_of(const char* name, size_t* used = nullptr);
+
+// A file in the saves folder whose name starts "game-N" (game_number_of).
+struct GameFile {
+  std::string name;    // as it is in the folder
+  int number;          // N, or -1 when it is out of range
+  std::string suffix;  // what follows "game-N"
+  // The name is exactly one the game gives its files: N as game_file writes it, and a suffix of
+  // the game's own (".journal", ".journal.damaged", ".journal.damaged-K", ".hands.txt",
+  // ".numbers.txt", ".log", or any of these with the ".new-P" of a rewrite a stop left behind).
+  bool own;
+};
+
+// The one scan of a folder for game files: every entry whose name starts "game-N", in the
+// folder's order; none in a missing folder.
+std::vector<GameFile> game_files(const std::string& folder);
+
+// The numbers of the files in `files` of the game's own exact name "game-N<suffix>", highest
+// first, each once.
+std::vector<int> game_numbers_with(const std::vector<GameFile>& files, const char* suffix);
 
 // The number the next game's files take: one more than the highest N of any "game-N.*" in
 // `folder` (1 in an empty or missing folder), so numbers only grow, even after old games went.

@@ -141,4 +141,59 @@ TEST_F(SavesFolder, NumbersGrowPastTheHighestGameEvenWhenOlderOnesWent) {
   EXPECT_EQ(game_file(root_, 42, ".journal"), root_ + "/game-000042.journal");
 }
 
+// The one scan of the saves folder: which names are a game's own files, by one rule.
+struct NameCase {
+  const char* what;
+  const char* name;
+  int number;  // -1: past the largest number; 0: not named as a game file at all
+  bool own;
+};
+
+const NameCase NAME_CASES[] = {
+    {"journal", "game-000007.journal", 7, true},
+    {"hand_history", "game-000007.hands.txt", 7, true},
+    {"numbers", "game-000007.numbers.txt", 7, true},
+    {"log", "game-000007.log", 7, true},
+    {"set_aside", "game-000007.journal.damaged", 7, true},
+    {"set_aside_again", "game-000007.journal.damaged-3", 7, true},
+    {"rewrite_a_stop_left", "game-000007.numbers.txt.new-4321", 7, true},
+    {"seven_digits", "game-1000000.journal", 1000000, true},
+    {"zeros_the_game_never_writes", "game-0000007.journal", 7, false},
+    {"a_suffix_of_someone_else", "game-000007.journal.bak", 7, false},
+    {"a_set_aside_without_its_number", "game-000007.journal.damaged-", 7, false},
+    {"past_the_largest_number", "game-1000000000.journal", -1, false},
+    {"too_few_digits", "game-00007.journal", 0, false},
+    {"not_a_game", "stats.json", 0, false},
+};
+
+class GameFileNames : public SavesFolder, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(GameFileNames, AreTheGamesOwnByOneRule) {
+  touch(root_ + "/" + GetParam().name);
+  const std::vector<GameFile> files = game_files(root_);
+  if (GetParam().number == 0) {
+    EXPECT_TRUE(files.empty());
+    return;
+  }
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].name, GetParam().name);
+  EXPECT_EQ(files[0].number, GetParam().number);
+  EXPECT_EQ(files[0].own, GetParam().own);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, GameFileNames, ::testing::ValuesIn(NAME_CASES),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SavesFolder, TheNumbersOfOneKindOfFileComeHighestFirstAndOnlyFromOwnNames) {
+  for (const char* name : {"game-000003.journal", "game-000012.journal", "game-000005.journal",
+                           "game-000009.hands.txt", "game-0000020.journal",
+                           "game-000030.journal.bak", "game-000012.journal.damaged"})
+    touch(root_ + "/" + name);
+  const std::vector<GameFile> files = game_files(root_);
+  EXPECT_EQ(game_numbers_with(files, ".journal"), (std::vector<int>{12, 5, 3}));
+  EXPECT_EQ(game_numbers_with(files, ".hands.txt"), (std::vector<int>{9}));
+  EXPECT_TRUE(game_numbers_with(files, ".numbers.txt").empty());
+  EXPECT_TRUE(game_files(root_ + "/missing").empty());
+}
+
 }  // namespace

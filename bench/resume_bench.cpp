@@ -6,9 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "table/hand.h"
 #include "records/journal.h"
+#include "records/journal_writer.h"
 #include "records/replay.h"
+#include "table/hand.h"
 #include "table/setup.h"
 #include "table/table.h"
 
@@ -26,8 +27,8 @@ std::string journal_of(int hands) {
   header.clock_seeded = false;
   header.first_seed = 500;
   header.seed_step = 1;
-  std::string journal;
-  JournalRecorder recorder([&journal](const std::string& line) { journal += line; }, {});
+  JournalText journal;
+  JournalWriter recorder(&journal, {});
   for (const std::string& text : journal_header_texts(header)) recorder.write_text(text);
   table.listeners.push_back(&recorder);
   std::string letters;
@@ -40,7 +41,7 @@ std::string journal_of(int hands) {
     play_hand(table, true);
     ++table.state.hands_played;
   }
-  return journal;
+  return journal.text;
 }
 
 void BM_ResumeGame(benchmark::State& state) {

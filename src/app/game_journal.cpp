@@ -120,7 +120,7 @@ void journal_goes_on(GameJournal& journal, LastGame& last, const JournalReplay& 
   if (!replay.disagreement().empty()) wrong = replay.disagreement();
   if (wrong.empty() && replay.used() == last.read.entries.size()) {
     journal.file.adopt(std::move(last.file), last.path);
-    journal.recorder = JournalRecorder(journal.writer(), JournalSigner(last.read.last_check));
+    journal.recorder = JournalWriter(&journal.file, JournalSigner(last.read.last_check));
     return;
   }
   if (wrong.empty()) wrong = "goes on after its game ended";
@@ -141,7 +141,7 @@ void journal_goes_on(GameJournal& journal, LastGame& last, const JournalReplay& 
     return;
   }
   journal.file.adopt(std::move(last.file), last.path);
-  journal.recorder = JournalRecorder(journal.writer(), signer);
+  journal.recorder = JournalWriter(&journal.file, signer);
 }
 
 bool read_replay(const std::string& path, LastGame& last) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/saved_games.h"
+#include "records/journal_writer.h"
 #include "records/replay.h"
 #include "table/table.h"
 
@@ -19,10 +20,7 @@ unsigned clock_seed();
 struct GameJournal {
   SavedGame saved;
   JournalFile file;
-  JournalRecorder::Writer writer() {
-    return [this](const std::string& line) { file.write(line); };
-  }
-  JournalRecorder recorder{writer(), {}};
+  JournalWriter recorder{&file, {}};
 };
 
 // Starts the journal of a new game at the table, in the saves folder, under the reserved number

@@ -87,17 +87,16 @@ void JournalFile::fail(const std::string& why) {
   close();
 }
 
-void JournalFile::write(const std::string& line) {
+bool JournalFile::append(const std::string& line) {
   const int file = file_.get();
-  if (file < 0) return;
-  size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t wrote = ::write(file, line.data() + done, line.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return fail(wrote < 0 ? std::strerror(errno) : "nothing written");
-    done += static_cast<size_t>(wrote);
-  }
-  keep_written(file);
+  if (file < 0) return false;
+  if (write_all(file, line)) return true;
+  fail(std::strerror(errno));
+  return false;
+}
+
+void JournalFile::keep() {
+  if (file_.get() >= 0) keep_written(file_.get());
 }
 
 namespace {
@@ -191,7 +190,7 @@ void let_old_games_go(const std::string& folder) {
 void mark_journal(LastGame& last, const char* end_text) {
   JournalFile file;
   file.adopt(std::move(last.file), last.path);
-  file.write(JournalSigner(last.read.last_check).sign(end_text));
+  JournalWriter(&file, JournalSigner(last.read.last_check)).write_text(end_text);
 }
 
 void mark_journal(const std::string& path, const JournalRead& read, const char* end_text) {

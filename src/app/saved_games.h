@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/journal.h"
+#include "records/journal_writer.h"
 
 // The game being played: its folder and number (0 while it is not kept), which all its files
 // share (game-N.journal, game-N.hands.txt, ...). The main loop sets it before each game.
@@ -36,11 +37,12 @@ class HeldFile {
   int file_ = -1;
 };
 
-// One journal on disk: every line written whole, then made to last (keep_written), before the
-// game goes on. The first failure (a full disk, a folder that cannot be written) says once on
-// standard error that this game is not being kept; nothing is written after it. While it is
-// open it holds the game's one writer's lock, so no other instance writes the game.
-class JournalFile {
+// One journal on disk, what the journal's writer (records/journal_writer.h) writes to: every
+// line written whole, then made to last (keep_written), before the game goes on. The first
+// failure (a full disk, a folder that cannot be written) says once on standard error that this
+// game is not being kept; nothing is written after it. While it is open it holds the game's one
+// writer's lock, so no other instance writes the game.
+class JournalFile : public JournalTarget {
  public:
   JournalFile() = default;
   JournalFile(const JournalFile&) = delete;
@@ -51,7 +53,8 @@ class JournalFile {
   bool create(const std::string& path);
   // Goes on writing an open, locked journal after what it holds.
   void adopt(HeldFile file, const std::string& path);
-  void write(const std::string& line);
+  bool append(const std::string& line) override;
+  void keep() override;
   void close() { file_.reset(); }
   bool failed() const { return failed_; }
 

@@ -207,7 +207,8 @@ std::string reason(const char* what) {
   return std::string(what) + " (" + std::strerror(errno) + ")";
 }
 
-// Writes all of `text` to `file`; false on a short or failed write.
+}  // namespace
+
 bool write_all(int file, const std::string& text) {
   size_t done = 0;
   while (done < text.size()) {
@@ -221,6 +222,8 @@ bool write_all(int file, const std::string& text) {
   }
   return true;
 }
+
+namespace {
 
 // Syncs the folder `path` lies in, so that a rename in it lasts.
 void sync_folder_of(const std::string& path) {

@@ -93,6 +93,10 @@ bool read_saves_file(int file, std::string& text, std::string& why);
 bool rewrite_whole(const std::string& path, const std::string& text, std::string& why,
                    int* kept = nullptr);
 
+// Writes all of `text` to the open `file`, going on after a write a signal broke off; false on a
+// failed write (the reason in errno: ENOSPC when nothing more could be written).
+bool write_all(int file, const std::string& text);
+
 // Takes the one writer's lock on an open game file (an advisory lock, let go when the file is
 // closed): false when another instance of the game holds it. In the page, a claim that no other
 // tab holds, and false too when this tab's copy of the file is older than another tab's.

@@ -1,27 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A table's journal as the game goes on, and a journal played again at a table.
+// A journal played again at a table.
 #include "records/replay.h"
 
 #include <utility>
 
 #include "table/view.h"
-
-void JournalRecorder::write_text(const std::string& text) {
-  if (recording) write_(signer_.sign(text));
-}
-
-void JournalRecorder::deck_seeded(const Table&, unsigned seed) {
-  write_text(deck_text(seed));
-}
-
-void JournalRecorder::human_chose(const Table& table, const DeviceChoice& choice) {
-  if (!journal_letter(choice.letter)) return;
-  write_text(choice_text(table.state.hands_played, table.state.betting_round, choice));
-}
-
-void JournalRecorder::game_over(const Table&) {
-  write_text(FINISHED_TEXT);
-}
 
 JournalReplay::JournalReplay(Table& table, std::vector<JournalEntry> entries, DeckSeeds live_seeds,
                              std::function<void()> on_live, ReplayMode mode)

@@ -1,39 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A table's journal as the game goes on (JournalRecorder) and a journal played again at a table
-// (JournalReplay): silently up to where it ends or stops agreeing, and from there live.
+// A journal played again at a table (JournalReplay): silently up to where it ends or stops
+// agreeing, and from there live. (The journal's writer: records/journal_writer.h.)
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "table/events.h"
 #include "records/journal.h"
+#include "table/events.h"
 #include "table/table.h"
-
-// Hands each line of the journal to `write` as it happens: the deck's seed when a deck is
-// shuffled, the human's choice (typos and an ended input are not journaled) with its hand and
-// betting round. `keep` asks for the line to be made to last (synced to the disk) before the game
-// goes on; every line is a deck or a choice, so every line asks. Writes nothing while `recording`
-// is false (a journal played again is already written).
-class JournalRecorder : public TableEvents {
- public:
-  using Writer = std::function<void(const std::string& line)>;
-  JournalRecorder(Writer write, JournalSigner signer) : write_(std::move(write)), signer_(signer) {}
-
-  bool recording = true;
-  // Signs and writes one line of the journal's own (the header, "finished").
-  void write_text(const std::string& text);
-
-  void deck_seeded(const Table&, unsigned seed) override;
-  void human_chose(const Table& table, const DeviceChoice& choice) override;
-  // The game's own end closes its journal: "finished".
-  void game_over(const Table&) override;
-
- private:
-  Writer write_;
-  JournalSigner signer_;
-};
 
 // How a journal is played again: silently, to go on with its game from where it stopped; or
 // shown, as it was played, to watch it.

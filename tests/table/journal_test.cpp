@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core_support.h"
-#include "table/hand.h"
 #include "cards/random.h"
+#include "core_support.h"
+#include "records/journal_writer.h"
 #include "records/replay.h"
+#include "table/hand.h"
 #include "table/setup.h"
 #include "table/table.h"
 
@@ -64,12 +65,14 @@ PlayedGame play(const std::string& letters) {
   Table table = new_table(&log);
   std::istringstream typed(letters);
   table.letters = &typed;
-  JournalRecorder recorder([&game](const std::string& line) { game.journal += line; }, {});
+  JournalText written;
+  JournalWriter recorder(&written, {});
   for (const std::string& text : journal_header_texts(header_of(table))) recorder.write_text(text);
   table.listeners.push_back(&recorder);
   open_game(table);
   play_hands(table);
   finish(table, log, game);
+  game.journal = written.text;
   return game;
 }
 

@@ -9,17 +9,23 @@
 
 namespace {
 
-// The quit signal that came (0: none yet), a hang-up counted as SIGTERM; SDL's own handlers,
-// called after, still post their SDL_QUIT.
-volatile sig_atomic_t quit_signal_came = 0;
-void (*sdl_quit_handlers[2])(int) = {nullptr, nullptr};
 constexpr int QUIT_SIGNALS[2] = {SIGINT, SIGTERM};
+
+// What the signal handler reaches: the quit signal that came (0: none yet), a hang-up counted as
+// SIGTERM; and SDL's own handlers for QUIT_SIGNALS, set before ours goes in and called after it,
+// so that they still post their SDL_QUIT.
+struct QuitSignals {
+  volatile sig_atomic_t came = 0;
+  void (*sdl_handlers[2])(int) = {nullptr, nullptr};
+};
+QuitSignals quit_signals;
 
 void note_quit_signal(int number) {
   if (number == SIGHUP) number = SIGTERM;  // the terminal went away: ends as SIGTERM ends it
-  quit_signal_came = number;
+  quit_signals.came = number;
   for (int i = 0; i < 2; ++i)
-    if (QUIT_SIGNALS[i] == number && sdl_quit_handlers[i]) sdl_quit_handlers[i](number);
+    if (QUIT_SIGNALS[i] == number && quit_signals.sdl_handlers[i])
+      quit_signals.sdl_handlers[i](number);
 }
 
 }  // namespace
@@ -30,7 +36,7 @@ void catch_quit_signals() {
     if (sigaction(QUIT_SIGNALS[i], nullptr, &action) != 0) continue;
     if (action.sa_flags & SA_SIGINFO) continue;
     if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) continue;
-    if (action.sa_handler != note_quit_signal) sdl_quit_handlers[i] = action.sa_handler;
+    if (action.sa_handler != note_quit_signal) quit_signals.sdl_handlers[i] = action.sa_handler;
     action.sa_handler = note_quit_signal;
     action.sa_flags &= ~SA_RESTART;
     sigaction(QUIT_SIGNALS[i], &action, nullptr);
@@ -47,10 +53,10 @@ void catch_quit_signals() {
 
 std::thread start_thread(const char* name, std::function<void()> run) {
   // The new thread takes the mask of the one that starts it: blocked here for that moment.
-  sigset_t quit_signals, before;
-  sigemptyset(&quit_signals);
-  for (int number : QUIT_SIGNALS) sigaddset(&quit_signals, number);
-  pthread_sigmask(SIG_BLOCK, &quit_signals, &before);
+  sigset_t blocked, before;
+  sigemptyset(&blocked);
+  for (int number : QUIT_SIGNALS) sigaddset(&blocked, number);
+  pthread_sigmask(SIG_BLOCK, &blocked, &before);
   std::thread started([name, run = std::move(run)] {
 #if defined(__linux__) && defined(PR_SET_NAME)
     prctl(PR_SET_NAME, name, 0, 0, 0);
@@ -64,9 +70,9 @@ std::thread start_thread(const char* name, std::function<void()> run) {
 }
 
 bool quit_signalled() {
-  return quit_signal_came != 0;
+  return quit_signals.came != 0;
 }
 
 int quit_signal() {
-  return quit_signal_came;
+  return quit_signals.came;
 }

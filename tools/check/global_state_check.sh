@@ -29,8 +29,7 @@ all|device.cpp.o|(anonymous namespace)::the_device|the platform floor's record o
 all|screen.cpp.o|screen|the platform floor's record: the surface the game draws into
 all|screen.cpp.o|(anonymous namespace)::shown|the platform floor's record: the window the screen is scaled into, and where
 all|screen.cpp.o|before_flip|a test seam of the platform, empty in the game
-all|signals.cpp.o|(anonymous namespace)::quit_signal_came|a signal flag, written by the signal handler
-all|signals.cpp.o|(anonymous namespace)::sdl_quit_handlers|SDL's own signal handlers, called from ours
+all|signals.cpp.o|(anonymous namespace)::quit_signals|what the signal handler reaches: the quit signal that came, and SDL's own handlers it calls after
 page|event_wait.cpp.o|(anonymous namespace)::wait_chore|the page's wait does the music's track changes at each look (it has no threads): set once by the music
 all|shutdown.cpp.o|(anonymous namespace)::ending|the shutdown steps, registered once and run once at any end (a quit signal, the window closed, the menu's START); the quit's watchdog thread reads whether they are done
 all|volume.cpp.o|music_volume|the platform floor's record: the device's volume, kept from game to game

@@ -54,7 +54,7 @@ void reset_everything() {
   before_flip = nullptr;
   pause_function = [](Uint32) {};
   channel_calls = mixer_channel_calls();
-  test_device() = Device{};
+  test_device() = built_device();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }

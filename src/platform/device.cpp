@@ -11,8 +11,30 @@
 
 namespace {
 
+#ifdef VELVET_GP2X
+constexpr bool HANDHELD_BUILD = true;
+#else
+constexpr bool HANDHELD_BUILD = false;
+#endif
+#ifdef __EMSCRIPTEN__
+constexpr bool WEB_BUILD = true;
+#else
+constexpr bool WEB_BUILD = false;
+#endif
+
+}  // namespace
+
+Device built_device() {
+  Device built;
+  built.handheld = HANDHELD_BUILD;
+  built.web_page = WEB_BUILD;
+  return built;
+}
+
+namespace {
+
 // The one record of the device; written by start_device (and by tests), read through device().
-Device the_device;
+Device the_device = built_device();
 
 }  // namespace
 

@@ -9,24 +9,13 @@
 
 #include "platform/launcher.h"
 
-#ifdef VELVET_GP2X
-inline constexpr bool HANDHELD_BUILD = true;
-#else
-inline constexpr bool HANDHELD_BUILD = false;
-#endif
-#ifdef __EMSCRIPTEN__
-inline constexpr bool WEB_BUILD = true;
-#else
-inline constexpr bool WEB_BUILD = false;
-#endif
-
-// A record of this build's device as it starts (Device{}), before the buttons are looked for.
+// A record of the device: what it is, and whether its buttons are there.
 struct Device {
-  bool handheld = HANDHELD_BUILD;  // the console build (VELVET_GP2X): launcher hand-over, no window
+  bool handheld = false;  // the console build: launcher hand-over, no window
   // The web page (the emscripten build): the keys play the pad, the page scales the canvas,
   // START in the menu goes back to the splash (there is nothing to quit to), and the music hook
   // starts the next track itself (no threads there, and the browser calls it outside any lock).
-  bool web_page = WEB_BUILD;
+  bool web_page = false;
   bool keys_act_as_pad = false;  // key presses are handed on as buttons by the waits
   // The game's buttons are there: joystick 0 could be opened, or the keys play the pad.
   bool joystick_present = false;
@@ -34,6 +23,10 @@ struct Device {
   // (platform/launcher.h); tests point it at a folder of their own.
   std::string launcher_directory = LAUNCHER_DIRECTORY;
 };
+
+// This build's device as it starts, before the buttons are looked for: the handheld in the
+// console's build (VELVET_GP2X), the web page in emscripten's, else the desktop.
+Device built_device();
 
 // The device the game runs on, as start_device found it.
 const Device& device();
@@ -45,7 +38,7 @@ const Device& device();
 void start_device();
 
 // Test seam: the record a test writes to play on another device (the handheld, the page, with
-// or without buttons); `test_device() = Device{}` puts this build's start back.
+// or without buttons); `test_device() = built_device()` puts this build's start back.
 Device& test_device();
 
 // The environment variable a handheld port's launcher sets: the pad comes as keys there, and the

@@ -22,7 +22,7 @@ struct SwitchCase {
 class HintsSwitch : public ::testing::TestWithParam<SwitchCase> {
  protected:
   void SetUp() override { reset_everything(); }
-  void TearDown() override { test_device() = Device{}; }
+  void TearDown() override { test_device() = built_device(); }
 };
 
 TEST_P(HintsSwitch, IsOnWhenTheCommandLineOrTheConfigurationAsks) {

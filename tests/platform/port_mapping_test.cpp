@@ -155,13 +155,13 @@ std::map<std::string, std::string> mapping_lines() {
 class PortMapping : public ::testing::Test {
  protected:
   void SetUp() override {
-    test_device() = Device{};
+    test_device() = built_device();
     test_device().keys_act_as_pad = true;
     setenv(PORT_VARIABLE, "1", 1);
   }
   void TearDown() override {
     unsetenv(PORT_VARIABLE);
-    test_device() = Device{};
+    test_device() = built_device();
   }
 };
 

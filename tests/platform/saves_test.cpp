@@ -22,14 +22,14 @@ class SavesFolder : public ::testing::Test {
     char pattern[] = "/tmp/velvet-saves-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
-    test_device() = Device{};
+    test_device() = built_device();
     for (const char* variable : VARIABLES) {
       const char* value = std::getenv(variable);
       kept_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
     }
   }
   void TearDown() override {
-    test_device() = Device{};
+    test_device() = built_device();
     // The process's own folders (tests/test_main.cpp) for the tests that follow.
     for (size_t i = 0; i < kept_.size(); ++i) {
       if (kept_[i])

@@ -34,7 +34,7 @@ constexpr auto LOAD_PATIENCE = std::chrono::milliseconds(500);
 // only; nothing holds it while calling SDL_mixer. Where there are no threads (the web page) the
 // browser calls the hook while the game sleeps in a wait, and game code run then would write
 // over the sleeping wait's stack, so the hook only counts the end and the page's wait changes
-// the track (serve_finished_tracks, the wait's chore: platform/platform.h).
+// the track (serve_finished_tracks, the wait's chore: platform/event_wait.h).
 // The music thread owns a share of the record: a thread the quit gave up on keeps it, and the
 // next start_music makes a new one.
 struct TrackChanges {

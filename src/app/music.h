@@ -33,7 +33,7 @@ struct Music {
 };
 
 // Takes the configuration's playlist, loads its first entry, installs HookMusik and only then
-// plays it. While the music files are still on their way (the web page, platform/platform.h) it
+// plays it. While the music files are still on their way (the web page, platform/event_wait.h) it
 // does that later, from serve_finished_tracks, with the same log lines. `music` is the running
 // music from here until stop_music.
 void start_music(Music& music, const Config& config);

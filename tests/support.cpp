@@ -49,6 +49,7 @@ void reset_everything() {
   release_freed_sheets();
   reset_volume();
   reset_shutdown();
+  launcher_directory = LAUNCHER_DIRECTORY;
   before_wait = nullptr;
   before_blit = nullptr;
   before_flip = nullptr;

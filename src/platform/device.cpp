@@ -22,26 +22,31 @@ constexpr bool WEB_BUILD = true;
 constexpr bool WEB_BUILD = false;
 #endif
 
+constexpr Device BUILT_DEVICE{HANDHELD_BUILD, WEB_BUILD, false, false};
+
+// The one record of the device; written by start_device (and by tests), read through device().
+// Made at compile time, so that what no start-up writes (which device this is) is known to the
+// optimiser too: the page's build leaves out the handheld's code.
+Device the_device = BUILT_DEVICE;
+
 }  // namespace
 
 Device built_device() {
-  Device built;
-  built.handheld = HANDHELD_BUILD;
-  built.web_page = WEB_BUILD;
-  return built;
+  return BUILT_DEVICE;
 }
-
-namespace {
-
-// The one record of the device; written by start_device (and by tests), read through device().
-Device the_device = built_device();
-
-}  // namespace
 
 const char* const PORT_VARIABLE = "VELVET_PORT";
 
 const Device& device() {
   return the_device;
+}
+
+bool is_handheld() {
+  return HANDHELD_BUILD || the_device.handheld;
+}
+
+bool is_web_page() {
+  return WEB_BUILD || the_device.web_page;
 }
 
 Device& test_device() {
@@ -53,35 +58,33 @@ void start_device() {
     SDL_ShowCursor(SDL_DISABLE);
     the_device.joystick_present = true;
   }
-  const Device& now = the_device;
-  if (now.handheld || now.joystick_present || !(now.web_page || real_window())) return;
+  if (is_handheld() || the_device.joystick_present || !(is_web_page() || real_window())) return;
   the_device.keys_act_as_pad = true;
   the_device.joystick_present = true;
 }
 
 bool can_quit() {
-  return !the_device.web_page;
+  return !is_web_page();
 }
 
 bool desktop_keys() {
-  return the_device.keys_act_as_pad && !the_device.web_page && !the_device.handheld &&
-         pad_is_a_joystick();
+  return the_device.keys_act_as_pad && !is_web_page() && !is_handheld() && pad_is_a_joystick();
 }
 
 bool has_threads() {
-  return !the_device.web_page;
+  return !is_web_page();
 }
 
 bool pictures_keep_alpha() {
-  return the_device.web_page;
+  return is_web_page();
 }
 
 bool screen_cuts_clips() {
-  return the_device.web_page;
+  return is_web_page();
 }
 
 bool screen_pixels_cheap() {
-  return !the_device.web_page;
+  return !is_web_page();
 }
 
 bool pad_is_a_joystick() {
@@ -89,5 +92,5 @@ bool pad_is_a_joystick() {
 }
 
 bool processor_slow() {
-  return the_device.handheld;
+  return is_handheld();
 }

@@ -5,10 +5,6 @@
 // which one it is: only src/platform reads `handheld` and `web_page`.
 #pragma once
 
-#include <string>
-
-#include "platform/launcher.h"
-
 // A record of the device: what it is, and whether its buttons are there.
 struct Device {
   bool handheld = false;  // the console build: launcher hand-over, no window
@@ -19,9 +15,6 @@ struct Device {
   bool keys_act_as_pad = false;  // key presses are handed on as buttons by the waits
   // The game's buttons are there: joystick 0 could be opened, or the keys play the pad.
   bool joystick_present = false;
-  // Where the console's launcher is, which the menu's START hands the device over to
-  // (platform/launcher.h); tests point it at a folder of their own.
-  std::string launcher_directory = LAUNCHER_DIRECTORY;
 };
 
 // This build's device as it starts, before the buttons are looked for: the handheld in the
@@ -30,6 +23,11 @@ Device built_device();
 
 // The device the game runs on, as start_device found it.
 const Device& device();
+
+// Which device this is, for src/platform alone: the build's own (known when it is compiled, so
+// the page's build leaves out the others' code), or the one a test plays on the desktop.
+bool is_handheld();
+bool is_web_page();
 
 // Called by start-up once the screen is open: looks for joystick 0 (where the pad is one,
 // pad_is_a_joystick; the mouse pointer is hidden then), and on the desktop with a real window

@@ -39,13 +39,13 @@ bool real_joystick() {
 // block on it: no X window (the handheld, the dummy driver), or a real joystick, whose presses
 // SDL reads only when it looks at the queue.
 int event_source() {
-  if (device().handheld || real_joystick()) return -1;
+  if (is_handheld() || real_joystick()) return -1;
   return x11_event_descriptor();
 }
 
 // How long a wait may rest on `source` (event_source()) before it looks at the queue again.
 int look_interval(int source) {
-  const bool nothing_to_read = !device().handheld && !real_joystick() && !real_window();
+  const bool nothing_to_read = !is_handheld() && !real_joystick() && !real_window();
   return source >= 0 || nothing_to_read ? CALM_LOOK_MS : EVENT_LOOK_MS;
 }
 

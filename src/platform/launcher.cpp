@@ -8,6 +8,7 @@
 #include <cstring>
 
 const char* const LAUNCHER_DIRECTORY = "/usr/gp2x";
+std::string launcher_directory = LAUNCHER_DIRECTORY;
 const char* const LAUNCHER_PROGRAM = "./gp2xmenu";
 
 std::string start_launcher(const std::string& launcher_directory) {

@@ -22,7 +22,7 @@ EM_JS(void, page_tell, (const char* words), {
 #endif
 
 bool page_listens() {
-  return device().web_page;
+  return is_web_page();
 }
 
 // One line per button: role, button, row and words, split by tabs (words hold none).

@@ -71,9 +71,9 @@ std::string desktop_folder(const char* variable = "XDG_DATA_HOME",
 
 std::string saves_folder() {
   std::string folder;
-  if (device().web_page)
+  if (is_web_page())
     folder = "/saves";
-  else if (device().handheld && !xdg_data_home())
+  else if (is_handheld() && !xdg_data_home())
     folder = program_folder() + "/saves";
   else
     folder = desktop_folder();
@@ -82,15 +82,14 @@ std::string saves_folder() {
 }
 
 std::string state_folder() {
-  if (device().web_page || (device().handheld && !xdg_home("XDG_STATE_HOME")))
-    return saves_folder();
+  if (is_web_page() || (is_handheld() && !xdg_home("XDG_STATE_HOME"))) return saves_folder();
   const std::string folder = desktop_folder("XDG_STATE_HOME", "/.local/state");
   if (folder.empty() || !make_folders(folder)) return "";
   return folder;
 }
 
 std::string user_config_file() {
-  if (device().web_page || (device().handheld && !xdg_home("XDG_CONFIG_HOME"))) return "";
+  if (is_web_page() || (is_handheld() && !xdg_home("XDG_CONFIG_HOME"))) return "";
   const std::string folder = desktop_folder("XDG_CONFIG_HOME", "/.config");
   return folder.empty() ? "" : folder + "/config.txt";
 }

@@ -68,10 +68,9 @@ Placement place_on_screen(int screen_width, int screen_height) {
 }
 
 bool open_screen() {
-  const Device& on = device();
-  if (!on.handheld) SDL_WM_SetCaption(WINDOW_TITLE, WINDOW_TITLE);
+  if (!is_handheld()) SDL_WM_SetCaption(WINDOW_TITLE, WINDOW_TITLE);
   // The page scales its canvas itself.
-  if (!on.handheld && !on.web_page && real_window()) {
+  if (!is_handheld() && !is_web_page() && real_window()) {
     // Asked before the first video mode, SDL answers with the desktop's size.
     const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
     if (desktop && std::getenv(PORT_VARIABLE))

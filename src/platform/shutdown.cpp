@@ -74,10 +74,10 @@ void quit_on_request() {
 
 void leave_program() {
   run_steps(true);
-  if (!device().handheld) std::exit(0);
+  if (!is_handheld()) std::exit(0);
   // Only comes back when the launcher could not be started. SDL is down by now, so the game
   // cannot go on: end here.
-  log_line(start_launcher(device().launcher_directory));
+  log_line(start_launcher(launcher_directory));
   std::exit(LAUNCHER_FAILED_STATUS);
 }
 

@@ -339,7 +339,7 @@ class Launcher : public Menu {
     test_device().handheld = true;
   }
   void TearDown() override {
-    test_device().launcher_directory = "/usr/gp2x";
+    launcher_directory = "/usr/gp2x";
     GTEST_FLAG_SET(death_test_style, style_);
     Menu::TearDown();
   }
@@ -366,7 +366,7 @@ TEST_F(Launcher, StartShutsDownInOrderThenHandsOverToTheLauncher) {
               "exit 5\n";
   }
   ASSERT_EQ(chmod((folder + "/gp2xmenu").c_str(), 0700), 0);
-  test_device().launcher_directory = folder;
+  launcher_directory = folder;
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(5),
               "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n"
               "launcher \\./gp2xmenu with 0 arguments in [^\n]*/velvet-launcher-");
@@ -375,21 +375,21 @@ TEST_F(Launcher, StartShutsDownInOrderThenHandsOverToTheLauncher) {
 }
 
 TEST_F(Launcher, AMissingLauncherEndsTheProgramInsteadOfReturning) {
-  test_device().launcher_directory = "/";  // there is no gp2xmenu there
+  launcher_directory = "/";  // there is no gp2xmenu there
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
               "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n"
               "Can't start \\./gp2xmenu in /: No such file");
 }
 
 TEST_F(Launcher, AMissingLauncherFolderEndsTheProgramToo) {
-  test_device().launcher_directory = "/nonexistent/velvet-launcher";
+  launcher_directory = "/nonexistent/velvet-launcher";
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
               "SDL quit\nCan't change to /nonexistent/velvet-launcher: No such file");
 }
 
 TEST_F(Launcher, OnTheDesktopStartShutsDownInOrderAndEndsWithStatusZero) {
   test_device().handheld = false;
-  test_device().launcher_directory = "/nonexistent/velvet-launcher";  // never looked at
+  launcher_directory = "/nonexistent/velvet-launcher";  // never looked at
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(0),
               "^Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
 }
@@ -463,7 +463,7 @@ void answer_every_wait(WaitSite site) {
 }
 
 TEST_F(Launcher, MenuThenAGameThenTheMenuAgainThenTheLauncher) {
-  test_device().launcher_directory = "/nonexistent/velvet-launcher";
+  launcher_directory = "/nonexistent/velvet-launcher";
   EXPECT_EXIT(
       {
         dup2(2, 1);

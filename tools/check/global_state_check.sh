@@ -31,6 +31,7 @@ all|screen.cpp.o|(anonymous namespace)::shown|the platform floor's record: the w
 all|screen.cpp.o|before_flip|a test seam of the platform, empty in the game
 all|signals.cpp.o|(anonymous namespace)::quit_signals|what the signal handler reaches: the quit signal that came, and SDL's own handlers it calls after
 page|event_wait.cpp.o|(anonymous namespace)::wait_chore|the page's wait does the music's track changes at each look (it has no threads): set once by the music
+all|launcher.cpp.o|launcher_directory|the platform floor's record: where the launcher is (tests point it elsewhere)
 all|shutdown.cpp.o|(anonymous namespace)::ending|the shutdown steps, registered once and run once at any end (a quit signal, the window closed, the menu's START); the quit's watchdog thread reads whether they are done
 all|volume.cpp.o|music_volume|the platform floor's record: the device's volume, kept from game to game
 # C callbacks that get no user data.

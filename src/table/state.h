@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "ai/ai.h"
 #include "table/seats.h"
 
 // The rules chosen in the menu (seats, money, mode); kept from game to game. What only the
@@ -27,7 +26,7 @@ struct TableState {
   // The human left the table (START asked and confirmed): the hand is not played on, and the
   // game is kept just as it stood at that turn.
   bool left_table = false;
-  int betting_round = 0;      // 0 pre-flop, 1 flop, 2 turn, 3 river; 5 quit, 7 one seat left
+  int betting_round = 0;  // 0 pre-flop, 1 flop, 2 turn, 3 river; 5 quit, 7 one seat left
   // pot.einsatz as this betting round began (0 before the flop: the blinds count as its bets);
   // what the round's bet stands at is pot.einsatz less this.
   int round_start_einsatz = 0;
@@ -45,8 +44,7 @@ struct TableState {
   int big_bet = 20;    // raise step in betting rounds 2 and 3
   int small_blind = 5;
   int big_blind = 10;
-  std::array<std::string, 43> name_pool{};                  // filled by the seating
-  std::array<AiProfile, 12> ai_profiles = AI_PROFILE_ROWS;  // written by the seating
+  std::array<std::string, 43> name_pool{};  // filled by the seating
 
   // Seats with the best and second-best hand of the last showdown (second above 19: none).
   int best_seat = 0;

@@ -63,7 +63,7 @@ void HandBooks::hand_ended(const Table& table, const HandResult& result) {
     }
   }
   pot_ = result.pot;
-  const bool one_left = table.state.betting_round == ENDED_ONE_LEFT;
+  const bool one_left = table.state.hand_end == HandEnd::OneLeft;
   showdown_ = !one_left && in_hand >= 2;
   for (int s = 0; s < seat_count; ++s) seats_[s].at_showdown = showdown_ && result.category[s] >= 0;
 

@@ -59,6 +59,3 @@ class HandBooks : public TableEvents {
   bool showdown_ = false;
   bool stopped_ = false;
 };
-
-// The betting_round a hand ends with when all but one seat folded (7, then one more).
-constexpr int ENDED_ONE_LEFT = 8;

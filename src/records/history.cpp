@@ -8,7 +8,6 @@
 #include <ctime>
 
 #include "table/deal.h"
-#include "table/hand.h"
 #include "table/table.h"
 #include "table/turn.h"
 
@@ -389,12 +388,4 @@ long long last_hand_number(std::istream& history) {
         number < LARGEST_HAND_NUMBER)
       last = number;
   return last;
-}
-
-std::string play_recorded_game(Table& table, const std::string& letters, long long game_number,
-                               HandClock clock) {
-  std::ostringstream file;
-  HandHistory history(file, game_number, clock);
-  play_listened_game(table, letters, history);
-  return file.str();
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core_support.h"
+#include "showdown_fixture.h"
 #include "table/events.h"
 #include "table/seats.h"
-#include "table/showdown_fixture.h"
 #include "table/table.h"
 #include "table/view.h"
 

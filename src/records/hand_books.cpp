@@ -20,7 +20,7 @@ void HandBooks::deck_seeded(const Table& table, unsigned) {
   }
   pot_ = returned_ = 0;
   returned_to_ = -1;
-  showdown_ = stopped_ = false;
+  showdown_ = false;
 }
 
 void HandBooks::hand_opened(const Table& table) {
@@ -37,10 +37,7 @@ void HandBooks::round_dealt(const Table& table, int round) {
 
 void HandBooks::action_taken(const Table&, const ActionTaken& action) {
   SeatBooks& seat = seats_[action.seat];
-  if (action.result == TURN_QUIT) {
-    stopped_ = true;
-    return;
-  }
+  if (action.result == TURN_QUIT) return;  // the hand's end says so (state.hand_end)
   if (action.word == "Fold") {
     seat.folded_in = action.round;
     return;

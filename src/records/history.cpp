@@ -250,7 +250,7 @@ void HandHistory::round_dealt(const Table& table, int round) {
         play_ << history_name(table, s) << ": folds\n";
     return;
   }
-  if (round < 1 || round >= ROUND_COUNT) return;
+  if (round < 1 || round >= BETTING_ROUNDS) return;
   street_start_ = level_;
   const int before = board_cards_;
   board_cards_ = BOARD_CARDS_BY_ROUND[round];

@@ -127,16 +127,16 @@ void betting_round_of_hand(Table& table, bool verbose) {
 void play_hand(Table& table, bool verbose) {
   TableState& state = table.state;
   open_hand(table);
-  while (state.hand_end == HandEnd::Playing && state.betting_round < ROUND_COUNT) {
+  while (state.hand_end == HandEnd::Playing && state.betting_round < BETTING_ROUNDS) {
     betting_round_of_hand(table, verbose);
     if (state.left_table) {  // no showdown: the hand stays where the human left it
       state.hand_end = HandEnd::LeftTable;
-      state.betting_round = ROUND_COUNT;
+      state.betting_round = BETTING_ROUNDS;
       return;
     }
     ++state.betting_round;
   }
-  state.betting_round = ROUND_COUNT;
+  state.betting_round = BETTING_ROUNDS;
   if (state.hand_end == HandEnd::Playing) state.hand_end = HandEnd::AllRounds;
   for (int s = 0; s < table.rules.seat_count; ++s) state.seats[s].last_action = " ";
   if (verbose) table.log.text("\n\n", "----------FINISHED-----------", "\n\n");

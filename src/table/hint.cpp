@@ -14,7 +14,7 @@ Spot human_spot(const Table& table) {
   Spot spot;
   spot.hole = {card_code(state.seats[0].hole[0]), card_code(state.seats[0].hole[1])};
   const int round = state.betting_round;
-  spot.board_count = round >= 0 && round < ROUND_COUNT ? BOARD_CARDS_BY_ROUND[round] : 0;
+  spot.board_count = round >= 0 && round < BETTING_ROUNDS ? BOARD_CARDS_BY_ROUND[round] : 0;
   for (int k = 0; k < spot.board_count; ++k)
     spot.board[k] = card_code(state.deck[BOARD_POSITIONS[k]]);
   spot.opponents = 0;

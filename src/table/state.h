@@ -17,8 +17,8 @@ struct Rules {
 };
 
 // The betting rounds of a hand: 0 pre-flop, 1 flop, 2 turn, 3 river. Once the betting is over,
-// betting_round stands at ROUND_COUNT however the hand ended, and hand_end says how.
-constexpr int ROUND_COUNT = 4;
+// betting_round stands at BETTING_ROUNDS however the hand ended, and hand_end says how.
+constexpr int BETTING_ROUNDS = 4;
 
 // How a hand's betting ended, for everything that reads the hand once it is over.
 enum class HandEnd {
@@ -42,7 +42,7 @@ struct TableState {
   // The human left the table (START asked and confirmed): the hand is not played on, and the
   // game is kept just as it stood at that turn.
   bool left_table = false;
-  int betting_round = 0;  // 0..3 while the hand is bet, then ROUND_COUNT
+  int betting_round = 0;  // 0..3 while the hand is bet, then BETTING_ROUNDS
   HandEnd hand_end = HandEnd::Playing;
   // pot.einsatz as this betting round began (0 before the flop: the blinds count as its bets);
   // what the round's bet stands at is pot.einsatz less this.

@@ -63,7 +63,7 @@ int do_check(Table& table, Player& seat) {
 
 int player_turn(Table& table, int seat_index, int round, bool verbose) {
   const Log& log = table.log;
-  if (round == ROUND_COUNT) {
+  if (round == BETTING_ROUNDS) {
     log.line("CRITICAL ERROR: ROUND = 4");
     return TURN_DONE;
   }

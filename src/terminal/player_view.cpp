@@ -148,7 +148,7 @@ void PlayerView::round_dealt(const Table& table, int round) {
     if (state.seats[HUMAN].in_hand) line("Your cards: " + cards(state.seats[HUMAN].hole.data(), 2));
     return;
   }
-  if (round < 1 || round >= ROUND_COUNT) return;
+  if (round < 1 || round >= BETTING_ROUNDS) return;
   Card board[BOARD_SIZE];
   const int shown = BOARD_CARDS_BY_ROUND[round];
   for (int i = 0; i < shown; ++i) board[i] = state.deck[BOARD_POSITIONS[i]];
@@ -269,7 +269,7 @@ void PlayerView::going_on(const Table& table, int game_number) {
   if (!in_hand_) return;
   // Where the hand stands: the human's cards and the board so far.
   if (state.seats[HUMAN].in_hand) line("Your cards: " + cards(state.seats[HUMAN].hole.data(), 2));
-  if (round_ >= 1 && round_ < ROUND_COUNT) {
+  if (round_ >= 1 && round_ < BETTING_ROUNDS) {
     Card board[BOARD_SIZE];
     const int shown = BOARD_CARDS_BY_ROUND[round_];
     for (int i = 0; i < shown; ++i) board[i] = state.deck[BOARD_POSITIONS[i]];

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Test helpers that need only the core: the log captured, cards by name.
+// Test helpers that need only the core: the log captured, cards and spots by name.
 #pragma once
 
 #include <iostream>

@@ -103,7 +103,7 @@ TEST_P(FirstActor, SitsThreeAfterTheDealerInEveryRound) {
     EXPECT_EQ(course[i + 1], c.first) << course[i];
   }
   EXPECT_EQ(rounds, 4);
-  EXPECT_EQ(table.state.betting_round, ROUND_COUNT);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
   EXPECT_EQ(table.state.hand_end, HandEnd::AllRounds);
 }
 
@@ -128,7 +128,7 @@ TEST_F(HandTest, ARaiseByTheLastSeatReopensThePassFromSeatZero) {
       "Somebody", "Somebody", "Again", "S0", "S1", "S2",   "Pass",
       "Round 2",  "S0",       "S1",    "S2", "S3", "Pass", "Finished"};
   EXPECT_EQ(course, expected);
-  EXPECT_EQ(table.state.betting_round, ROUND_COUNT);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
   EXPECT_EQ(table.state.hand_end, HandEnd::OneLeft) << "ended on the flop";
   EXPECT_EQ(table_money(), before);
   EXPECT_EQ(table.state.seats[3].money, 500 - 20 + 80) << "the last seat takes the pot";
@@ -144,7 +144,7 @@ TEST_F(HandTest, TheLastSeatInTheHandEndsItAndIsStillAskedInItsPass) {
   const std::vector<std::string> expected = {"Round 1", "S0", "S1",   "S2",
                                              "S3",      "S4", "Pass", "Finished"};
   EXPECT_EQ(course, expected);
-  EXPECT_EQ(table.state.betting_round, ROUND_COUNT);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
   EXPECT_EQ(table.state.hand_end, HandEnd::OneLeft);
   EXPECT_EQ(table.state.seats[4].money, 500 - 10 + 15);
 }
@@ -170,7 +170,7 @@ TEST_F(HandTest, WithoutEliminationABrokeSeatPlaysOn) {
   const auto course = play(std::string(12, 'c'));
   EXPECT_NE(std::find(course.begin(), course.end(), "S2"), course.end());
   EXPECT_TRUE(table.state.seats[2].in_hand);
-  EXPECT_EQ(table.state.betting_round, ROUND_COUNT);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
   EXPECT_EQ(table.state.hand_end, HandEnd::AllRounds);
 }
 
@@ -199,7 +199,7 @@ TEST_F(HandTest, StartEndsTheHandAtOnceButTheShowdownStillPays) {
   const std::vector<std::string> expected = {"Round 1", "S0", "S1", "Finished"};
   EXPECT_EQ(course, expected);
   EXPECT_TRUE(table.state.back_to_menu) << "START from the buttons leaves for the menu";
-  EXPECT_EQ(table.state.betting_round, ROUND_COUNT);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
   EXPECT_EQ(table.state.hand_end, HandEnd::Stopped);
   EXPECT_EQ(table_money(), before) << "the pot was paid out";
   EXPECT_EQ(device.results_shown, 1) << "the human is in the hand: the result is shown";
@@ -227,7 +227,7 @@ TEST_F(HandTest, LeavingTheTableEndsTheHandWithoutAShowdown) {
   play("");
   EXPECT_TRUE(table.state.left_table);
   EXPECT_EQ(table.state.hand_end, HandEnd::LeftTable);
-  EXPECT_EQ(table.state.betting_round, ROUND_COUNT);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
   EXPECT_EQ(device.results_shown, 0);
   EXPECT_EQ(table.state.pot.total, pot + table.state.big_blind)
       << "the pot stays as it stood: the first seat's call in it";
@@ -264,7 +264,7 @@ TEST_F(HandTest, QuitFromTheKeyboardEndsTheHandButNotTheGame) {
   const auto course = play("q");
   EXPECT_EQ(course, (std::vector<std::string>{"Round 1", "S0", "Finished"}));
   EXPECT_FALSE(table.state.back_to_menu);
-  EXPECT_EQ(table.state.betting_round, ROUND_COUNT);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
   EXPECT_EQ(table.state.hand_end, HandEnd::Stopped);
 }
 

@@ -4,8 +4,9 @@
 #include "ai/ai.h"
 
 #include "ai/analysis.h"
+#include "cards/random.h"
 #include "eval/eval.h"
-#include "table/table.h"
+#include "log/log.h"
 
 // The twelve playing styles, by row number.
 const std::array<AiProfile, 12> AI_PROFILE_ROWS = {{
@@ -76,29 +77,23 @@ constexpr std::array<bool, 3> READS_CARDS = {true, false, true};
 
 }  // namespace
 
-std::string decide(const Table& table, Random& random, const AiProfile& profile, const Player& seat,
-                   int /*pot_total*/, int einsatz, int round, bool verbose) {
-  const Log& log = table.log;
+std::string decide(const Log& log, Random& random, const AiProfile& profile, const AiTurn& turn,
+                   bool verbose) {
+  const AiSeat& seat = turn.seat;
+  const int round = turn.round;
   if (verbose) {
-    log.line(seat.name, " using ai ", seat.profile);
+    log.line(seat.name, " using ai ", seat.profile_row);
     log.line("Riskyness: ", profile.riskyness, " Starting Hands: ", profile.starting_hands,
              " Take best: ", profile.take_best);
     log.line("Round: ", round);
   }
   if (round < 0 || round >= static_cast<int>(ROUND_ANALYSES.size())) {
     log.line("False Round, using algorythm analyze_river();");
-    return analyze_river(table, random, profile, seat, einsatz, verbose);
+    return analyze_river(log, random, profile, turn, verbose);
   }
   const RoundAnalysis& analysis = ROUND_ANALYSES[round];
   log.line("Going to ", analysis.name, "(", seat.name, ", pot, ", verbose);
-  return analysis.run(table, random, profile, seat, einsatz, verbose);
-}
-
-int players_in_hand(const Table& table) {
-  int count = 0;
-  for (int s = 0; s < table.rules.seat_count && s < MAX_SEATS; ++s)
-    if (table.state.seats[s].in_hand) ++count;
-  return count;
+  return analysis.run(log, random, profile, turn, verbose);
 }
 
 void apply_riskyness(Chances& chances, int riskyness) {
@@ -157,11 +152,11 @@ void log_no_one_left(const Log& log) {
   log.text("\n\n");
 }
 
-bool suited_hole(const Player& seat) {
+bool suited_hole(const AiSeat& seat) {
   return seat.hole[0].suit == seat.hole[1].suit;
 }
 
-Chances starting_chances(ChanceColumn round, int handart, const Player& seat) {
+Chances starting_chances(ChanceColumn round, int handart, const AiSeat& seat) {
   if (READS_CARDS[round] && (handart == HIGH_CARD || handart == ONE_PAIR))
     return low_hand_chances(handart, seat);
   const int row = handart == STRAIGHT && suited_hole(seat) ? SUITED_STRAIGHT_ROW : handart;
@@ -169,7 +164,7 @@ Chances starting_chances(ChanceColumn round, int handart, const Player& seat) {
 }
 
 // High card and one pair read from hand slots 1 to 4.
-Chances low_hand_chances(int handart, const Player& seat) {
+Chances low_hand_chances(int handart, const AiSeat& seat) {
   const int x1 = seat.hand[1].value;
   const int x2 = seat.hand[2].value;
   const int x3 = seat.hand[3].value;

@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "table/seats.h"
+#include "cards/cards.h"
 
+class Log;
 class Random;
-struct Table;
 
 // One opponent's playing style.
 struct AiProfile {
@@ -17,8 +17,26 @@ struct AiProfile {
   bool take_best = false;
 };
 
-// The values the seating writes into the table's ai_profiles (never changed in play).
+// The twelve playing styles; a seat's profile is its row here (never changed in play).
 extern const std::array<AiProfile, 12> AI_PROFILE_ROWS;
+
+// The deciding seat as the table hands it over: its cards, what it has put into the pot this
+// hand, and its name and profile row for the log.
+struct AiSeat {
+  std::string name;
+  int profile_row = 0;
+  std::array<Card, HAND_SLOTS> hand{};  // sorted by value, as the table keeps it
+  std::array<Card, 2> hole{};           // the first two cards, in the order they came
+  int bet = 0;
+};
+
+// Everything an opponent decides from, besides its profile, its generator and its log.
+struct AiTurn {
+  AiSeat seat;
+  int einsatz = 0;  // the bet level of the whole hand
+  int round = 0;    // the betting round, 0 pre-flop to 3 river
+  int players = 0;  // seats still in the hand, the deciding one included
+};
 
 // A short name of a profile's playing style, from its settings, the same on every view: the
 // risk it takes ("Timid", "Calm", "Keen", "Bold", "Wild", "Rash"), "tight" when it plays
@@ -33,26 +51,23 @@ struct Chances {
   int fold = 0;
 };
 
-// Picks the analysis of the betting round (river for any round outside 0..3) and returns its
-// word: "Bet", "Call", "Fold" or "EROOR". pot_total plays no part in the decision. The table is
-// only read (its seats in the hand, its log); every draw comes from `random`.
-std::string decide(const Table& table, Random& random, const AiProfile& profile, const Player& seat,
-                   int pot_total, int einsatz, int round, bool verbose);
+// Picks the analysis of the turn's betting round (river for any round outside 0..3) and returns
+// its word: "Bet", "Call", "Fold" or "EROOR". Every draw comes from `random`.
+std::string decide(const Log& log, Random& random, const AiProfile& profile, const AiTurn& turn,
+                   bool verbose);
 
-// One analysis each, with the same arguments as decide after the profile and seat.
-using Analysis = std::string (*)(const Table& table, Random& random, const AiProfile& profile,
-                                 const Player& seat, int einsatz, bool verbose);
-std::string analyze_hole(const Table& table, Random& random, const AiProfile& profile,
-                         const Player& seat, int einsatz, bool verbose);
-std::string analyze_flop(const Table& table, Random& random, const AiProfile& profile,
-                         const Player& seat, int einsatz, bool verbose);
-std::string analyze_turn(const Table& table, Random& random, const AiProfile& profile,
-                         const Player& seat, int einsatz, bool verbose);
-std::string analyze_river(const Table& table, Random& random, const AiProfile& profile,
-                          const Player& seat, int einsatz, bool verbose);
+// One analysis each, with the same arguments as decide.
+using Analysis = std::string (*)(const Log& log, Random& random, const AiProfile& profile,
+                                 const AiTurn& turn, bool verbose);
+std::string analyze_hole(const Log& log, Random& random, const AiProfile& profile,
+                         const AiTurn& turn, bool verbose);
+std::string analyze_flop(const Log& log, Random& random, const AiProfile& profile,
+                         const AiTurn& turn, bool verbose);
+std::string analyze_turn(const Log& log, Random& random, const AiProfile& profile,
+                         const AiTurn& turn, bool verbose);
+std::string analyze_river(const Log& log, Random& random, const AiProfile& profile,
+                          const AiTurn& turn, bool verbose);
 
-// Seats among the table's first seat_count with in_hand set (the deciding seat included).
-int players_in_hand(const Table& table);
 // fold -= 3r, call += 2r, raise += r.
 void apply_riskyness(Chances& chances, int riskyness);
 // raise, then fold, then call: negative -> 0; above 100 -> 100 and the other two 0.

@@ -17,16 +17,16 @@ struct Judgement {
 };
 
 // The analyses up to the final choice: same arguments, same log lines as analyze_*.
-using Judge = Judgement (*)(const Table& table, Random& random, const AiProfile& profile,
-                            const Player& seat, int einsatz, bool verbose);
-Judgement judge_hole(const Table& table, Random& random, const AiProfile& profile,
-                     const Player& seat, int einsatz, bool verbose);
-Judgement judge_flop(const Table& table, Random& random, const AiProfile& profile,
-                     const Player& seat, int einsatz, bool verbose);
-Judgement judge_turn(const Table& table, Random& random, const AiProfile& profile,
-                     const Player& seat, int einsatz, bool verbose);
-Judgement judge_river(const Table& table, Random& random, const AiProfile& profile,
-                      const Player& seat, int einsatz, bool verbose);
+using Judge = Judgement (*)(const Log& log, Random& random, const AiProfile& profile,
+                            const AiTurn& turn, bool verbose);
+Judgement judge_hole(const Log& log, Random& random, const AiProfile& profile, const AiTurn& turn,
+                     bool verbose);
+Judgement judge_flop(const Log& log, Random& random, const AiProfile& profile, const AiTurn& turn,
+                     bool verbose);
+Judgement judge_turn(const Log& log, Random& random, const AiProfile& profile, const AiTurn& turn,
+                     bool verbose);
+Judgement judge_river(const Log& log, Random& random, const AiProfile& profile, const AiTurn& turn,
+                      bool verbose);
 
 // The judgement's word, or the final choice on its chances.
 std::string answer(Random& random, const Judgement& judgement, bool take_best);
@@ -35,15 +35,15 @@ std::string answer(Random& random, const Judgement& judgement, bool take_best);
 void log_no_one_left(const Log& log);
 
 // The two hole cards share a suit (their suit names are compared).
-bool suited_hole(const Player& seat);
+bool suited_hole(const AiSeat& seat);
 
 // The betting rounds after the flop, each a column of the starting chances.
 enum ChanceColumn { FLOP_COLUMN, TURN_COLUMN, RIVER_COLUMN };
 
 // The round's starting chances for handart (the evaluator's category, 0..8); a straight with
 // both hole cards of one suit has a row of its own.
-Chances starting_chances(ChanceColumn round, int handart, const Player& seat);
+Chances starting_chances(ChanceColumn round, int handart, const AiSeat& seat);
 
 // The flop's starting chances for high card (handart 0) and one pair (handart 1), read from
 // hand slots 1 to 4; the river uses them on the same slots of its seven cards.
-Chances low_hand_chances(int handart, const Player& seat);
+Chances low_hand_chances(int handart, const AiSeat& seat);

@@ -3,13 +3,14 @@
 // themselves, corrected for a short table, a free check and the profile. Never clamps.
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "eval/eval.h"
 #include "cards/cards.h"
-#include "table/table.h"
+#include "cards/random.h"
+#include "eval/eval.h"
 
-Judgement judge_flop(const Table& table, Random& random, const AiProfile& profile,
-                     const Player& seat, int einsatz, bool verbose) {
-  const Log& log = table.log;
+Judgement judge_flop(const Log& log, Random& random, const AiProfile& profile, const AiTurn& turn,
+                     bool verbose) {
+  const AiSeat& seat = turn.seat;
+  const int einsatz = turn.einsatz;
   log.line("Reached analyze one");
   log.line("Initialyzed type variable");
   log.line("Initialyzed variables for checking and folding.");
@@ -22,7 +23,7 @@ Judgement judge_flop(const Table& table, Random& random, const AiProfile& profil
     log.line();
   }
 
-  const int players = players_in_hand(table);
+  const int players = turn.players;
   if (players <= 1) {
     if (verbose) log_no_one_left(log);
     return {"Call", c};
@@ -50,8 +51,7 @@ Judgement judge_flop(const Table& table, Random& random, const AiProfile& profil
   return {"", c};
 }
 
-std::string analyze_flop(const Table& table, Random& random, const AiProfile& profile,
-                         const Player& seat, int einsatz, bool verbose) {
-  return answer(random, judge_flop(table, random, profile, seat, einsatz, verbose),
-                profile.take_best);
+std::string analyze_flop(const Log& log, Random& random, const AiProfile& profile,
+                         const AiTurn& turn, bool verbose) {
+  return answer(random, judge_flop(log, random, profile, turn, verbose), profile.take_best);
 }

@@ -7,7 +7,7 @@
 #include "ai/ai.h"
 #include "ai/analysis.h"
 #include "cards/cards.h"
-#include "table/table.h"
+#include "cards/random.h"
 
 namespace {
 
@@ -105,9 +105,10 @@ int hand_group(const std::string& code) {
   return GROUP_GRID[row][column];
 }
 
-Judgement judge_hole(const Table& table, Random& random, const AiProfile& profile,
-                     const Player& seat, int einsatz, bool verbose) {
-  const Log& log = table.log;
+Judgement judge_hole(const Log& log, Random& random, const AiProfile& profile, const AiTurn& turn,
+                     bool verbose) {
+  const AiSeat& seat = turn.seat;
+  const int einsatz = turn.einsatz;
   const int risk = profile.riskyness;
   const std::string code = cpp_to_int(seat.hand[1], seat.hand[0]);
   if (verbose) log.text("Analyzing hand...", code, "...");
@@ -125,7 +126,7 @@ Judgement judge_hole(const Table& table, Random& random, const AiProfile& profil
              c.fold);
   }
 
-  const int players = players_in_hand(table);
+  const int players = turn.players;
   if (players <= 1) {
     if (verbose) log_no_one_left(log);
     return {"Call", c};
@@ -183,8 +184,7 @@ Judgement judge_hole(const Table& table, Random& random, const AiProfile& profil
   return {"", c};
 }
 
-std::string analyze_hole(const Table& table, Random& random, const AiProfile& profile,
-                         const Player& seat, int einsatz, bool verbose) {
-  return answer(random, judge_hole(table, random, profile, seat, einsatz, verbose),
-                profile.take_best);
+std::string analyze_hole(const Log& log, Random& random, const AiProfile& profile,
+                         const AiTurn& turn, bool verbose) {
+  return answer(random, judge_hole(log, random, profile, turn, verbose), profile.take_best);
 }

@@ -3,9 +3,9 @@
 // table's shift, a free check and the profile, clamped before the final choice.
 #include "ai/ai.h"
 #include "ai/analysis.h"
-#include "eval/eval.h"
 #include "cards/cards.h"
-#include "table/table.h"
+#include "cards/random.h"
+#include "eval/eval.h"
 
 namespace {
 
@@ -23,9 +23,10 @@ const Street TURN = {6, ".got points. Sort them to type..", "finished.", true, f
 const Street RIVER = {7,           ".got points. Sort them to handart..", "finished", false, true,
                       RIVER_COLUMN};
 
-Judgement judge_late(const Street& street, const Table& table, const AiProfile& profile,
-                     const Player& seat, int einsatz, bool verbose) {
-  const Log& log = table.log;
+Judgement judge_late(const Street& street, const Log& log, const AiProfile& profile,
+                     const AiTurn& turn, bool verbose) {
+  const AiSeat& seat = turn.seat;
+  const int einsatz = turn.einsatz;
   if (verbose) log.text("Getting points...");
   const int handart = get_points(log, seat.hand.data(), street.cards, true);
   if (verbose) log.text(street.got_points);
@@ -35,7 +36,7 @@ Judgement judge_late(const Street& street, const Table& table, const AiProfile& 
     log.line();
   }
 
-  const int players = players_in_hand(table);
+  const int players = turn.players;
   if (players <= 1) {
     if (verbose || street.lone_block_always) log_no_one_left(log);
     if (c.fold > 0) return {"Call", c};
@@ -66,24 +67,22 @@ Judgement judge_late(const Street& street, const Table& table, const AiProfile& 
 
 }  // namespace
 
-Judgement judge_turn(const Table& table, Random& /*random*/, const AiProfile& profile,
-                     const Player& seat, int einsatz, bool verbose) {
-  return judge_late(TURN, table, profile, seat, einsatz, verbose);
+Judgement judge_turn(const Log& log, Random& /*random*/, const AiProfile& profile,
+                     const AiTurn& turn, bool verbose) {
+  return judge_late(TURN, log, profile, turn, verbose);
 }
 
-Judgement judge_river(const Table& table, Random& /*random*/, const AiProfile& profile,
-                      const Player& seat, int einsatz, bool verbose) {
-  return judge_late(RIVER, table, profile, seat, einsatz, verbose);
+Judgement judge_river(const Log& log, Random& /*random*/, const AiProfile& profile,
+                      const AiTurn& turn, bool verbose) {
+  return judge_late(RIVER, log, profile, turn, verbose);
 }
 
-std::string analyze_turn(const Table& table, Random& random, const AiProfile& profile,
-                         const Player& seat, int einsatz, bool verbose) {
-  return answer(random, judge_turn(table, random, profile, seat, einsatz, verbose),
-                profile.take_best);
+std::string analyze_turn(const Log& log, Random& random, const AiProfile& profile,
+                         const AiTurn& turn, bool verbose) {
+  return answer(random, judge_turn(log, random, profile, turn, verbose), profile.take_best);
 }
 
-std::string analyze_river(const Table& table, Random& random, const AiProfile& profile,
-                          const Player& seat, int einsatz, bool verbose) {
-  return answer(random, judge_river(table, random, profile, seat, einsatz, verbose),
-                profile.take_best);
+std::string analyze_river(const Log& log, Random& random, const AiProfile& profile,
+                          const AiTurn& turn, bool verbose) {
+  return answer(random, judge_river(log, random, profile, turn, verbose), profile.take_best);
 }

@@ -16,6 +16,7 @@ struct Card {
 
 constexpr int HAND_SLOTS = 7;
 constexpr int DECK_SIZE = 52;
+constexpr int BOARD_SIZE = 5;  // the community cards: flop, turn, river
 
 using Deck = std::array<Card, DECK_SIZE>;
 

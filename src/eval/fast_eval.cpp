@@ -32,7 +32,70 @@ Strength make_strength(int category, int points) {
 // The value counts of a hand: how many cards of each value.
 using Counts = std::array<int, VALUES>;
 
-// The rules, from the value counts and whether five cards share a suit.
+// The groups of a hand, read from the top down: the first group is the highest value held twice
+// or more; below it the highest group decides between two pairs and a full house, and the lowest
+// is `second`.
+enum Finding { NONE, PAIR, TWO_PAIRS_FOUND, TRIPS_FOUND, FULL, QUADS_FOUND };
+struct Groups {
+  Finding finding = NONE;
+  int first = 0;
+  int second = 0;
+};
+
+Groups find_groups(const Counts& count) {
+  Groups groups;
+  int top = VALUES - 1;
+  while (top >= 0 && count[top] < 2) --top;
+  if (top < 0) return groups;
+  groups.first = top;
+  int upper = -1, lowest = -1;
+  for (int v = top - 1; v >= 0; --v) {
+    if (count[v] < 2) continue;
+    if (upper < 0) upper = v;
+    lowest = v;
+  }
+  if (lowest >= 0) groups.second = lowest;
+  if (count[top] == 4)
+    groups.finding = QUADS_FOUND;
+  else if (count[top] == 3)
+    groups.finding = upper >= 0 ? FULL : TRIPS_FOUND;
+  else if (upper < 0)
+    groups.finding = PAIR;
+  else
+    groups.finding = count[upper] >= 3 ? FULL : TWO_PAIRS_FOUND;
+  return groups;
+}
+
+// The top value of the lowest run of five values (bit v of `present`: a card of value v), or -1;
+// the ace-low run (top value 4, the six) only where the two starts it.
+int lowest_run(int present) {
+  const int runs = present & (present >> 1) & (present >> 2) & (present >> 3) & (present >> 4);
+  if (runs & 1 || (present & 0x100F) == 0x100F) return 4;
+  if (runs) return __builtin_ctz(static_cast<unsigned>(runs)) + 4;
+  return -1;
+}
+
+// The points of a hand without a straight or a flush, from its groups and its values sorted
+// lowest first (c, n of them).
+Strength group_strength(const Groups& groups, const std::array<int, HAND_SLOTS>& c, int n) {
+  const int h1 = c[n - 1], h2 = c[n - 2];
+  const int g1 = groups.first, g2 = groups.second;
+  const int low5 = c[4] * 100 + c[3] * 10 + c[2];  // h1 * 10,000 + h2 * 1,000 + these
+  switch (groups.finding) {
+    case TRIPS_FOUND:
+      return make_strength(TRIPS, g1 * 14000000 + h1 * 100000 + h2 * 10000 + c[4] * 1000 +
+                                      c[3] * 100 + c[2] * 10 + c[1] + 1200000000);
+    case TWO_PAIRS_FOUND:
+      return make_strength(TWO_PAIRS, g1 * 15000000 + g2 * 1400000 + h1 * 10000 + h2 * 1000 + low5);
+    case PAIR:
+      return make_strength(ONE_PAIR, g1 * 140000 + h1 * 10000 + h2 * 1000 + low5 - 100000000);
+    default:
+      return make_strength(HIGH_CARD, h1 * 10000 + h2 * 1000 + low5 - 1000000000);
+  }
+}
+
+// The rules, from the value counts and whether five cards share a suit: the groups, the lowest
+// run, then the categories from the straight flush down.
 Strength rules_strength(const Counts& count, bool flush) {
   std::array<int, HAND_SLOTS> c{};  // the values sorted, lowest first
   int n = 0;
@@ -42,63 +105,23 @@ Strength rules_strength(const Counts& count, bool flush) {
     if (count[v]) present |= 1 << v;
   }
   const int h1 = c[n - 1], h2 = c[n - 2], h3 = c[n - 3];
+  const Groups groups = find_groups(count);
+  const int t = lowest_run(present);
 
-  // The first group is the highest value held twice or more. Below it, the highest group
-  // decides between two pairs and a full house, and the lowest is g2.
-  enum { NONE, PAIR, TWO_PAIRS, TRIPS, FULL, QUADS_FOUND } finding = NONE;
-  int g1 = 0, g2 = 0;
-  int top = VALUES - 1;
-  while (top >= 0 && count[top] < 2) --top;
-  if (top >= 0) {
-    g1 = top;
-    int upper = -1, lowest = -1;
-    for (int v = top - 1; v >= 0; --v) {
-      if (count[v] < 2) continue;
-      if (upper < 0) upper = v;
-      lowest = v;
-    }
-    if (lowest >= 0) g2 = lowest;
-    if (count[top] == 4)
-      finding = QUADS_FOUND;
-    else if (count[top] == 3)
-      finding = upper >= 0 ? FULL : TRIPS;
-    else if (upper < 0)
-      finding = PAIR;
-    else
-      finding = count[upper] >= 3 ? FULL : TWO_PAIRS;
-  }
-
-  // The lowest run of five values; the ace-low run only where the two starts it.
-  int t = -1;
-  const int runs = present & (present >> 1) & (present >> 2) & (present >> 3) & (present >> 4);
-  if (runs & 1 || (present & 0x100F) == 0x100F)
-    t = 4;
-  else if (runs)
-    t = __builtin_ctz(static_cast<unsigned>(runs)) + 4;
-
-  const int low5 = c[4] * 100 + c[3] * 10 + c[2];  // h1 * 10,000 + h2 * 1,000 + these
+  const int low5 = c[4] * 100 + c[3] * 10 + c[2];
   if (t >= 0 && flush) return make_strength(STRAIGHT_FLUSH, h1 + 210000000);
-  if (finding == QUADS_FOUND) return make_strength(QUADS, g1 * 1400000 + 2000000000);
-  if (finding == FULL)
-    return make_strength(FULL_HOUSE,
-                         g2 * 15000000 + g1 * 1400000 + h1 * 10000 + h2 * 1000 + low5 + 1623145804);
+  if (groups.finding == QUADS_FOUND)
+    return make_strength(QUADS, groups.first * 1400000 + 2000000000);
+  if (groups.finding == FULL)
+    return make_strength(FULL_HOUSE, groups.second * 15000000 + groups.first * 1400000 +
+                                         h1 * 10000 + h2 * 1000 + low5 + 1623145804);
   if (flush)
     return make_strength(FLUSH, h1 * 1000000 + h2 * 100000 + c[4] * 10000 + c[3] * 1000 +
                                     c[2] * 100 + c[1] * 10 + c[0] + 1400000000);
   if (t >= 0)
     return make_strength(STRAIGHT, t * 1000000 + h1 * 100000 + h2 * 10000 + h3 * 1000 + c[2] * 100 +
                                        c[1] * 10 + c[0] + 1300000000);
-  switch (finding) {
-    case TRIPS:
-      return make_strength(TRIPS, g1 * 14000000 + h1 * 100000 + h2 * 10000 + c[4] * 1000 +
-                                      c[3] * 100 + c[2] * 10 + c[1] + 1200000000);
-    case TWO_PAIRS:
-      return make_strength(TWO_PAIRS, g1 * 15000000 + g2 * 1400000 + h1 * 10000 + h2 * 1000 + low5);
-    case PAIR:
-      return make_strength(ONE_PAIR, g1 * 140000 + h1 * 10000 + h2 * 1000 + low5 - 100000000);
-    default:
-      return make_strength(HIGH_CARD, h1 * 10000 + h2 * 1000 + low5 - 1000000000);
-  }
+  return group_strength(groups, c, n);
 }
 
 // The digits of a flush's cards of four values, from the three up (part 0: the threes to the

@@ -20,7 +20,7 @@ void HandBooks::deck_seeded(const Table& table, unsigned) {
   }
   pot_ = returned_ = 0;
   returned_to_ = -1;
-  showdown_ = stopped_ = false;
+  showdown_ = false;
 }
 
 void HandBooks::hand_opened(const Table& table) {
@@ -37,10 +37,7 @@ void HandBooks::round_dealt(const Table& table, int round) {
 
 void HandBooks::action_taken(const Table&, const ActionTaken& action) {
   SeatBooks& seat = seats_[action.seat];
-  if (action.result == TURN_QUIT) {
-    stopped_ = true;
-    return;
-  }
+  if (action.result == TURN_QUIT) return;  // the hand's end says so (state.hand_end)
   if (action.word == "Fold") {
     seat.folded_in = action.round;
     return;
@@ -63,7 +60,7 @@ void HandBooks::hand_ended(const Table& table, const HandResult& result) {
     }
   }
   pot_ = result.pot;
-  const bool one_left = table.state.betting_round == ENDED_ONE_LEFT;
+  const bool one_left = table.state.hand_end == HandEnd::OneLeft;
   showdown_ = !one_left && in_hand >= 2;
   for (int s = 0; s < seat_count; ++s) seats_[s].at_showdown = showdown_ && result.category[s] >= 0;
 

@@ -48,8 +48,6 @@ class HandBooks : public TableEvents {
   bool showdown() const { return showdown_; }
   // The seat an uncalled raise went back to, -1: none.
   int returned_to() const { return returned_to_; }
-  // The human stopped the betting ('q' or START).
-  bool stopped() const { return stopped_; }
 
  private:
   std::array<SeatBooks, MAX_SEATS> seats_{};
@@ -57,8 +55,4 @@ class HandBooks : public TableEvents {
   int returned_ = 0;
   int returned_to_ = -1;
   bool showdown_ = false;
-  bool stopped_ = false;
 };
-
-// The betting_round a hand ends with when all but one seat folded (7, then one more).
-constexpr int ENDED_ONE_LEFT = 8;

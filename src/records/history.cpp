@@ -8,7 +8,6 @@
 #include <ctime>
 
 #include "table/deal.h"
-#include "table/hand.h"
 #include "table/table.h"
 #include "table/turn.h"
 
@@ -251,7 +250,7 @@ void HandHistory::round_dealt(const Table& table, int round) {
         play_ << history_name(table, s) << ": folds\n";
     return;
   }
-  if (round < 1 || round > 3) return;
+  if (round < 1 || round >= BETTING_ROUNDS) return;
   street_start_ = level_;
   const int before = board_cards_;
   board_cards_ = BOARD_CARDS_BY_ROUND[round];
@@ -309,12 +308,11 @@ void HandHistory::hand_ended(const Table& table, const HandResult& result) {
           << history_name(table, returned_to) << "\n";
 
   // The cards the game turns up: the human's, and the result panel's opponent beside them.
-  int shown_opponent = -1;
+  int shown_opponent = NO_SEAT;
   if (showdown) {
     play_ << "*** SHOW DOWN ***\n";
     if (state.seats[0].in_hand)
-      shown_opponent = state.best_seat == 0 ? (state.second_seat <= 19 ? state.second_seat : -1)
-                                            : state.best_seat;
+      shown_opponent = state.best_seat != 0 ? state.best_seat : state.second_seat;
     for (int s = 0; s < seat_count; ++s) {
       if (!books_.seat(s).at_showdown) continue;
       play_ << history_name(table, s) << ": ";
@@ -390,12 +388,4 @@ long long last_hand_number(std::istream& history) {
         number < LARGEST_HAND_NUMBER)
       last = number;
   return last;
-}
-
-std::string play_recorded_game(Table& table, const std::string& letters, long long game_number,
-                               HandClock clock) {
-  std::ostringstream file;
-  HandHistory history(file, game_number, clock);
-  play_listened_game(table, letters, history);
-  return file.str();
 }

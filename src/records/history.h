@@ -89,9 +89,3 @@ class HandHistory : public TableEvents {
 
 // The number of the last hand in a hand history's text (0 when it has none).
 long long last_hand_number(std::istream& history);
-
-// Plays a whole game at `table` as the main loop does (open_game, then hands until it ends), the
-// human's letters read from `letters`, with a hand history listening; returns the file's text.
-// For tests and tools that need a game's history without a screen.
-std::string play_recorded_game(Table& table, const std::string& letters, long long game_number,
-                               HandClock clock);

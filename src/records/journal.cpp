@@ -226,6 +226,47 @@ std::string entry_text(const JournalEntry& entry) {
                        : choice_text(entry.hand, entry.round, {entry.letter, entry.to_menu});
 }
 
+namespace {
+
+// The first line's format and version into read.version; what is wrong with it, or "".
+std::string read_version(const std::string& head, JournalRead& read) {
+  const std::string format = std::string(JOURNAL_FORMAT) + " ";
+  long long version = 0;
+  if (head.compare(0, format.size(), format) != 0 ||
+      !to_number(head.substr(format.size()), 1, 1000000, version))
+    return "is not a journal of this game (its first line is not \"" + std::string(JOURNAL_FORMAT) +
+           " N\")";
+  read.version = static_cast<int>(version);
+  if (version != JOURNAL_VERSION)
+    return "is a journal of version " + std::to_string(version) + ", this game reads version " +
+           std::to_string(JOURNAL_VERSION);
+  return "";
+}
+
+// A line whose check matched, by its place: a header line, the game's end, or an entry. What is
+// wrong with it, or "".
+std::string read_checked_line(int number, const std::string& text, JournalRead& read) {
+  if (number <= HEADER_LINES) {
+    if (number > 1 && !read_header_line(number - 1, text, read.header))
+      return numbered(number,
+                      "is not the header line expected there: \"" + quoted_piece(text) + "\"");
+    read.has_header = number == HEADER_LINES;
+  } else if (text == FINISHED_TEXT) {
+    read.end = JournalEnd::Finished;
+  } else if (text == ABANDONED_TEXT) {
+    read.end = JournalEnd::Abandoned;
+  } else {
+    JournalEntry entry;
+    if (!read_entry(text, entry))
+      return numbered(number, "is neither a deck nor a choice: \"" + quoted_piece(text) + "\"");
+    entry.line = number;
+    read.entries.push_back(entry);
+  }
+  return "";
+}
+
+}  // namespace
+
 JournalRead read_journal(std::istream& in) {
   JournalRead read;
   uint32_t before = 0;
@@ -246,40 +287,16 @@ JournalRead read_journal(std::istream& in) {
     const bool signed_line = split_check(line, text, check);
     if (number == 1) {
       // The version is read before the check: another version may sign its lines otherwise.
-      const std::string format = std::string(JOURNAL_FORMAT) + " ";
-      const std::string head = signed_line ? text : line;
-      long long version = 0;
-      if (head.compare(0, format.size(), format) != 0 ||
-          !to_number(head.substr(format.size()), 1, 1000000, version))
-        return fault("is not a journal of this game (its first line is not \"" +
-                     std::string(JOURNAL_FORMAT) + " N\")");
-      read.version = static_cast<int>(version);
-      if (version != JOURNAL_VERSION)
-        return fault("is a journal of version " + std::to_string(version) +
-                     ", this game reads version " + std::to_string(JOURNAL_VERSION));
+      const std::string wrong = read_version(signed_line ? text : line, read);
+      if (!wrong.empty()) return fault(wrong);
     }
     if (in.eof())
       return fault(numbered(number, "is cut short (the game stopped while writing it)"));
     if (!signed_line || check_of(before, text) != check)
       return fault(numbered(number, "does not match its check (changed by hand, or damaged)"));
     if (read.end != JournalEnd::Open) return fault(numbered(number, "comes after the game's end"));
-    if (number <= HEADER_LINES) {
-      if (number > 1 && !read_header_line(number - 1, text, read.header))
-        return fault(numbered(
-            number, "is not the header line expected there: \"" + quoted_piece(text) + "\""));
-      read.has_header = number == HEADER_LINES;
-    } else if (text == FINISHED_TEXT) {
-      read.end = JournalEnd::Finished;
-    } else if (text == ABANDONED_TEXT) {
-      read.end = JournalEnd::Abandoned;
-    } else {
-      JournalEntry entry;
-      if (!read_entry(text, entry))
-        return fault(
-            numbered(number, "is neither a deck nor a choice: \"" + quoted_piece(text) + "\""));
-      entry.line = number;
-      read.entries.push_back(entry);
-    }
+    const std::string wrong = read_checked_line(number, text, read);
+    if (!wrong.empty()) return fault(wrong);
     before = check;
     read.last_check = check;
   }

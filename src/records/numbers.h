@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai.h"
 #include "records/hand_books.h"
 #include "table/state.h"
 

@@ -12,7 +12,6 @@ constexpr int HOLE_CARD_POSITIONS[MAX_SEATS][2] = {{30, 1}, {2, 3},   {4, 5},   
                                                    {8, 9},  {20, 21}, {22, 23}, {24, 25}};
 
 // Deck positions of the five community cards: flop 1..3, turn, river.
-constexpr int BOARD_SIZE = 5;
 constexpr int BOARD_POSITIONS[BOARD_SIZE] = {10, 11, 12, 13, 14};
 
 // Community cards on the table in each betting round (0 pre-flop .. 3 river).

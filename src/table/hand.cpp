@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "table/seats.h"
 #include "table/deal.h"
 #include "table/dump.h"
 #include "table/events.h"
+#include "table/seats.h"
 #include "table/setup.h"
 #include "table/showdown.h"
 #include "table/table.h"
@@ -16,11 +16,6 @@
 
 namespace {
 
-// betting_round after the human quit, and after all but one seat left the hand.
-constexpr int ROUND_QUIT = 5;
-constexpr int ROUND_ONE_LEFT = 7;
-constexpr int LAST_ROUND = 3;
-
 // The first seat to act sits three places after the dealer, in every betting round.
 constexpr int FIRST_ACTOR_OFFSET = 3;
 
@@ -28,6 +23,7 @@ void open_hand(Table& table) {
   TableState& state = table.state;
   table.log.line("New Round");
   state.betting_round = 0;
+  state.hand_end = HandEnd::Playing;
   view_hand_opened(table);
   for (int s = 0; s < table.rules.seat_count; ++s) {
     Player& seat = state.seats[s];
@@ -54,7 +50,7 @@ int seats_left_after_pass(const Table& table, bool& again) {
 }
 
 // One betting round: passes over the seats until everybody in the hand has acted since the
-// last raise. May set betting_round to ROUND_QUIT or ROUND_ONE_LEFT.
+// last raise. May end the hand: HandEnd::Stopped or HandEnd::OneLeft.
 void betting_pass(Table& table, bool verbose) {
   TableState& state = table.state;
   const Log& log = table.log;
@@ -79,7 +75,7 @@ void betting_pass(Table& table, bool verbose) {
         case TURN_QUIT:
           turn = seat_count;
           again = false;
-          state.betting_round = ROUND_QUIT;
+          state.hand_end = HandEnd::Stopped;
           break;
         default:  // not applied: the same seat is asked again
           --turn;
@@ -96,7 +92,7 @@ void betting_pass(Table& table, bool verbose) {
     log.line("Palyer 7 has done his action");
     const int left = seats_left_after_pass(table, again);
     if (left == 1) {
-      state.betting_round = ROUND_ONE_LEFT;
+      state.hand_end = HandEnd::OneLeft;
       return;
     }
     if (!again) return;
@@ -131,11 +127,17 @@ void betting_round_of_hand(Table& table, bool verbose) {
 void play_hand(Table& table, bool verbose) {
   TableState& state = table.state;
   open_hand(table);
-  while (state.betting_round <= LAST_ROUND) {
+  while (state.hand_end == HandEnd::Playing && state.betting_round < BETTING_ROUNDS) {
     betting_round_of_hand(table, verbose);
-    if (state.left_table) return;  // no showdown: the hand stays where the human left it
+    if (state.left_table) {  // no showdown: the hand stays where the human left it
+      state.hand_end = HandEnd::LeftTable;
+      state.betting_round = BETTING_ROUNDS;
+      return;
+    }
     ++state.betting_round;
   }
+  state.betting_round = BETTING_ROUNDS;
+  if (state.hand_end == HandEnd::Playing) state.hand_end = HandEnd::AllRounds;
   for (int s = 0; s < table.rules.seat_count; ++s) state.seats[s].last_action = " ";
   if (verbose) table.log.text("\n\n", "----------FINISHED-----------", "\n\n");
   showdown(table);

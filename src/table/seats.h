@@ -20,7 +20,7 @@ struct Player {
   int cardcount = 0;
   bool in_hand = true;
   bool is_ai = false;
-  int profile = 0;  // row in ai_profiles
+  int profile = 0;  // row in AI_PROFILE_ROWS
   int points = 0;   // hand value stored by the showdown
   std::string name;
   std::string last_action = " ";  // "Check", "Call", "Raise", "Fold", " " or ""

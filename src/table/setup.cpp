@@ -2,7 +2,6 @@
 // Game, seating and hand setup.
 #include "table/setup.h"
 
-#include "ai/ai.h"
 #include "log/log.h"
 #include "table/deal.h"
 #include "table/seats.h"
@@ -111,7 +110,6 @@ void seat_players(Table& table) {
   for (int s = 0; s < MAX_SEATS; ++s) seats[s].is_ai = s != 0;
   for (int s = 0; s < MAX_SEATS; ++s) seats[s].profile = draw(table.random, PROFILE_DRAW_RANGE);
   for (int s = 0; s < MAX_SEATS; ++s) seats[s].money = table.rules.start_money;
-  state.ai_profiles = AI_PROFILE_ROWS;
 
   if (table.rules.elimination_mode) {
     for (int s = 1; s < MAX_SEATS; ++s) seats[s].name = FIXED_LINEUP[s - 1];

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "eval/eval.h"
-#include "table/seats.h"
 #include "table/deal.h"
 #include "table/events.h"
+#include "table/seats.h"
 #include "table/table.h"
 #include "table/view.h"
 
 namespace {
-
-constexpr int NO_SEAT = 20;  // any second_seat above 19 means there is none
 
 constexpr std::array<const char*, 9> CATEGORY_NAMES = {"High Card",  "One Pair", "Two Pairs",
                                                        "Trips",      "Straight", "Flush",
@@ -28,7 +26,7 @@ struct Ranking {
   std::array<int, MAX_SEATS> named{};
 
   const Player& seat(int s) const { return table.state.seats[s]; }
-  bool has_second() const { return table.state.second_seat <= 19; }
+  bool has_second() const { return has_second_seat(table.state); }
 
   bool beats(int a, int b) const {
     if (categories[a] != categories[b]) return categories[a] > categories[b];

@@ -2,7 +2,6 @@
 // One seat's turn and the money rules of fixed-limit betting.
 #include "table/turn.h"
 
-#include "ai/ai.h"
 #include "table/events.h"
 #include "table/human.h"
 #include "table/table.h"
@@ -64,17 +63,15 @@ int do_check(Table& table, Player& seat) {
 
 int player_turn(Table& table, int seat_index, int round, bool verbose) {
   const Log& log = table.log;
-  if (round == 4) {
+  if (round == BETTING_ROUNDS) {
     log.line("CRITICAL ERROR: ROUND = 4");
     return TURN_DONE;
   }
   const Player& seat = table.state.seats[seat_index];
   log.line("turner.name: ", seat.name, " Is AI: ", seat.is_ai, " Round: ", round);
-  const Pot& pot = table.state.pot;
-  const std::string word = seat.is_ai
-                               ? decide(table, table.random, table.state.ai_profiles[seat.profile],
-                                        seat, pot.total, pot.einsatz, round, verbose)
-                               : human_action(table);
+  const std::string word = seat.is_ai ? decide(log, table.random, AI_PROFILE_ROWS[seat.profile],
+                                               opponent_turn(table, seat, round), verbose)
+                                      : human_action(table);
   if (table.state.left_table) return TURN_QUIT;  // nothing chosen, nothing applied
   log.line(word);
   log.line("");
@@ -83,6 +80,26 @@ int player_turn(Table& table, int seat_index, int round, bool verbose) {
   if (result != TURN_NOT_APPLIED)
     tell_action_taken(table, {seat_index, round, word, result, seat.bet - bet_before, bet_before});
   return result;
+}
+
+AiTurn opponent_turn(const Table& table, const Player& seat, int round) {
+  AiTurn turn;
+  turn.seat.name = seat.name;
+  turn.seat.profile_row = seat.profile;
+  turn.seat.hand = seat.hand;
+  turn.seat.hole = seat.hole;
+  turn.seat.bet = seat.bet;
+  turn.einsatz = table.state.pot.einsatz;
+  turn.round = round;
+  turn.players = players_in_hand(table);
+  return turn;
+}
+
+int players_in_hand(const Table& table) {
+  int count = 0;
+  for (int s = 0; s < table.rules.seat_count && s < MAX_SEATS; ++s)
+    if (table.state.seats[s].in_hand) ++count;
+  return count;
 }
 
 int raise_step(const Table& table, int round) {

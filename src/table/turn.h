@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ai/ai.h"
 #include "table/seats.h"
 
 struct Table;
@@ -14,6 +15,11 @@ enum TurnResult { TURN_NOT_APPLIED = 0, TURN_DONE = 1, TURN_RAISED = 2, TURN_QUI
 // Asks seat `seat` of the table for its word (decide for a computer seat, human_action for the
 // human) and applies it to the seat and the table's pot. Returns a TurnResult.
 int player_turn(Table& table, int seat, int round, bool verbose);
+// What a computer seat is given for its turn: its cards and bet, the hand's bet level, the round
+// and the seats still in the hand.
+AiTurn opponent_turn(const Table& table, const Player& seat, int round);
+// Seats among the table's first seat_count with in_hand set (the deciding seat included).
+int players_in_hand(const Table& table);
 // Applies a word that has already been chosen (the second half of player_turn).
 int apply_action(Table& table, int seat, int round, const std::string& word);
 

@@ -130,7 +130,6 @@ int PlayerView::round_level(const Table& table) const {
 void PlayerView::hand_opened(const Table& table) {
   const TableState& state = table.state;
   round_base_ = 0;
-  stopped_ = false;
   in_hand_ = true;
   round_ = -1;
   line("");
@@ -149,7 +148,7 @@ void PlayerView::round_dealt(const Table& table, int round) {
     if (state.seats[HUMAN].in_hand) line("Your cards: " + cards(state.seats[HUMAN].hole.data(), 2));
     return;
   }
-  if (round < 1 || round > 3) return;
+  if (round < 1 || round >= BETTING_ROUNDS) return;
   Card board[BOARD_SIZE];
   const int shown = BOARD_CARDS_BY_ROUND[round];
   for (int i = 0; i < shown; ++i) board[i] = state.deck[BOARD_POSITIONS[i]];
@@ -212,7 +211,6 @@ void PlayerView::letters_dropped(const Table&, const std::string& dropped) {
 void PlayerView::action_taken(const Table& table, const ActionTaken& action) {
   const int s = action.seat;
   if (action.result == TURN_QUIT) {
-    stopped_ = true;
     line(says(table, s, "stop", "stops") + " the betting: the hand goes to the showdown.");
     return;
   }
@@ -238,10 +236,11 @@ void PlayerView::action_taken(const Table& table, const ActionTaken& action) {
 void PlayerView::hand_ended(const Table& table, const HandResult& result) {
   const TableState& state = table.state;
   const int seat_count = table.rules.seat_count;
-  const bool shown = seats_in_hand(table) > 1;
+  const bool shown = state.hand_end != HandEnd::OneLeft && seats_in_hand(table) > 1;
   in_hand_ = false;
   if (shown) {
-    if (stopped_) line("The rest of the board, not dealt, decides who wins.");
+    if (state.hand_end == HandEnd::Stopped)
+      line("The rest of the board, not dealt, decides who wins.");
     for (int s = 0; s < seat_count; ++s) {
       if (!state.seats[s].in_hand) continue;
       line(says(table, s, "show", "shows") + " " + cards(state.seats[s].hole.data(), 2) + " (" +
@@ -270,7 +269,7 @@ void PlayerView::going_on(const Table& table, int game_number) {
   if (!in_hand_) return;
   // Where the hand stands: the human's cards and the board so far.
   if (state.seats[HUMAN].in_hand) line("Your cards: " + cards(state.seats[HUMAN].hole.data(), 2));
-  if (round_ >= 1 && round_ <= 3) {
+  if (round_ >= 1 && round_ < BETTING_ROUNDS) {
     Card board[BOARD_SIZE];
     const int shown = BOARD_CARDS_BY_ROUND[round_];
     for (int i = 0; i < shown; ++i) board[i] = state.deck[BOARD_POSITIONS[i]];

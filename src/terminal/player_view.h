@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "table/seats.h"
 #include "table/events.h"
+#include "table/seats.h"
 
 // A card as a player writes it: rank and suit symbol ("A♦", "10♠"), or with a suit letter where the
 // terminal shows no UTF-8 ("Ad", "10s").
@@ -84,7 +84,6 @@ class PlayerView : public TableEvents {
   int round_base_ = 0;  // the hand's bet level when this betting round began (0 before the flop)
   bool quiet_ = false;
   bool prompt_open_ = false;  // a prompt was written and its line not ended yet
-  bool stopped_ = false;      // the betting of this hand was stopped with q
   bool in_hand_ = false;      // between a hand's opening and its end
   int round_ = -1;            // the betting round dealt last in this hand
   bool asked_ = false;        // the human was asked and has not chosen yet

@@ -15,6 +15,7 @@
 #include "ai/analysis.h"
 #include "core_support.h"
 #include "table/table.h"
+#include "table/turn.h"
 
 inline bool operator==(const Chances& a, const Chances& b) {
   return a.raise == b.raise && a.call == b.call && a.fold == b.fold;
@@ -120,7 +121,8 @@ class AiTest : public ::testing::Test {
     LogCapture quiet;
 
     for (int d : s.draws_of_10) plan_draw(10, d);
-    const Judgement judgement = judge(table, table.random, s.profile, seat, s.pot_einsatz, true);
+    const Judgement judgement =
+        judge(table.log, table.random, s.profile, turn_for(seat, s.pot_einsatz), true);
     EXPECT_EQ(judgement.word, s.early_word);
     if (judgement.word.empty()) {
       EXPECT_EQ(judgement.chances, s.chances);
@@ -128,7 +130,15 @@ class AiTest : public ::testing::Test {
 
     for (int d : s.draws_of_10) plan_draw(10, d);
     if (s.final_w >= 0) plan_draw(100, s.final_w);
-    EXPECT_EQ(analyze(table, table.random, s.profile, seat, s.pot_einsatz, true), s.answer);
+    EXPECT_EQ(analyze(table.log, table.random, s.profile, turn_for(seat, s.pot_einsatz), true),
+              s.answer);
+  }
+
+  // What the table hands this seat for its turn, at a bet level of `einsatz`.
+  AiTurn turn_for(const Player& seat, int einsatz, int round = 0) const {
+    AiTurn turn = opponent_turn(table, seat, round);
+    turn.einsatz = einsatz;
+    return turn;
   }
 
   // The first `count` of the table's seat_count seats are in the hand, the rest have folded.

@@ -33,7 +33,7 @@ TEST_P(DecideRound, WritesTheProfileAndHandsOverToTheRoundsAnalysis) {
   const Dispatch& d = GetParam();
   plan_draw(100, 0);  // profile 6 does not take the best chance
   LogCapture log;
-  decide(table, table.random, profile(6), seat, 70, 20, d.round, true);
+  decide(table.log, table.random, profile(6), turn_for(seat, 20, d.round), true);
   const auto lines = log.lines();
   ASSERT_GE(lines.size(), 5u) << log.text();
   EXPECT_EQ(lines[0], "Olga using ai 6");
@@ -60,14 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DecideTest, WithoutVerboseOnlyTheLineNamingTheAnalysisIsWritten) {
   plan_draw(100, 0);
   LogCapture log;
-  decide(table, table.random, profile(6), seat, 70, 20, 0, false);
+  decide(table.log, table.random, profile(6), turn_for(seat, 20, 0), false);
   EXPECT_EQ(log.text(), "Going to analyze_hole(Olga, pot, 0\n");
 }
 
 TEST_F(DecideTest, WithoutVerboseARoundOutsideTheFourWritesOnlyTheFalseRoundLine) {
   plan_draw(100, 0);
   LogCapture log;
-  decide(table, table.random, profile(6), seat, 70, 20, 7, false);
+  decide(table.log, table.random, profile(6), turn_for(seat, 20, 7), false);
   const auto lines = log.lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "False Round, using algorythm analyze_river();");
@@ -86,7 +86,8 @@ TEST_F(DecideTest, ReturnsTheAnalysisWordUnchanged) {
        {Case{0, 99, "Fold"}, Case{1, 99, "Bet"}, Case{2, 99, "Bet"}, Case{3, 100, "EROOR"}}) {
     plan_draw(100, c.w);
     LogCapture quiet;
-    EXPECT_EQ(decide(table, table.random, profile(6), seat, 70, 20, c.round, false), c.word)
+    EXPECT_EQ(decide(table.log, table.random, profile(6), turn_for(seat, 20, c.round), false),
+              c.word)
         << c.round;
   }
 }

@@ -63,7 +63,7 @@ TEST_F(AiTest, SuitedStraightBetsForEveryTakeBestProfile) {
   for (int row = 0; row < 12; ++row) {
     if (!profile(row).take_best) continue;
     LogCapture quiet;
-    EXPECT_EQ(analyze_flop(table, table.random, profile(row), seat, 10, false), "Bet")
+    EXPECT_EQ(analyze_flop(table.log, table.random, profile(row), turn_for(seat, 10), false), "Bet")
         << "profile " << row;
   }
 }
@@ -85,7 +85,7 @@ TEST_F(AiTest, FlopLogWithoutVerboseKeepsItsOpeningLines) {
   const Player seat = seat_holding("4s 4c 9h Jd Ah");
   const std::string trace = trace_of(seat);
   LogCapture log;
-  analyze_flop(table, table.random, profile(1), seat, 10, false);
+  analyze_flop(table.log, table.random, profile(1), turn_for(seat, 10), false);
   EXPECT_EQ(log.text(), OPENING + trace + ".got points. Sort them to type..");
 }
 
@@ -93,7 +93,7 @@ TEST_F(AiTest, FlopLogWithVerbose) {
   const Player seat = seat_holding("4s 4c 9h Jd Ah");
   const std::string trace = trace_of(seat);
   LogCapture log;
-  judge_flop(table, table.random, profile(6), seat, 10, true);
+  judge_flop(table.log, table.random, profile(6), turn_for(seat, 10), true);
   EXPECT_EQ(log.text(), OPENING + trace +
                             ".got points. Sort them to type....finished  1\n"
                             "\n"
@@ -107,7 +107,7 @@ TEST_F(AiTest, FlopLogOfTheSeatAlone) {
   const Player seat = seat_holding("4s 4c 9h Jd Ah");
   const std::string trace = trace_of(seat);
   LogCapture log;
-  judge_flop(table, table.random, profile(6), seat, 10, true);
+  judge_flop(table.log, table.random, profile(6), turn_for(seat, 10), true);
   EXPECT_EQ(log.text(), OPENING + trace +
                             ".got points. Sort them to type....finished  1\n"
                             "\n"

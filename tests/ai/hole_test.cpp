@@ -64,7 +64,7 @@ TEST_F(AiTest, HandCodeIsTheFirstCardsLetterThenTheSeconds) {
 TEST_F(AiTest, AnalysisCodesTheSortedHandHighCardFirst) {
   const Player seat = seat_holding("Kd As");  // dealt low first, hole order K then A
   LogCapture log;
-  judge_hole(table, table.random, AI_PROFILE_ROWS[3], seat, 10, true);
+  judge_hole(table.log, table.random, AI_PROFILE_ROWS[3], turn_for(seat, 10), true);
   EXPECT_EQ(log.lines().at(0), "Analyzing hand...AK...finished. Give it a group.....finished");
 }
 
@@ -86,7 +86,7 @@ TEST_P(StartingRow, ComesFromTheGroupAndTheProfilesStartingHands) {
   const Start& s = GetParam();
   const AiProfile profile{0, s.starting_hands, true};
   LogCapture log;
-  judge_hole(table, table.random, profile, seat_holding(s.cards), 1, true);
+  judge_hole(table.log, table.random, profile, turn_for(seat_holding(s.cards), 1), true);
   const auto lines = log.lines();
   ASSERT_GE(lines.size(), 5u) << log.text();
   EXPECT_EQ(lines[3], s.group_line);
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AiTest, HoleLogOfACallableRaise) {
   const Player seat = seat_holding("As Kd");
   LogCapture log;
-  judge_hole(table, table.random, profile(0), seat, 20, true);
+  judge_hole(table.log, table.random, profile(0), turn_for(seat, 20), true);
   EXPECT_EQ(log.text(),
             "Analyzing hand...AK...finished. Give it a group.....finished\n"
             "\n"
@@ -169,7 +169,7 @@ TEST_F(AiTest, HoleLogOfACallableRaise) {
 TEST_F(AiTest, HoleLogWithTheRiskynessShift) {
   const Player seat = seat_holding("Js 9d");
   LogCapture log;
-  judge_hole(table, table.random, profile(1), seat, 10, true);
+  judge_hole(table.log, table.random, profile(1), turn_for(seat, 10), true);
   EXPECT_EQ(log.text(),
             "Analyzing hand...J9...finished. Give it a group.....finished\n"
             "\n"
@@ -186,7 +186,7 @@ TEST_F(AiTest, HoleLogOfTooHighRiskAndOfNoBetIn) {
   seat.bet = 20;
   {
     LogCapture log;
-    judge_hole(table, table.random, profile(0), seat, 20, true);
+    judge_hole(table.log, table.random, profile(0), turn_for(seat, 20), true);
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 7u) << log.text();
     EXPECT_EQ(lines[4], "Pot.einsatz = 20 | Mitgehen_bis = 6  Too high risk - Out of here.");
@@ -196,7 +196,7 @@ TEST_F(AiTest, HoleLogOfTooHighRiskAndOfNoBetIn) {
   seat = seat_holding("2s 2d");
   seat.bet = 10;
   LogCapture log;
-  judge_hole(table, table.random, profile(0), seat, 10, true);
+  judge_hole(table.log, table.random, profile(0), turn_for(seat, 10), true);
   const auto lines = log.lines();
   ASSERT_EQ(lines.size(), 8u) << log.text();
   EXPECT_EQ(lines[4], "Pot.einsatz = 10 | Mitgehen_bis = 76  ");
@@ -207,7 +207,9 @@ TEST_F(AiTest, HoleLogOfTooHighRiskAndOfNoBetIn) {
 TEST_F(AiTest, HoleLogOfTheSeatAlone) {
   players_left(1);
   LogCapture log;
-  EXPECT_EQ(analyze_hole(table, table.random, profile(3), seat_holding("As Kd"), 20, true), "Call");
+  EXPECT_EQ(
+      analyze_hole(table.log, table.random, profile(3), turn_for(seat_holding("As Kd"), 20), true),
+      "Call");
   EXPECT_EQ(log.text(),
             "Analyzing hand...AK...finished. Give it a group.....finished\n"
             "\n"
@@ -224,7 +226,7 @@ TEST_F(AiTest, HoleWritesNothingWithoutVerbose) {
     Player seat = seat_holding("Ks 2d");
     seat.bet = 20;
     LogCapture log;
-    analyze_hole(table, table.random, profile(0), seat, 20, false);
+    analyze_hole(table.log, table.random, profile(0), turn_for(seat, 20), false);
     EXPECT_EQ(log.text(), "") << players << " players";
   }
 }

@@ -100,16 +100,6 @@ TEST_F(AiTest, RiskynessMovesChanceBetweenFoldAndCallAndRaise) {
   EXPECT_EQ(timid, (Chances{-5, 45, 60}));
 }
 
-TEST_F(AiTest, PlayersInHandCountsOnlyTheSeatsAtTheTable) {
-  table.rules.seat_count = 4;
-  for (int s = 0; s < MAX_SEATS; ++s) table.state.seats[s].in_hand = true;
-  table.state.seats[1].in_hand = false;
-  table.state.seats[3].in_hand = false;
-  EXPECT_EQ(players_in_hand(table), 2);  // seats 4 to 7 are not at the table
-  table.rules.seat_count = 8;
-  EXPECT_EQ(players_in_hand(table), 6);
-}
-
 // Each profile's style name says how it plays, and no two profiles share one: the numbers tell
 // the opponents apart by it.
 TEST(StyleNames, SayTheSettingsAndTellEveryProfileApart) {

@@ -97,7 +97,7 @@ TEST_F(AiTest, TurnLogWithVerbose) {
   const Player seat = seat_holding("3s 7c 9h Jd Ah Ad");
   const std::string trace = trace_of(seat, 6);
   LogCapture log;
-  judge_turn(table, table.random, profile(0), seat, 10, true);
+  judge_turn(table.log, table.random, profile(0), turn_for(seat, 10), true);
   EXPECT_EQ(log.text(), "Getting points..." + trace +
                             ".got points. Sort them to type..finished.\n"
                             "\n"
@@ -111,7 +111,7 @@ TEST_F(AiTest, RiverLogWritesTheValuesBeforeTheClampAndNoBetIn) {
   const std::string trace = trace_of(seat, 7);
   {
     LogCapture log;
-    judge_river(table, table.random, profile(0), seat, 10, true);
+    judge_river(table.log, table.random, profile(0), turn_for(seat, 10), true);
     EXPECT_EQ(log.text(), "Getting points..." + trace +
                               ".got points. Sort them to handart..finished\n"
                               "\n"
@@ -121,7 +121,7 @@ TEST_F(AiTest, RiverLogWritesTheValuesBeforeTheClampAndNoBetIn) {
   }
   seat.bet = 10;
   LogCapture log;
-  judge_river(table, table.random, profile(0), seat, 10, true);
+  judge_river(table.log, table.random, profile(0), turn_for(seat, 10), true);
   EXPECT_TRUE(log.contains("finished\n\nNo Bet in - Raises chances for call and bet.\n"))
       << log.text();
 }
@@ -130,7 +130,7 @@ TEST_F(AiTest, TurnHasNoNoBetInLine) {
   Player seat = seat_holding("2s 5c 9h Jd Ks Ah");
   seat.bet = 10;
   LogCapture log;
-  judge_turn(table, table.random, profile(3), seat, 10, true);
+  judge_turn(table.log, table.random, profile(3), turn_for(seat, 10), true);
   EXPECT_FALSE(log.contains("No Bet in"));
 }
 
@@ -144,11 +144,11 @@ TEST_F(AiTest, WithoutVerboseTheTurnStillWritesTheLoneSeatBlockAndTheRiverDoesNo
   const std::string seven_trace = trace_of(seven, 7);
   {
     LogCapture log;
-    EXPECT_EQ(analyze_turn(table, table.random, profile(0), six, 10, false), "Call");
+    EXPECT_EQ(analyze_turn(table.log, table.random, profile(0), turn_for(six, 10), false), "Call");
     EXPECT_EQ(log.text(), six_trace + LONE_BLOCK);
   }
   LogCapture log;
-  EXPECT_EQ(analyze_river(table, table.random, profile(0), seven, 10, false), "Call");
+  EXPECT_EQ(analyze_river(table.log, table.random, profile(0), turn_for(seven, 10), false), "Call");
   EXPECT_EQ(log.text(), seven_trace);
 }
 
@@ -157,7 +157,7 @@ TEST_F(AiTest, RiverWritesTheLoneSeatBlockWithVerbose) {
   const Player seat = seat_holding("2s 4c 6h 8d Tc Ah As");
   const std::string trace = trace_of(seat, 7);
   LogCapture log;
-  analyze_river(table, table.random, profile(0), seat, 10, true);
+  analyze_river(table.log, table.random, profile(0), turn_for(seat, 10), true);
   EXPECT_EQ(log.text(), "Getting points..." + trace +
                             ".got points. Sort them to handart..finished\n\n" + LONE_BLOCK);
 }

@@ -15,7 +15,7 @@
 #include "support.h"
 #include "table/seats.h"
 #include "table/showdown.h"
-#include "table/showdown_fixture.h"
+#include "showdown_fixture.h"
 #include "table/table.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core_support.h"
-#include "table/seats.h"
 #include "table/deal.h"
 #include "table/human.h"
+#include "table/seats.h"
 #include "table/setup.h"
 #include "table/table.h"
 #include "table/view.h"
@@ -103,7 +103,8 @@ TEST_P(FirstActor, SitsThreeAfterTheDealerInEveryRound) {
     EXPECT_EQ(course[i + 1], c.first) << course[i];
   }
   EXPECT_EQ(rounds, 4);
-  EXPECT_EQ(table.state.betting_round, 4);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
+  EXPECT_EQ(table.state.hand_end, HandEnd::AllRounds);
 }
 
 const FirstActorCase FIRST_ACTOR_CASES[] = {
@@ -127,7 +128,8 @@ TEST_F(HandTest, ARaiseByTheLastSeatReopensThePassFromSeatZero) {
       "Somebody", "Somebody", "Again", "S0", "S1", "S2",   "Pass",
       "Round 2",  "S0",       "S1",    "S2", "S3", "Pass", "Finished"};
   EXPECT_EQ(course, expected);
-  EXPECT_EQ(table.state.betting_round, 8) << "one seat left: 7, then the loop's step";
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
+  EXPECT_EQ(table.state.hand_end, HandEnd::OneLeft) << "ended on the flop";
   EXPECT_EQ(table_money(), before);
   EXPECT_EQ(table.state.seats[3].money, 500 - 20 + 80) << "the last seat takes the pot";
   EXPECT_EQ(left_unread, 0);
@@ -142,7 +144,8 @@ TEST_F(HandTest, TheLastSeatInTheHandEndsItAndIsStillAskedInItsPass) {
   const std::vector<std::string> expected = {"Round 1", "S0", "S1",   "S2",
                                              "S3",      "S4", "Pass", "Finished"};
   EXPECT_EQ(course, expected);
-  EXPECT_EQ(table.state.betting_round, 8);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
+  EXPECT_EQ(table.state.hand_end, HandEnd::OneLeft);
   EXPECT_EQ(table.state.seats[4].money, 500 - 10 + 15);
 }
 
@@ -167,7 +170,8 @@ TEST_F(HandTest, WithoutEliminationABrokeSeatPlaysOn) {
   const auto course = play(std::string(12, 'c'));
   EXPECT_NE(std::find(course.begin(), course.end(), "S2"), course.end());
   EXPECT_TRUE(table.state.seats[2].in_hand);
-  EXPECT_EQ(table.state.betting_round, 4);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
+  EXPECT_EQ(table.state.hand_end, HandEnd::AllRounds);
 }
 
 // The view answers for the device: seat 0 calls (Y), then START, which leaves for the menu.
@@ -195,9 +199,38 @@ TEST_F(HandTest, StartEndsTheHandAtOnceButTheShowdownStillPays) {
   const std::vector<std::string> expected = {"Round 1", "S0", "S1", "Finished"};
   EXPECT_EQ(course, expected);
   EXPECT_TRUE(table.state.back_to_menu) << "START from the buttons leaves for the menu";
-  EXPECT_EQ(table.state.betting_round, 6);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
+  EXPECT_EQ(table.state.hand_end, HandEnd::Stopped);
   EXPECT_EQ(table_money(), before) << "the pot was paid out";
   EXPECT_EQ(device.results_shown, 1) << "the human is in the hand: the result is shown";
+}
+
+// Leaving the table at a turn ends the hand with no showdown: nothing is paid out, no result is
+// shown, and the hand's end says the table was left (not stopped: the listeners write no end).
+TEST_F(HandTest, LeavingTheTableEndsTheHandWithoutAShowdown) {
+  table.rules.seat_count = 4;
+  set_up_hand(1);
+  const int pot = table.state.pot.total;
+  Device device;
+  TableView buttons{};
+  buttons.context = &device;
+  buttons.human_asked = [](void* context, const Table&) {
+    DeviceChoice leave;
+    leave.leave = ++static_cast<Device*>(context)->turns == 2;
+    leave.letter = 'c';
+    return leave;
+  };
+  buttons.result_shown = [](void* context, const Table&, const ResultPanel&) {
+    ++static_cast<Device*>(context)->results_shown;
+  };
+  table.view = &buttons;
+  play("");
+  EXPECT_TRUE(table.state.left_table);
+  EXPECT_EQ(table.state.hand_end, HandEnd::LeftTable);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
+  EXPECT_EQ(device.results_shown, 0);
+  EXPECT_EQ(table.state.pot.total, pot + table.state.big_blind)
+      << "the pot stays as it stood: the first seat's call in it";
 }
 
 TEST_F(HandTest, FalseKeysMoveNoMoneyAndTheSameSeatIsAskedAgain) {
@@ -231,7 +264,8 @@ TEST_F(HandTest, QuitFromTheKeyboardEndsTheHandButNotTheGame) {
   const auto course = play("q");
   EXPECT_EQ(course, (std::vector<std::string>{"Round 1", "S0", "Finished"}));
   EXPECT_FALSE(table.state.back_to_menu);
-  EXPECT_EQ(table.state.betting_round, 6);
+  EXPECT_EQ(table.state.betting_round, BETTING_ROUNDS);
+  EXPECT_EQ(table.state.hand_end, HandEnd::Stopped);
 }
 
 // The moments the view is shown, in order: "hand", "round N", "asked", "turn", "result".

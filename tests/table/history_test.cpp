@@ -12,6 +12,7 @@
 
 #include "core_support.h"
 #include "history_reader.h"
+#include "recorded_game.h"
 #include "seeded_games.h"
 #include "table/hand.h"
 #include "table/setup.h"

@@ -13,9 +13,9 @@
 #include "ai/ai.h"
 #include "core_support.h"
 #include "history_reader.h"
+#include "records/history.h"
 #include "seeded_games.h"
 #include "table/hand.h"
-#include "records/history.h"
 #include "table/setup.h"
 #include "table/table.h"
 #include "table/turn.h"
@@ -86,7 +86,7 @@ class EventTally : public TableEvents {
         winner = s;
       }
     }
-    const bool one_left = table.state.betting_round == 8;
+    const bool one_left = table.state.hand_end == HandEnd::OneLeft;
     const bool showdown = !one_left && in_hand >= 2;
     int uncalled = 0;
     if (one_left && winners == 1) {

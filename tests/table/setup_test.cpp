@@ -293,14 +293,4 @@ TEST_F(Seating, EliminationSeatsTheFixedLineUpWithTheSameRandomDraws) {
   EXPECT_EQ(seat_with_seed(99, nullptr), names) << "the same names every game";
 }
 
-TEST_F(Seating, WritesTheProfileTable) {
-  table.state.ai_profiles = {};
-  seat_players(table);
-  for (size_t row = 0; row < table.state.ai_profiles.size(); ++row) {
-    EXPECT_EQ(table.state.ai_profiles[row].riskyness, AI_PROFILE_ROWS[row].riskyness);
-    EXPECT_EQ(table.state.ai_profiles[row].starting_hands, AI_PROFILE_ROWS[row].starting_hands);
-    EXPECT_EQ(table.state.ai_profiles[row].take_best, AI_PROFILE_ROWS[row].take_best);
-  }
-}
-
 }  // namespace

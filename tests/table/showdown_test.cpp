@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core_support.h"
-#include "table/seats.h"
+#include "showdown_fixture.h"
 #include "table/events.h"
-#include "table/showdown_fixture.h"
+#include "table/seats.h"
 #include "table/table.h"
 #include "table/view.h"
 
@@ -68,8 +68,8 @@ TEST_P(Payout, RanksAndSplitsWithoutLosingAChip) {
 // clang-format off
 const PayoutCase PAYOUT_CASES[] = {
   {"one seat takes all",       {NONE, ACE_QUEEN_A, LOW, NONE, NONE, NONE},               40, 1, 2,  {0, 40, 0, 0, 0, 0}},
-  {"only one seat left",       {NONE, NONE, NONE, LOW, NONE, NONE},                      40, 3, 20, {0, 0, 0, 40, 0, 0}},
-  {"nobody left: seat 0",      {NONE, NONE, NONE, NONE, NONE, NONE},                     40, 0, 20, {40, 0, 0, 0, 0, 0}},
+  {"only one seat left",       {NONE, NONE, NONE, LOW, NONE, NONE},                      40, 3, NO_SEAT, {0, 0, 0, 40, 0, 0}},
+  {"nobody left: seat 0",      {NONE, NONE, NONE, NONE, NONE, NONE},                     40, 0, NO_SEAT, {40, 0, 0, 0, 0, 0}},
   {"equal hands keep order",   {NONE, ACE_QUEEN_A, ACE_QUEEN_B, PAIR, NONE, NONE},       40, 3, 1,  {0, 0, 0, 40, 0, 0}},
   {"two split an odd pot",     {NONE, LOW, ACE_QUEEN_A, ACE_QUEEN_B, NONE, NONE},        15, 2, 3,  {0, 0, 8, 7, 0, 0}},
   {"three split an even pot",  {NONE, ACE_QUEEN_A, LOW, ACE_QUEEN_B, ACE_QUEEN_C, NONE}, 20, 1, 3,  {0, 7, 0, 7, 6, 0}},

@@ -166,4 +166,61 @@ TEST_F(TurnTest, AsksTheHumanAndLogsTheWord) {
   EXPECT_EQ(lines.back(), "");
 }
 
+TEST_F(TurnTest, PlayersInHandCountsOnlyTheSeatsAtTheTable) {
+  table.rules.seat_count = 4;
+  for (int s = 0; s < MAX_SEATS; ++s) table.state.seats[s].in_hand = true;
+  table.state.seats[1].in_hand = false;
+  table.state.seats[3].in_hand = false;
+  EXPECT_EQ(players_in_hand(table), 2);  // seats 4 to 7 are not at the table
+  table.rules.seat_count = 8;
+  EXPECT_EQ(players_in_hand(table), 6);
+}
+
+// A computer seat is handed its own cards and bet, the hand's bet level, the round and the seats
+// still in; nothing of the other seats' cards.
+TEST_F(TurnTest, AnOpponentIsGivenItsSeatTheBetLevelAndTheSeatsStillIn) {
+  table.state.seats[2] = seat_holding("As Kd 7h");
+  table.state.seats[2].name = "Olga";
+  table.state.seats[2].profile = 9;
+  table.state.seats[2].bet = 15;
+  table.state.seats[1] = seat_holding("2c 2d");
+  table.state.seats[3].in_hand = false;
+  table.state.pot = {60, 20};
+  const AiTurn turn = opponent_turn(table, table.state.seats[2], 1);
+  EXPECT_EQ(turn.seat.name, "Olga");
+  EXPECT_EQ(turn.seat.profile_row, 9);
+  EXPECT_EQ(turn.seat.bet, 15);
+  const Player& seat = table.state.seats[2];
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(turn.seat.hand[i].value, seat.hand[i].value) << "slot " << i;
+    EXPECT_EQ(turn.seat.hand[i].suit, seat.hand[i].suit) << "slot " << i;
+  }
+  EXPECT_EQ(turn.seat.hole[0].suit + turn.seat.hole[1].suit, "PikKaro") << "As, then Kd";
+  EXPECT_EQ(turn.seat.hole[0].value, seat.hole[0].value);
+  EXPECT_EQ(turn.seat.hole[1].value, seat.hole[1].value);
+  EXPECT_EQ(turn.einsatz, 20);
+  EXPECT_EQ(turn.round, 1);
+  EXPECT_EQ(turn.players, 3);
+}
+
+// Each computer seat decides by the profile row it was seated with.
+TEST_F(TurnTest, AnOpponentDecidesByItsSeatsProfileRow) {
+  for (int row : {1, 6, 9}) {
+    table.state.seats[1] = seat_holding("As Kd");
+    table.state.seats[1].is_ai = true;
+    table.state.seats[1].name = "Olga";
+    table.state.seats[1].profile = row;
+    table.state.pot = {30, 10};
+    LogCapture log;
+    player_turn(table, 1, 0, true);
+    const AiProfile& profile = AI_PROFILE_ROWS[row];
+    const std::string expected = "Riskyness: " + std::to_string(profile.riskyness) +
+                                 " Starting Hands: " + std::to_string(profile.starting_hands) +
+                                 " Take best: " + std::to_string(profile.take_best);
+    EXPECT_TRUE(log.contains("Olga using ai " + std::to_string(row) + "\n" + expected + "\n"))
+        << "row " << row << ":\n"
+        << log.text();
+  }
+}
+
 }  // namespace

@@ -14,7 +14,7 @@
 #include "core_support.h"
 #include "table/hand.h"
 #include "table/setup.h"
-#include "table/showdown_fixture.h"
+#include "showdown_fixture.h"
 #include "table/table.h"
 
 namespace {

@@ -46,3 +46,21 @@ Player seat_holding(const std::string& text) {
 std::ostream& operator<<(std::ostream& out, const HandValue& value) {
   return out << value.category << "/" << value.points;
 }
+
+std::vector<CardCode> codes_of(const std::string& text) {
+  std::vector<CardCode> codes;
+  for (const Card& card : cards_of(text)) codes.push_back(card_code(card));
+  return codes;
+}
+
+Spot spot_of(const std::string& text, int opponents) {
+  const size_t bar = text.find('|');
+  const std::vector<CardCode> hole = codes_of(text.substr(0, bar));
+  const std::vector<CardCode> board = codes_of(text.substr(bar + 1));
+  Spot spot;
+  spot.hole = {hole.at(0), hole.at(1)};
+  spot.board_count = static_cast<int>(board.size());
+  for (size_t k = 0; k < board.size(); ++k) spot.board[k] = board[k];
+  spot.opponents = opponents;
+  return spot;
+}

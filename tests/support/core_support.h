@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Test helpers that need only the core: the log captured, cards by name.
+// Test helpers that need only the core: the log captured, cards and spots by name.
 #pragma once
 
 #include <iostream>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "eval/chance.h"
 #include "eval/fast_eval.h"
 #include "table/seats.h"
 
@@ -34,6 +35,12 @@ std::string case_name(const std::string& what);
 std::vector<Card> cards_of(const std::string& text);
 // A fresh seat that was dealt these cards one by one through add_card (sorted hand, hole cards).
 Player seat_holding(const std::string& text);
+
+// The card codes of cards written as for cards_of.
+std::vector<CardCode> codes_of(const std::string& text);
+// A player's spot written as "Ah Kh | Qh 7h 2c" (hole cards, a bar, the board so far) against
+// `opponents` opponents.
+Spot spot_of(const std::string& text, int opponents);
 
 // A hand's value as "category/points", for test messages.
 std::ostream& operator<<(std::ostream& out, const HandValue& value);

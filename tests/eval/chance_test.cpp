@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chance to win from the cards seen: sampled against exact enumeration on spots where
+// enumerating is cheap, the exact count against the game's own evaluator, and the estimate's
+// choice between counting and sampling.
+#include "eval/chance.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "cards/cards.h"
+#include "core_support.h"
+#include "eval/eval.h"
+#include "log/log.h"
+
+namespace {
+
+// The exact expected share: every board to come and every opponents' holding, each deal once,
+// ranked as the showdown ranks (category, then points; a tie splits the pot evenly).
+class Enumeration {
+ public:
+  explicit Enumeration(const Spot& spot) : spot_(spot), fast_(FastEval::tables()) {
+    for (int k = 0; k < spot.board_count; ++k) used_[spot.board[k]] = true;
+    used_[spot.hole[0]] = used_[spot.hole[1]] = true;
+  }
+
+  double share() {
+    HandKey board = FastEval::EMPTY_KEY;
+    for (int k = 0; k < spot_.board_count; ++k) board += fast_.card_key(spot_.board[k]);
+    deal_board(board, BOARD_SIZE - spot_.board_count, 0);
+    return total_ / deals_;
+  }
+
+ private:
+  void deal_board(HandKey board, int left, int from) {
+    if (left == 0) {
+      const Strength mine =
+          fast_.strength7(board + fast_.card_key(spot_.hole[0]) + fast_.card_key(spot_.hole[1]));
+      deal_opponents(board, mine, 0, 1, false);
+      return;
+    }
+    for (int card = from; card < CARD_CODES; ++card) {
+      if (used_[card]) continue;
+      used_[card] = true;
+      deal_board(board + fast_.card_key(card), left - 1, card + 1);
+      used_[card] = false;
+    }
+  }
+
+  void deal_opponents(HandKey board, Strength mine, int opponent, int sharing, bool beaten) {
+    if (opponent == spot_.opponents) {
+      total_ += beaten ? 0.0 : 1.0 / sharing;
+      deals_ += 1;
+      return;
+    }
+    for (int a = 0; a < CARD_CODES; ++a) {
+      if (used_[a]) continue;
+      used_[a] = true;
+      for (int b = a + 1; b < CARD_CODES; ++b) {
+        if (used_[b]) continue;
+        used_[b] = true;
+        const Strength theirs = fast_.strength7(board + fast_.card_key(a) + fast_.card_key(b));
+        deal_opponents(board, mine, opponent + 1, sharing + (theirs == mine),
+                       beaten || theirs > mine);
+        used_[b] = false;
+      }
+      used_[a] = false;
+    }
+  }
+
+  Spot spot_;
+  const FastEval& fast_;
+  std::array<bool, CARD_CODES> used_{};
+  double total_ = 0;
+  double deals_ = 0;
+};
+
+struct SpotCase {
+  const char* what;
+  const char* cards;  // hole | board
+  int opponents;
+};
+
+class SampledChance : public ::testing::TestWithParam<SpotCase> {};
+
+TEST_P(SampledChance, AgreesWithExactEnumerationWithinTheSamplingError) {
+  const Spot spot = spot_of(GetParam().cards, GetParam().opponents);
+  const double exact = Enumeration(spot).share();
+  HintRandom random(20261216u);
+  const Chance sampled = sample_chance(spot, 10000, random);  // the desktop hint's samples
+  // 10,000 samples: within one percentage point 95 times in 100; the check allows three
+  // standard errors (the seed is fixed, so the run is the same every time).
+  EXPECT_LE(sampled.margin, 0.01);
+  EXPECT_NEAR(sampled.share, exact, 3 * sampled.margin / 1.96 + 1e-9)
+      << "exact " << exact << ", sampled " << sampled.share << " +- " << sampled.margin;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, SampledChance,
+                         ::testing::ValuesIn(std::vector<SpotCase>{
+                             {"HeadsUpFlopFlushDrawAndOvercards", "Ah Kh | Qh 7h 2c", 1},
+                             {"HeadsUpFlopSet", "7s 7c | Ks 7d 2h", 1},
+                             {"HeadsUpFlopLowRunDraw", "2s 3c | 4h 5d Kc", 1},
+                             {"HeadsUpTurnAcesUpOnTwoPairedBoard", "As Ad | Kc Kd 5h 5s", 1},
+                             {"HeadsUpTurnStraightFlushDraw", "9h 8h | 7h 6c 2h Kd", 1},
+                             {"HeadsUpTurnNothingYet", "4d 3d | Ts 9d 2c 8s", 1},
+                             {"ThreeHandedRiverStraightFlush", "As Ks | Qs Js Ts 2d 3c", 2},
+                             {"ThreeHandedRiverFullHouseOnTheBoard", "2c 2d | 9s 9h 9c Kd Kh", 2},
+                             {"ThreeHandedRiverStraightOnTheBoardSplits", "Ah 3d | 5c 6s 7h 8d 9c",
+                              2},
+                             {"ThreeHandedRiverPairOfKings", "Kh 4c | Ks 9d 7s 3h 2c", 2},
+                         }),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// The exact share as the game's own evaluator gives it: every board to come, every holding of
+// the cards left valued by get_points (category, then points), and for two opponents every
+// ordered two holdings that share no card, one by one.
+double games_evaluator_share(const Spot& spot) {
+  Deck table;
+  build_card_table(table);
+  std::array<bool, CARD_CODES> seen{};
+  for (int k = 0; k < spot.board_count; ++k) seen[spot.board[k]] = true;
+  seen[spot.hole[0]] = seen[spot.hole[1]] = true;
+  std::vector<CardCode> unseen;
+  for (int card = 0; card < CARD_CODES; ++card)
+    if (!seen[card]) unseen.push_back(card);
+  auto value_of = [&](const std::array<CardCode, 7>& codes) {
+    std::array<Card, HAND_SLOTS> hand;
+    for (int k = 0; k < HAND_SLOTS; ++k) hand[k] = table[codes[k]];
+    std::sort(hand.begin(), hand.end(),
+              [](const Card& a, const Card& b) { return a.value < b.value; });
+    const HandValue v = value_hand(Log::muted(), hand.data(), HAND_SLOTS);
+    return std::make_pair(v.category, v.points);
+  };
+  std::vector<std::vector<CardCode>> boards;
+  const int to_deal = BOARD_SIZE - spot.board_count;
+  std::vector<CardCode> known(spot.board.begin(), spot.board.begin() + spot.board_count);
+  if (to_deal == 0) boards.push_back(known);
+  for (size_t a = 0; a < unseen.size() && to_deal > 0; ++a) {
+    if (to_deal == 1) {
+      boards.push_back(known);
+      boards.back().push_back(unseen[a]);
+      continue;
+    }
+    for (size_t b = a + 1; b < unseen.size(); ++b) {
+      boards.push_back(known);
+      boards.back().push_back(unseen[a]);
+      boards.back().push_back(unseen[b]);
+    }
+  }
+  double total = 0, deals = 0;
+  for (const std::vector<CardCode>& board : boards) {
+    std::vector<CardCode> left;
+    for (CardCode card : unseen)
+      if (std::find(board.begin(), board.end(), card) == board.end()) left.push_back(card);
+    std::array<CardCode, 7> codes{spot.hole[0], spot.hole[1]};
+    std::copy(board.begin(), board.end(), codes.begin() + 2);
+    const auto mine = value_of(codes);
+    struct Holding {
+      CardCode a, b;
+      int against;  // -1 beats me, 0 ties, 1 loses to me
+    };
+    std::vector<Holding> holdings;
+    for (size_t i = 0; i < left.size(); ++i)
+      for (size_t j = i + 1; j < left.size(); ++j) {
+        codes[0] = left[i];
+        codes[1] = left[j];
+        const auto theirs = value_of(codes);
+        holdings.push_back({left[i], left[j], theirs > mine ? -1 : (theirs == mine ? 0 : 1)});
+      }
+    for (const Holding& first : holdings) {
+      if (spot.opponents == 1) {
+        deals += 1;
+        total += first.against < 0 ? 0.0 : (first.against == 0 ? 0.5 : 1.0);
+        continue;
+      }
+      for (const Holding& second : holdings) {
+        if (second.a == first.a || second.a == first.b || second.b == first.a ||
+            second.b == first.b)
+          continue;
+        deals += 1;
+        if (first.against < 0 || second.against < 0) continue;
+        total += 1.0 / (1 + (first.against == 0) + (second.against == 0));
+      }
+    }
+  }
+  return total / deals;
+}
+
+class ExactChance : public ::testing::TestWithParam<SpotCase> {};
+
+TEST_P(ExactChance, IsTheGamesEvaluatorsCountToTheLastDigitShown) {
+  const Spot spot = spot_of(GetParam().cards, GetParam().opponents);
+  ASSERT_GT(exact_evaluations(spot), 0);
+  const Chance exact = exact_chance(spot);
+  const double expected = games_evaluator_share(spot);
+  EXPECT_TRUE(exact.exact);
+  EXPECT_EQ(exact.margin, 0);
+  EXPECT_NEAR(exact.share, expected, 1e-12);
+  EXPECT_EQ(std::lround(exact.share * 100), std::lround(expected * 100)) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, ExactChance,
+                         ::testing::ValuesIn(std::vector<SpotCase>{
+                             {"HeadsUpFlopFlushDrawAndOvercards", "Ah Kh | Qh 7h 2c", 1},
+                             {"HeadsUpFlopLowRunDraw", "2s 3c | 4h 5d Kc", 1},
+                             {"HeadsUpTurnAcesUpOnTwoPairedBoard", "As Ad | Kc Kd 5h 5s", 1},
+                             {"ThreeHandedTurnStraightFlushDraw", "9h 8h | 7h 6c 2h Kd", 2},
+                             {"ThreeHandedTurnSetOnAPairedBoard", "7s 7c | Ks 7d Kh 2c", 2},
+                             {"HeadsUpRiverFlushOnTheBoard", "2c 3d | As Ks 9s 4s 7s", 1},
+                             {"ThreeHandedRiverStraightOnTheBoardSplits", "Ah 3d | 5c 6s 7h 8d 9c",
+                              2},
+                             {"ThreeHandedRiverPairOfKings", "Kh 4c | Ks 9d 7s 3h 2c", 2},
+                         }),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Where the hint counts and where it samples: one or two opponents from the flop, within the
+// evaluations the settings allow.
+TEST(ExactEvaluations, AreCountedOnlyForOneOrTwoOpponentsAfterTheFlop) {
+  struct Case {
+    const char* cards;
+    int opponents;
+    long evaluations;
+  };
+  const std::vector<Case> cases = {
+      {"Ah Kh | ", 1, 0},                     // before the flop: sampled
+      {"Ah Kh | Qh 7h 2c", 1, 1081L * 991},   // every turn and river, every holding
+      {"Ah Kh | Qh 7h 2c", 2, 1081L * 991},   // the same holdings, paired
+      {"Ah Kh | Qh 7h 2c", 3, 0},             // three opponents: sampled
+      {"Ah Kh | Qh 7h 2c 9d", 2, 46L * 991},  //
+      {"Ah Kh | Qh 7h 2c 9d 3s", 1, 991},     //
+      {"Ah Kh | Qh 7h 2c 9d 3s", 7, 0},       //
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(exact_evaluations(spot_of(c.cards, c.opponents)), c.evaluations)
+        << c.cards << ", " << c.opponents;
+}
+
+TEST(Enumeration, ABoardThatPlaysForEverybodySplitsThePotEvenly) {
+  // A royal run of spades on the board: every hand is the same straight flush.
+  EXPECT_NEAR(Enumeration(spot_of("2c 3d | As Ks Qs Js Ts", 2)).share(), 1.0 / 3, 1e-9);
+}
+
+// The estimate counts where the budget allows, samples beyond it with the generator given (the
+// same seed, the same estimate), and gives the whole pot when nobody else is in.
+TEST(EstimateChance, CountsWithinTheBudgetSamplesBeyondItAndTakesThePotAlone) {
+  const Spot flop = spot_of("Ah Kh | Qh 7h 2c", 1);
+  HintRandom unused(1);
+  const Chance counted = estimate_chance(flop, 500, exact_evaluations(flop), unused);
+  EXPECT_TRUE(counted.exact);
+  EXPECT_EQ(counted.share, exact_chance(flop).share);
+  EXPECT_EQ(unused.next(), HintRandom(1).next()) << "a count draws nothing";
+
+  HintRandom first(spot_seed(flop, 3)), second(spot_seed(flop, 3));
+  const Chance sampled = estimate_chance(flop, 500, exact_evaluations(flop) - 1, first);
+  EXPECT_FALSE(sampled.exact);
+  EXPECT_EQ(sampled.samples, 500);
+  EXPECT_EQ(estimate_chance(flop, 500, 0, second).share, sampled.share);
+  EXPECT_NE(spot_seed(flop, 4), spot_seed(flop, 3)) << "another hand, other deals";
+
+  HintRandom alone_random(7);
+  const Chance alone = estimate_chance(spot_of("2c 7d | ", 0), 500, 0, alone_random);
+  EXPECT_TRUE(alone.exact);
+  EXPECT_EQ(alone.share, 1);
+}
+
+TEST(SpotCategory, NamesTheCardsSoFar) {
+  EXPECT_EQ(spot_category(spot_of("9s 9d | ", 1)), ONE_PAIR);
+  EXPECT_EQ(spot_category(spot_of("9s Td | ", 1)), HIGH_CARD);
+  EXPECT_EQ(spot_category(spot_of("9s Td | 9c 9h 2s", 1)), TRIPS);
+  EXPECT_EQ(spot_category(spot_of("2h 5h | 9h Jh Kh As Ad", 1)), FLUSH);
+}
+
+}  // namespace

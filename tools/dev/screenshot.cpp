@@ -32,7 +32,6 @@
 
 #include "app/config.h"
 #include "app/game.h"
-#include "screens/splash.h"
 #include "app/menu_round.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
@@ -46,6 +45,7 @@
 #include "input/wait.h"
 #include "lib/png.h"
 #include "platform/keys.h"
+#include "screens/splash.h"
 #include "table/seats.h"
 #include "table/deal.h"
 #include "table/hint.h"

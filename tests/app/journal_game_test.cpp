@@ -20,14 +20,14 @@
 #include "app/saved_games.h"
 #include "fixture_file.h"
 #include "gfx/display.h"
-#include "input/menu.h"
 #include "input/wait.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"
 #include "platform/saves.h"
-#include "screen_trace.h"
-#include "support.h"
 #include "records/journal.h"
+#include "screen_trace.h"
+#include "screens/menu.h"
+#include "support.h"
 #include "table/table.h"
 
 namespace {

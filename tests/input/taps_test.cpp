@@ -15,6 +15,7 @@
 #include "app/game.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
+#include "input/hit_areas.h"
 #include "input/wait.h"
 #include "platform/buttons.h"
 #include "platform/page.h"

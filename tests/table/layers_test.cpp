@@ -29,9 +29,11 @@ const std::vector<std::string> PLATFORM_WORDS = {"web_page", "handheld", "__EMSC
 
 // Lowest first. The platform may use the core's log helper, and nothing else of the game.
 const Layer LAYERS[] = {
-    {"Core", {"log", "cards", "eval", "ai", "table", "records"}, {"SDL", "platform/", "gfx/", "input/", "app/"}},
+    {"Core",
+     {"log", "cards", "eval", "ai", "table", "records"},
+     {"SDL", "platform/", "gfx/", "input/", "app/"}},
     {"Platform", {"platform"}, {"table/", "eval/", "ai/", "gfx/", "input/", "app/"}},
-    {"GfxAndInput", {"gfx", "input"}, {"app/"}},
+    {"GfxAndInput", {"gfx", "input", "screens", "geometry"}, {"app/"}},
     {"App", {"app", "terminal"}, {}},
 };
 

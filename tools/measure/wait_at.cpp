@@ -13,9 +13,9 @@
 #include "app/game.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
-#include "gfx/table_view.h"
 #include "log/log.h"
 #include "platform/shutdown.h"
+#include "screens/table_view.h"
 #include "table/setup.h"
 #include "table/table.h"
 

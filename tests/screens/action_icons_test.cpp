@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "gfx/table_fixture.h"
+#include "table_fixture.h"
 #include "platform/buttons.h"
 
 namespace {

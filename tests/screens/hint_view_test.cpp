@@ -9,7 +9,7 @@
 
 #include "gfx/display.h"
 #include "gfx/layout.h"
-#include "gfx/table_fixture.h"
+#include "table_fixture.h"
 #include "screens/table_view.h"
 #include "table/deal.h"
 #include "table/hint.h"

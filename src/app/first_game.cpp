@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/options.h"
-#include "input/offer.h"
 #include "platform/platform.h"
 #include "platform/saves.h"
 #include "records/numbers.h"
+#include "screens/offer.h"
 #include "terminal/terminal_table.h"
 
 namespace {

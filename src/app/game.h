@@ -6,7 +6,7 @@
 #include "app/music.h"
 #include "gfx/display.h"
 #include "gfx/sounds.h"
-#include "input/menu.h"
+#include "screens/menu.h"
 
 struct Table;
 class TerminalTable;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gfx/display.h"
-#include "input/menu.h"
+#include "screens/menu.h"
 
 struct Config;
 struct Rules;

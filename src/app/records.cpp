@@ -12,9 +12,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "gfx/numbers_view.h"
 #include "log/log.h"
 #include "platform/platform.h"
+#include "screens/numbers_view.h"
 
 #include "platform/saves.h"
 #include "table/table.h"

@@ -9,7 +9,6 @@
 #include "gfx/pictures.h"
 #include "gfx/table_words.h"
 #include "gfx/text.h"
-#include "input/wait.h"
 #include "log/log.h"
 #include "platform/platform.h"
 #include "table/deal.h"
@@ -205,10 +204,8 @@ void draw_turn_mark() {
   }
 }
 
-void draw_action_icons(const Display& display, const Table& table, int game_speed, bool asks) {
+void draw_action_icons(const Display& display, const Table& table) {
   const auto& seats = table.state.seats;
-  const bool human_plays = seats[0].in_hand;
-  if (human_plays) pause_ms(game_speed);
   for (int k = 1; k < seats_at_table(table); ++k) {
     const Player& seat = seats[k];
     if (seat.name == table.state.human_name) continue;  // the human's seat never shows an icon
@@ -219,10 +216,4 @@ void draw_action_icons(const Display& display, const Table& table, int game_spee
     blit_at(card.x + ICON_OFFSET.x, card.y + ICON_OFFSET.y, display.action_icons_image, screen,
             &clip);
   }
-  flip_screen();
-  if (asks) {
-    question_shown();
-    log_line("The turn is shown");  // tools wait for it: a press from now on counts
-  }
-  if (human_plays) pause_ms(game_speed);
 }

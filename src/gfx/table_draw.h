@@ -20,11 +20,8 @@ void draw_panel(const Display& display, const Table& table, const std::string& n
                 TTF_Font* font);
 // The card regions of the table's current betting_round.
 void draw_round_cards(const Display& display, const Table& table);
-// Each computer seat's last-action icon; flips the screen; pauses game_speed ms before and
-// after while the human is in the hand. `asks`: the flip shows the human's turn, the moment
-// from which presses answer it (input/wait.h: question_shown), the pause after it included.
-void draw_action_icons(const Display& display, const Table& table, int game_speed,
-                       bool asks = false);
+// Each computer seat's last-action icon (screens/action_icons.h shows them, with the pauses).
+void draw_action_icons(const Display& display, const Table& table);
 
 // The mark of the human's turn: a lit rim around the human's plate and the Buttons panel.
 void draw_turn_mark();

@@ -2,9 +2,10 @@
 // The human's choice with the device's buttons.
 #include "input/human.h"
 
+#include <SDL/SDL.h>
+
 #include <iostream>
 
-#include "gfx/display.h"
 #include "input/wait.h"
 #include "log/log.h"
 #include "platform/buttons.h"

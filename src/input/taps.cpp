@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "gfx/layout.h"
+#include "input/hit_areas.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"
 
@@ -47,7 +47,7 @@ constexpr std::array<HitArea, 10> MENU_TAPS = {{
     {menu_row_tap_areas[5], BUTTON_B, 5},
 }};
 
-// The row chosen is the row shown: input/offer.cpp counts it from the first row it shows.
+// The row chosen is the row shown: screens/offer.cpp counts it from the first row it shows.
 constexpr std::array<HitArea, offer_rows_shown> OFFER_TAPS = {{
     {offer_row_tap_areas[0], BUTTON_B, 0},
     {offer_row_tap_areas[1], BUTTON_B, 1},

@@ -17,7 +17,7 @@ struct Tap {
   int row;
 };
 
-// The tap at game pixel (x, y) on the screen that waits at `site` (areas: gfx/layout.h):
+// The tap at game pixel (x, y) on the screen that waits at `site` (areas: input/hit_areas.h):
 // - the table: the Buttons panel's labels Y, A and B, each as its button;
 // - the menu: a start button chooses its row and presses B; a value row is chosen, and its left
 //   part presses Y (the value steps back), its right part A (the value steps on);

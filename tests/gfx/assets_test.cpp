@@ -18,6 +18,7 @@
 #include "gfx/layout.h"
 #include "gfx/pictures.h"
 #include "gfx/text.h"
+#include "input/hit_areas.h"
 #include "support.h"
 #include "table/seats.h"
 

@@ -111,7 +111,7 @@ TEST_F(TableDraw, MissingPicturesLeaveTheScreenAsItWas) {
   draw_region(display, table, "Enemy Cards");
   draw_panel(display, table, "Enemy Stats", nullptr);
   table.state.seats[3].last_action = "Call";
-  draw_action_icons(display, table, view.game_speed);
+  draw_action_icons(display, table);
   EXPECT_EQ(at(225, 195), felt());
   EXPECT_EQ(at(87, 138), felt());
   EXPECT_EQ(at(11, 49), felt());
@@ -150,7 +150,7 @@ TEST_F(TableDraw, EachComputerSeatShowsTheIconOfItsLastAction) {
     table.state.seats[k].last_action = icon_seats[k - 1].last_action;
     table.state.seats[k].in_hand = icon_seats[k - 1].in_hand;
   }
-  draw_action_icons(display, table, view.game_speed);
+  draw_action_icons(display, table);
   for (int k = 1; k < MAX_SEATS; ++k) {
     const int x = ENEMY_CARD_X[k - 1] - 14;
     const Rgb* icon = icon_seats[k - 1].icon;
@@ -168,20 +168,10 @@ TEST_F(TableDraw, NoIconsForSeatsBeyondTheTableOrForTheHuman) {
   table.rules.seat_count = 3;
   for (int k = 1; k < MAX_SEATS; ++k) table.state.seats[k].last_action = "Call";
   table.state.seats[2].name = table.state.human_name;
-  draw_action_icons(display, table, view.game_speed);
+  draw_action_icons(display, table);
   expect_block(-3, 79, 40, 16, CALL_ICON, "icon of seat 1");
   for (int k = 2; k < MAX_SEATS; ++k)
     EXPECT_EQ(at(ENEMY_CARD_X[k - 1] + 6, 85), felt()) << "seat " << k;
-}
-
-TEST_F(TableDraw, PausesTwiceOnlyWhileTheHumanIsInTheHand) {
-  view.game_speed = 150;
-  draw_action_icons(display, table, view.game_speed);
-  EXPECT_EQ(pauses, (std::vector<Uint32>{150, 150}));
-  pauses.clear();
-  table.state.seats[0].in_hand = false;
-  draw_action_icons(display, table, view.game_speed);
-  EXPECT_TRUE(pauses.empty());
 }
 
 // The dealer marker sits beside the dealer's bet.

@@ -2,8 +2,8 @@
 // The human's choice at the table: buttons, or one letter on standard input.
 #include "table/human.h"
 
-#include "gfx/table_view.h"
 #include "input/human.h"
+#include "screens/table_view.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "app/shutdown_steps.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
+#include "input/hit_areas.h"
 #include "input/wait.h"
 #include "platform/buttons.h"
 #include "platform/page.h"

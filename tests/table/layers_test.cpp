@@ -29,10 +29,12 @@ const std::vector<std::string> PLATFORM_WORDS = {"web_page", "handheld", "__EMSC
 
 // Lowest first. The platform may use the core's log helper, and nothing else of the game.
 const Layer LAYERS[] = {
-    {"Core", {"log", "cards", "eval", "ai", "table", "records"}, {"SDL", "platform/", "gfx/", "input/", "app/"}},
+    {"Core",
+     {"log", "cards", "eval", "ai", "table", "records"},
+     {"SDL", "platform/", "gfx/", "input/", "app/"}},
     {"Platform", {"platform"}, {"table/", "eval/", "ai/", "gfx/", "input/", "app/"}},
-    {"GfxAndInput", {"gfx", "input"}, {"app/"}},
-    {"App", {"app", "screens", "terminal"}, {}},
+    {"GfxAndInput", {"gfx", "input", "screens", "geometry"}, {"app/"}},
+    {"App", {"app", "terminal"}, {}},
 };
 
 std::string source_name(const fs::path& file, const fs::path& src) {

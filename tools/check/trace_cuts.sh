@@ -30,65 +30,65 @@ cmake --build "$work/build" -j"${JOBS:-2}" --target velvet_tests_app >/dev/null
 # A dropped line becomes "{}", a doubled one "{ line line }", so if-bodies stay if-bodies.
 cuts=$(grep -v '^#' <<'EOF'
 # The table view's moments
-src/gfx/table_view.cpp|drop|flip_screen();
-src/gfx/table_view.cpp|double|flip_screen();
-src/gfx/table_view.cpp|drop|draw_region(look_of(context).display, table, "Background");
-src/gfx/table_view.cpp|drop|flip(); within void game_opened(
-src/gfx/table_view.cpp|double|flip(); within void game_opened(
-src/gfx/table_view.cpp|drop|draw_region(display, table, "Background");
-src/gfx/table_view.cpp|double|draw_region(display, table, "Background");
-src/gfx/table_view.cpp|drop|draw_panel(display, table, "Buttons", display.font_oblique);@2
-src/gfx/table_view.cpp|after|draw_panel(display, table, "Buttons", display.font_oblique);@2|log_line("Drawn backgrounds & Buttons");
-src/gfx/table_view.cpp|double|draw_panel(display, table, "Player Stats", display.font_bold);@2
-src/gfx/table_view.cpp|drop|draw_panel(display, table, "Enemy Stats", display.font_oblique);@2
-src/gfx/table_view.cpp|drop|draw_region(display, table, "Enemy Cards");
-src/gfx/table_view.cpp|after|draw_region(display, table, "Enemy Cards");|log_line("Drawn enemy cards");
-src/gfx/table_view.cpp|drop|flip(); within void hand_opened(
-src/gfx/table_view.cpp|double|flip(); within void hand_opened(
-src/gfx/table_view.cpp|drop|draw_region(look.display, table, "Background");@1
-src/gfx/table_view.cpp|drop|draw_round_cards(look.display, table);@1
-src/gfx/table_view.cpp|double|draw_round_cards(look.display, table);@1
-src/gfx/table_view.cpp|drop|draw_panels(look.display, table);@1
-src/gfx/table_view.cpp|double|draw_region(look.display, table, "Enemy Cards");@1
-src/gfx/table_view.cpp|before|draw_region(look.display, table, "Enemy Cards");@1|draw_panels(look.display, table);@1
-src/gfx/table_view.cpp|drop|draw_action_icons(look.display, table, look.view.game_speed);@1
-src/gfx/table_view.cpp|double|draw_action_icons(look.display, table, look.view.game_speed);@1
-src/gfx/table_view.cpp|drop|draw_turn(look_of(context), table);@2
-src/gfx/table_view.cpp|drop|draw_panel(display, table, "Money in Pot", display.font_bold);@1
-src/gfx/table_view.cpp|after|draw_panel(display, table, "Buttons", display.font_oblique);@1|draw_panel(display, table, "Enemy Stats", display.font_oblique);@1
-src/gfx/table_view.cpp|drop|draw_region(look.display, table, "Background");@2
-src/gfx/table_view.cpp|drop|draw_panels(look.display, table);@2
-src/gfx/table_view.cpp|double|draw_panels(look.display, table);@2
-src/gfx/table_view.cpp|drop|draw_region(look.display, table, "Enemy Cards");@2
-src/gfx/table_view.cpp|before|draw_round_cards(look.display, table);@2|draw_region(look.display, table, "Enemy Cards");@2
-src/gfx/table_view.cpp|drop|draw_action_icons(look.display, table, look.view.game_speed);@2
+src/screens/table_view.cpp|drop|flip_screen();
+src/screens/table_view.cpp|double|flip_screen();
+src/screens/table_view.cpp|drop|draw_region(look_of(context).display, table, "Background");
+src/screens/table_view.cpp|drop|flip(); within void game_opened(
+src/screens/table_view.cpp|double|flip(); within void game_opened(
+src/screens/table_view.cpp|drop|draw_region(display, table, "Background");
+src/screens/table_view.cpp|double|draw_region(display, table, "Background");
+src/screens/table_view.cpp|drop|draw_panel(display, table, "Buttons", display.font_oblique);@2
+src/screens/table_view.cpp|after|draw_panel(display, table, "Buttons", display.font_oblique);@2|log_line("Drawn backgrounds & Buttons");
+src/screens/table_view.cpp|double|draw_panel(display, table, "Player Stats", display.font_bold);@2
+src/screens/table_view.cpp|drop|draw_panel(display, table, "Enemy Stats", display.font_oblique);@2
+src/screens/table_view.cpp|drop|draw_region(display, table, "Enemy Cards");
+src/screens/table_view.cpp|after|draw_region(display, table, "Enemy Cards");|log_line("Drawn enemy cards");
+src/screens/table_view.cpp|drop|flip(); within void hand_opened(
+src/screens/table_view.cpp|double|flip(); within void hand_opened(
+src/screens/table_view.cpp|drop|draw_region(look.display, table, "Background");@1
+src/screens/table_view.cpp|drop|draw_round_cards(look.display, table);@1
+src/screens/table_view.cpp|double|draw_round_cards(look.display, table);@1
+src/screens/table_view.cpp|drop|draw_panels(look.display, table);@1
+src/screens/table_view.cpp|double|draw_region(look.display, table, "Enemy Cards");@1
+src/screens/table_view.cpp|before|draw_region(look.display, table, "Enemy Cards");@1|draw_panels(look.display, table);@1
+src/screens/table_view.cpp|drop|show_action_icons(look.display, table, look.view.game_speed);@1
+src/screens/table_view.cpp|double|show_action_icons(look.display, table, look.view.game_speed);@1
+src/screens/table_view.cpp|drop|draw_turn(look_of(context), table);@2
+src/screens/table_view.cpp|drop|draw_panel(display, table, "Money in Pot", display.font_bold);@1
+src/screens/table_view.cpp|after|draw_panel(display, table, "Buttons", display.font_oblique);@1|draw_panel(display, table, "Enemy Stats", display.font_oblique);@1
+src/screens/table_view.cpp|drop|draw_region(look.display, table, "Background");@2
+src/screens/table_view.cpp|drop|draw_panels(look.display, table);@2
+src/screens/table_view.cpp|double|draw_panels(look.display, table);@2
+src/screens/table_view.cpp|drop|draw_region(look.display, table, "Enemy Cards");@2
+src/screens/table_view.cpp|before|draw_round_cards(look.display, table);@2|draw_region(look.display, table, "Enemy Cards");@2
+src/screens/table_view.cpp|drop|show_action_icons(look.display, table, look.view.game_speed);@2
 # The result panel
-src/gfx/table_view.cpp|drop|blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
-src/gfx/table_view.cpp|double|blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
-src/gfx/table_view.cpp|drop|draw_text(panel.headline
-src/gfx/table_view.cpp|double|draw_text(panel.headline
-src/gfx/table_view.cpp|before|draw_text(panel.headline|blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
-src/gfx/table_view.cpp|drop|draw_column(display, table.state.seats[0], LEFT_X, panel.human_hand);
-src/gfx/table_view.cpp|drop|draw_column(display, table.state.seats[panel.opponent_seat]
-src/gfx/table_view.cpp|drop|draw_text(fitted_text(seat.name
-src/gfx/table_view.cpp|double|draw_text(fitted_text(hand, font, width), x, HAND_NAME_Y
-src/gfx/table_view.cpp|after|draw_text(fitted_text(hand, font, width), x, HAND_NAME_Y|log_line("Art of hand blitted.");
-src/gfx/table_view.cpp|drop|blit_at(x + i * SECOND_CARD_DX
-src/gfx/table_view.cpp|double|blit_at(x + i * SECOND_CARD_DX
-src/gfx/table_view.cpp|drop|flip(); within void result_shown(
-src/gfx/table_view.cpp|double|flip(); within void result_shown(
-src/gfx/table_view.cpp|before|flip(); within void result_shown(|log_line("Before Delay");
-src/gfx/table_view.cpp|drop|wait_for_any_button(WaitSite::Result);
-src/gfx/table_view.cpp|double|wait_for_any_button(WaitSite::Result);
-src/gfx/table_view.cpp|drop|pause_ms(RESULT_PAUSE_MS);
-src/gfx/table_view.cpp|double|pause_ms(RESULT_PAUSE_MS);
+src/screens/table_view.cpp|drop|blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
+src/screens/table_view.cpp|double|blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
+src/screens/table_view.cpp|drop|draw_text(panel.headline
+src/screens/table_view.cpp|double|draw_text(panel.headline
+src/screens/table_view.cpp|before|draw_text(panel.headline|blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
+src/screens/table_view.cpp|drop|draw_column(display, table.state.seats[0], LEFT_X, panel.human_hand);
+src/screens/table_view.cpp|drop|draw_column(display, table.state.seats[panel.opponent_seat]
+src/screens/table_view.cpp|drop|draw_text(fitted_text(seat.name
+src/screens/table_view.cpp|double|draw_text(fitted_text(hand, font, width), x, HAND_NAME_Y
+src/screens/table_view.cpp|after|draw_text(fitted_text(hand, font, width), x, HAND_NAME_Y|log_line("Art of hand blitted.");
+src/screens/table_view.cpp|drop|blit_at(x + i * SECOND_CARD_DX
+src/screens/table_view.cpp|double|blit_at(x + i * SECOND_CARD_DX
+src/screens/table_view.cpp|drop|flip(); within void result_shown(
+src/screens/table_view.cpp|double|flip(); within void result_shown(
+src/screens/table_view.cpp|before|flip(); within void result_shown(|log_line("Before Delay");
+src/screens/table_view.cpp|drop|wait_for_any_button(WaitSite::Result);
+src/screens/table_view.cpp|double|wait_for_any_button(WaitSite::Result);
+src/screens/table_view.cpp|drop|pause_ms(RESULT_PAUSE_MS);
+src/screens/table_view.cpp|double|pause_ms(RESULT_PAUSE_MS);
 # The final win
-src/gfx/table_view.cpp|drop|blit_at(0, 0, won, screen);
-src/gfx/table_view.cpp|double|blit_at(0, 0, won, screen);
-src/gfx/table_view.cpp|drop|flip(); within void final_win(
-src/gfx/table_view.cpp|double|flip(); within void final_win(
-src/gfx/table_view.cpp|drop|pause_ms(static_cast<Uint32>(look_of(context).view.game_speed * 100));
-src/gfx/table_view.cpp|double|pause_ms(static_cast<Uint32>(look_of(context).view.game_speed * 100));
+src/screens/table_view.cpp|drop|blit_at(0, 0, won, screen);
+src/screens/table_view.cpp|double|blit_at(0, 0, won, screen);
+src/screens/table_view.cpp|drop|flip(); within void final_win(
+src/screens/table_view.cpp|double|flip(); within void final_win(
+src/screens/table_view.cpp|drop|pause_ms(static_cast<Uint32>(look_of(context).view.game_speed * 100));
+src/screens/table_view.cpp|double|pause_ms(static_cast<Uint32>(look_of(context).view.game_speed * 100));
 # The table drawing
 src/gfx/table_draw.cpp|drop|blit_at(at.x, at.y, cards_image, screen, &clip);@1
 src/gfx/table_draw.cpp|double|blit_at(at.x, at.y, cards_image, screen, &clip);@1
@@ -129,30 +129,30 @@ src/gfx/table_draw.cpp|drop|blit_at(human_bet.x + DEALER_OFFSET.x
 src/gfx/table_draw.cpp|double|blit_at(human_bet.x + DEALER_OFFSET.x
 src/gfx/table_draw.cpp|drop|blit_at(bet.x + DEALER_OFFSET.x
 src/gfx/table_draw.cpp|double|blit_at(bet.x + DEALER_OFFSET.x
-src/gfx/table_draw.cpp|drop|if (human_plays) pause_ms(game_speed);@1
-src/gfx/table_draw.cpp|double|if (human_plays) pause_ms(game_speed);@1
-src/gfx/table_draw.cpp|drop|if (human_plays) pause_ms(game_speed);@2
-src/gfx/table_draw.cpp|double|if (human_plays) pause_ms(game_speed);@2
-src/gfx/table_draw.cpp|before|if (human_plays) pause_ms(game_speed);@1|flip_screen();
+src/screens/action_icons.cpp|drop|if (human_plays) pause_ms(game_speed);@1
+src/screens/action_icons.cpp|double|if (human_plays) pause_ms(game_speed);@1
+src/screens/action_icons.cpp|drop|if (human_plays) pause_ms(game_speed);@2
+src/screens/action_icons.cpp|double|if (human_plays) pause_ms(game_speed);@2
+src/screens/action_icons.cpp|before|if (human_plays) pause_ms(game_speed);@1|flip_screen();
 src/gfx/table_draw.cpp|drop|blit_at(card.x + ICON_OFFSET.x
 src/gfx/table_draw.cpp|double|blit_at(card.x + ICON_OFFSET.x
-src/gfx/table_draw.cpp|drop|flip_screen();
-src/gfx/table_draw.cpp|double|flip_screen();
-src/gfx/table_draw.cpp|after|flip_screen();|if (human_plays) pause_ms(game_speed);@2
+src/screens/action_icons.cpp|drop|flip_screen();
+src/screens/action_icons.cpp|double|flip_screen();
+src/screens/action_icons.cpp|after|flip_screen();|if (human_plays) pause_ms(game_speed);@2
 # The menu
-src/input/menu.cpp|drop|blit_at(0, 0, resources.picture, screen);
-src/input/menu.cpp|double|blit_at(0, 0, resources.picture, screen);
-src/input/menu.cpp|drop|draw_text(values[i], menu_value_pos[i].x
-src/input/menu.cpp|double|draw_text(values[i], menu_value_pos[i].x
-src/input/menu.cpp|drop|blit_at(selector.x, selector.y, resources.selector, screen);
-src/input/menu.cpp|double|blit_at(selector.x, selector.y, resources.selector, screen);
-src/input/menu.cpp|after|blit_at(0, 0, resources.picture, screen);|blit_at(selector.x, selector.y, resources.selector, screen);
-src/input/menu.cpp|drop|flip_screen();
-src/input/menu.cpp|double|flip_screen();
-src/input/menu.cpp|drop|draw_menu(menu, offers, resources);@1
-src/input/menu.cpp|double|draw_menu(menu, offers, resources);@1
-src/input/menu.cpp|drop|if (!menu.start) draw_menu(menu, offers, resources);
-src/input/menu.cpp|double|if (!menu.start) draw_menu(menu, offers, resources);
+src/screens/menu.cpp|drop|blit_at(0, 0, resources.picture, screen);
+src/screens/menu.cpp|double|blit_at(0, 0, resources.picture, screen);
+src/screens/menu.cpp|drop|draw_text(values[i], menu_value_pos[i].x
+src/screens/menu.cpp|double|draw_text(values[i], menu_value_pos[i].x
+src/screens/menu.cpp|drop|blit_at(selector.x, selector.y, resources.selector, screen);
+src/screens/menu.cpp|double|blit_at(selector.x, selector.y, resources.selector, screen);
+src/screens/menu.cpp|after|blit_at(0, 0, resources.picture, screen);|blit_at(selector.x, selector.y, resources.selector, screen);
+src/screens/menu.cpp|drop|flip_screen();
+src/screens/menu.cpp|double|flip_screen();
+src/screens/menu.cpp|drop|draw_menu(menu, offers, resources);@1
+src/screens/menu.cpp|double|draw_menu(menu, offers, resources);@1
+src/screens/menu.cpp|drop|if (!menu.start) draw_menu(menu, offers, resources);
+src/screens/menu.cpp|double|if (!menu.start) draw_menu(menu, offers, resources);
 EOF
 )
 

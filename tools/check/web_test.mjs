@@ -266,7 +266,7 @@ async function tapOn(session, selector) {
   await tap(session, x, y);
 }
 
-// Where the test taps on the game's picture, in game pixels (the hit areas of gfx/layout.h).
+// Where the test taps on the game's picture, in game pixels (the hit areas of input/hit_areas.h).
 const GAME_SPOTS = {
   middle: [160, 120],  // the splash, a result panel and the final win take a tap anywhere
   plainGame: [73, 155], elimination: [84, 197],  // the menu's start buttons

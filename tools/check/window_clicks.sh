@@ -34,8 +34,9 @@ click_for() {
   fail "a click at ($1, $2) did not log: $3"
 }
 
-# The places clicked, in game pixels (src/gfx/layout.h): the labels' anchors a little inside the
-# text, a value row's left part, the elimination game's button, and the felt in the middle.
+# The places clicked, in game pixels (src/geometry/places.h, src/input/hit_areas.h): the labels'
+# anchors a little inside the text, a value row's left part, the elimination game's button, and
+# the felt in the middle.
 label_y=(48 200) label_a=(33 222) label_b=(82 222)
 seats_back=(150 226) speed_back=(150 199) elimination=(84 197)
 middle=(160 120) probe=(${speed_back[@]})

@@ -15,10 +15,10 @@
 #include "app/start_up.h"
 #include "gfx/display.h"
 #include "gfx/layout.h"
-#include "gfx/table_view.h"
 #include "log/log.h"
 #include "platform/shutdown.h"
 #include "screens/splash.h"
+#include "screens/table_view.h"
 #include "table/setup.h"
 #include "table/table.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's numbers, drawn by the game.
-#include "gfx/numbers_view.h"
+#include "screens/numbers_view.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>

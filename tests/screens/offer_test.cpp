@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The offer to go on with the last game, answered by every input the screen takes.
-#include "input/offer.h"
+#include "screens/offer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "gfx/display.h"
 #include "gfx/layout.h"
 #include "gfx/pictures.h"
+#include "input/hit_areas.h"
 #include "input/wait.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"

@@ -9,11 +9,11 @@
 
 #include "gfx/display.h"
 #include "gfx/layout.h"
-#include "gfx/table_view.h"
+#include "table_fixture.h"
+#include "screens/table_view.h"
 #include "table/deal.h"
 #include "table/hint.h"
 #include "table/showdown.h"
-#include "table_fixture.h"
 
 namespace {
 

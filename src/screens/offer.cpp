@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The offer, at start-up, to go on with a game that did not end.
-#include "input/offer.h"
+#include "screens/offer.h"
 
 #include <SDL/SDL.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result panel and the final-win picture on the screen, through the SDL table view.
-#include "gfx/table_view.h"
+#include "screens/table_view.h"
 
 #include <gtest/gtest.h>
 

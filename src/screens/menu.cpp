@@ -2,7 +2,7 @@
 // The main menu before each game: it returns what the player chose.
 //
 // Contents: the menu's tables; one visit's choices; run_menu.
-#include "input/menu.h"
+#include "screens/menu.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>

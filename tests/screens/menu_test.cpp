@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu driven by pushed button presses, and START's hand-over to the launcher.
-#include "input/menu.h"
+#include "screens/menu.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>

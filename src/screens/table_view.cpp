@@ -7,7 +7,7 @@
 // - human_asked draws the panels first, then the computer seats' cards, then the round's cards
 //   (and the hint when it is on); the action icons' flip shows it (a second flip would only show
 //   the same picture again).
-#include "gfx/table_view.h"
+#include "screens/table_view.h"
 
 #include <string>
 
@@ -24,6 +24,8 @@
 #include "platform/buttons.h"
 #include "platform/page.h"
 #include "platform/platform.h"
+#include "screens/action_icons.h"
+#include "screens/replay_view.h"
 #include "table/hint.h"
 #include "table/showdown.h"
 #include "table/table.h"
@@ -55,82 +57,6 @@ void offer_turn(const Table& table) {
 
 const TableLook& look_of(void* context) {
   return *static_cast<const TableLook*>(context);
-}
-
-// ---- a journal played back ----------------------------------------------------------------
-
-// Where a replay's mark stands: a light band on the felt, above the board.
-constexpr SDL_Rect REPLAY_BAND = {20, 96, 220, 13};
-constexpr Uint8 REPLAY_GROUND[3] = {246, 238, 214};
-
-bool replaying(const TableLook& look) {
-  return look.view.replay && look.replay;
-}
-
-std::string replay_keys() {
-  return desktop_keys() ? "Replay.  Space: pause  Right: step  Esc: out"
-                        : "Replay.  B: pause  Right: step  START: out";
-}
-
-// The replay's mark over the table picture about to be flipped: `words`, or what the keys do.
-void draw_replay_mark(const TableLook& look, const std::string& words = "") {
-  if (!replaying(look)) return;
-  SDL_Rect band = REPLAY_BAND;
-  SDL_FillRect(screen, &band,
-               SDL_MapRGB(screen->format, REPLAY_GROUND[0], REPLAY_GROUND[1], REPLAY_GROUND[2]));
-  TTF_Font* font = look.display.font_oblique;
-  const std::string text = fitted_text(words.empty() ? replay_keys() : words, font, band.w - 4);
-  draw_text(text, band.x + 2, band.y, font);
-}
-
-// The replay's keys: B (Enter, Space, a tap) pauses and goes on, RIGHT goes on by one moment and
-// pauses there, START (Esc) leaves.
-void replay_key(ReplayControl& control, const SDL_Event& event) {
-  if (event.type != SDL_JOYBUTTONDOWN) return;
-  switch (event.jbutton.button) {
-    case BUTTON_START:
-      control.leaving = true;
-      break;
-    case BUTTON_B:
-      control.paused = !control.paused;
-      control.step = false;
-      break;
-    case BUTTON_RIGHT:
-      control.paused = control.step = true;
-      break;
-    default:
-      break;
-  }
-}
-
-// A replay's rest of `ms` at one of its moments, with its keys: returns at once when leaving,
-// after one step, or waits while paused.
-constexpr Uint32 REPLAY_SLICE_MS = 50;
-void replay_rest(const TableLook& look, Uint32 ms) {
-  ReplayControl& control = *look.replay;
-  const auto handle = [&](const SDL_Event& event) { replay_key(control, event); };
-  for (Uint32 rested = 0;;) {
-    poll_pass(WaitSite::Replay, handle);
-    if (control.leaving) return;
-    if (control.step) {
-      control.step = false;
-      return;
-    }
-    if (control.paused) {
-      wait_pass(WaitSite::Replay, handle);
-      continue;
-    }
-    if (rested >= ms) return;
-    const Uint32 slice = ms - rested < REPLAY_SLICE_MS ? ms - rested : REPLAY_SLICE_MS;
-    pause_ms(slice);
-    rested += slice;
-  }
-}
-
-// How long a replay shows a result or its end: ten of the game's pauses, at least a second.
-Uint32 replay_hold_ms(const TableLook& look) {
-  const int ms = look.view.game_speed * 10;
-  return static_cast<Uint32>(ms < 1000 ? 1000 : ms);
 }
 
 void replay_ended(void* context, const Table& table) {
@@ -199,7 +125,7 @@ void draw_turn(const TableLook& look, const Table& table, const std::string& wor
   draw_region(look.display, table, "Enemy Cards");
   draw_replay_mark(look, words);
   offer_turn(table);
-  draw_action_icons(look.display, table, look.view.game_speed);
+  show_action_icons(look.display, table, look.view.game_speed);
   if (replaying(look)) replay_rest(look, 0);
 }
 
@@ -275,19 +201,19 @@ DeviceChoice human_asked(void* context, const Table& table) {
   if (replaying(look)) {  // shows the turn; the journal chooses, never a key
     draw_asking_table(look.display, table);
     draw_replay_mark(look);
-    draw_action_icons(look.display, table, look.view.game_speed);
+    show_action_icons(look.display, table, look.view.game_speed);
     replay_rest(look, static_cast<Uint32>(look.view.game_speed) * 2);
     return look.replay->leaving ? DeviceChoice{'q', true, true} : DeviceChoice{};
   }
   draw_asking_table(look.display, table);
   // The flip of the action icons shows the turn: the moment from which presses count.
-  draw_action_icons(look.display, table, look.view.game_speed, true);
+  show_action_icons(look.display, table, look.view.game_speed, true);
   offer_the_turn(table);
   if (!device().joystick_present) return DeviceChoice{};
   const DeviceChoice choice = choice_from_buttons([&](bool asking) {
     draw_asking_table(look.display, table);
     if (asking) draw_leave_question(look.display);
-    draw_action_icons(look.display, table, 0);
+    show_action_icons(look.display, table, 0);
     if (!page_listens()) return;
     if (asking) {
       offer_buttons("leave", {{"go", start_word() + " again: to the menu", BUTTON_START, -1},

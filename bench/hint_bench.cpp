@@ -48,8 +48,21 @@ void BM_HintExactThreeHandedFlop(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(exact_chance(spot).share);
 }
 
+// Three opponents on the turn, the other exact count the desktop makes (46 boards, and the
+// deals of three counted on each).
+void BM_HintExactFourHandedTurn(benchmark::State& state) {
+  Spot spot;
+  spot.hole = {12, 11};
+  spot.board = {10, 5, 13 + 0, 26 + 9, 0};  // and another suit's jack
+  spot.board_count = 4;
+  spot.opponents = 3;
+  FastEval::tables();
+  for (auto _ : state) benchmark::DoNotOptimize(exact_chance(spot).share);
+}
+
 }  // namespace
 
 BENCHMARK(BM_HintExactThreeHandedFlop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintExactFourHandedTurn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintEightSeats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintCounted)->Iterations(COUNTED_HINTS)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "eval/eval.h"
+#include "eval/holdings_count.h"
 
 namespace {
 
@@ -104,63 +105,32 @@ long pairs_of(long n) {
 }
 
 // One whole board: the human's strength against every two of the cards left, and the deals
-// of one or two opponents counted by what they hold against it. The ordered deals of two
-// holdings from a set that share no card are the set's size squared, less the pairs that share
-// one: for each card, the holdings with it squared (each holding counted twice against itself).
-struct BoardCount {
-  double share_sum = 0;  // over this board's deals
-  double deals = 0;
-};
-
-BoardCount count_board(const FastEval& fast, HandKey board, Strength mine, const CardCode* left,
+// of the opponents counted by what they hold against it.
+DealsCount count_board(const FastEval& fast, HandKey board, Strength mine, const CardCode* left,
                        int left_count, int opponents) {
-  std::array<int64_t, CARD_CODES> beats{}, ties{};  // holdings with each card, per kind
-  int64_t beaten_by_me = 0, tied = 0;
+  Holdings holdings(left_count);
   for (int i = 0; i < left_count; ++i) {
     const HandKey with_first = board + fast.card_key(left[i]);
     for (int j = i + 1; j < left_count; ++j) {
       const Strength theirs = fast.strength7(with_first + fast.card_key(left[j]));
-      if (theirs < mine) {
-        ++beaten_by_me;
-        ++beats[left[i]];
-        ++beats[left[j]];
-      } else if (theirs == mine) {
-        ++tied;
-        ++ties[left[i]];
-        ++ties[left[j]];
-      }
+      holdings.tell(i, j,
+                    theirs < mine    ? Against::Beaten
+                    : theirs == mine ? Against::Tied
+                                     : Against::Wins);
     }
   }
-  BoardCount count;
-  const long holdings = pairs_of(left_count);
-  if (opponents == 1) {
-    count.share_sum = static_cast<double>(beaten_by_me) + static_cast<double>(tied) / 2;
-    count.deals = static_cast<double>(holdings);
-    return count;
-  }
-  int64_t beats_beats = beaten_by_me * beaten_by_me + beaten_by_me;
-  int64_t ties_ties = tied * tied + tied;
-  int64_t beats_ties = beaten_by_me * tied;
-  for (int card = 0; card < CARD_CODES; ++card) {
-    beats_beats -= beats[card] * beats[card];
-    ties_ties -= ties[card] * ties[card];
-    beats_ties -= beats[card] * ties[card];
-  }
-  // Both beaten: all of it; one tie: half, either way round; two ties: a third.
-  count.share_sum = static_cast<double>(beats_beats) + static_cast<double>(beats_ties) +
-                    static_cast<double>(ties_ties) / 3;
-  count.deals = static_cast<double>(holdings) * static_cast<double>(pairs_of(left_count - 2));
-  return count;
+  return count_deals(holdings, opponents);
 }
 
 }  // namespace
 
 long exact_evaluations(const Spot& spot) {
-  if (spot.board_count < 3 || spot.opponents < 1 || spot.opponents > 2) return 0;
+  if (spot.board_count < 3 || spot.opponents < 1 || spot.opponents > 3) return 0;
   const int unseen = CARD_CODES - 2 - spot.board_count;
   const int to_deal = BOARD_SIZE - spot.board_count;
   const long boards = to_deal == 0 ? 1 : (to_deal == 1 ? unseen : pairs_of(unseen));
-  return boards * (1 + pairs_of(unseen - to_deal));
+  const int left = unseen - to_deal;
+  return boards * (1 + pairs_of(left) + count_deals_work(left, spot.opponents));
 }
 
 Chance exact_chance(const Spot& spot) {
@@ -179,7 +149,7 @@ Chance exact_chance(const Spot& spot) {
     int n = 0;
     for (int k = 0; k < unseen.count; ++k)
       if (k != a && k != b) left[n++] = unseen.cards[k];
-    const BoardCount c =
+    const DealsCount c =
         count_board(fast, board, fast.strength7(board + hole), left.data(), n, spot.opponents);
     share_sum += c.share_sum;
     deals += c.deals;

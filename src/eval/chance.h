@@ -49,13 +49,14 @@ struct Chance {
 Chance sample_chance(const Spot& spot, int samples, HintRandom& random);
 
 // The evaluations an exact count of the spot takes: every board still to come, and for each
-// the human's hand and every two cards an opponent may hold. 0 where the count is not made
-// (before the flop, or more than two opponents: those are sampled).
+// the human's hand and every two cards an opponent may hold (with three opponents, the count
+// of the deals too, in evaluations' time). 0 where the count is not made (before the flop, or
+// more than three opponents: those are sampled).
 long exact_evaluations(const Spot& spot);
 
 // The exact share, counted over every deal of the unseen cards: every board to come and every
-// holding of the opponents, each deal once (for two opponents, every two holdings that share no
-// card). Only for a spot whose exact_evaluations is above 0.
+// holding of the opponents, each deal once (for two or three opponents, every two or three
+// holdings that share no card). Only for a spot whose exact_evaluations is above 0.
 Chance exact_chance(const Spot& spot);
 
 // The category of the player's cards so far (with no board: a pair or a high card).

@@ -8,65 +8,69 @@ double pairs_of(int n) {
   return n < 2 ? 0 : static_cast<double>(n) * (n - 1) / 2;
 }
 
-// The holdings beaten and tied by the human's hand, in all and by card.
-struct Degrees {
-  int64_t beaten = 0, tied = 0;
-  std::array<int64_t, Holdings::MOST> beaten_with{}, tied_with{};
+// The holdings of the cards left, beaten and tied, and the ordered deals of two of them to two
+// seats by kind (both beaten, one of each either way round, both tied). The ordered deals of
+// two holdings from a set that share no card are the set's size squared less the pairs that
+// share one: for each card, the holdings with it squared (each holding counted twice against
+// itself). Every figure fits 32 bits for a deck's 1,326 holdings.
+struct Rest {
+  int32_t beaten = 0, tied = 0;
+  int32_t beaten_beaten = 0, beaten_tied = 0, tied_tied = 0;
+
+  // Adds one card left, with the holdings beaten and tied that it is in.
+  void add_card(int32_t b, int32_t t) {
+    beaten_beaten -= b * b;
+    beaten_tied -= b * t;
+    tied_tied -= t * t;
+  }
+  // Once every card is added: the deals of two holdings from all the holdings left.
+  void close() {
+    beaten_beaten += beaten * beaten + beaten;
+    beaten_tied += beaten * tied;
+    tied_tied += tied * tied + tied;
+  }
 };
 
-Degrees degrees_of(const Holdings& holdings) {
-  Degrees d;
-  for (int i = 0; i < holdings.cards; ++i)
-    for (int j = i + 1; j < holdings.cards; ++j) {
-      const Against against = holdings.against[i][j];
-      if (against == Against::Beaten) {
-        ++d.beaten;
-        ++d.beaten_with[i];
-        ++d.beaten_with[j];
-      } else if (against == Against::Tied) {
-        ++d.tied;
-        ++d.tied_with[i];
-        ++d.tied_with[j];
-      }
-    }
-  return d;
+// One seat still to be dealt, or two, when `ties` seats dealt before tie the human already: a
+// pot split k ways gives 1/k.
+double share_of(const Rest& rest, int seats, int ties) {
+  if (seats == 1) return rest.beaten / (1.0 + ties) + rest.tied / (2.0 + ties);
+  return rest.beaten_beaten / (1.0 + ties) + 2.0 * rest.beaten_tied / (2.0 + ties) +
+         rest.tied_tied / (3.0 + ties);
 }
 
-// The share over the deals to the seats still to be dealt (one or two) from the cards left
-// once the cards `out` are gone, when `ties` seats dealt before already tie the human: a pot
-// split k ways gives 1/k. The ordered deals of two holdings from a set that share no card are
-// the set's size squared less the pairs that share one: for each card, the holdings with it
-// squared (each holding counted twice against itself).
-double share_of_the_rest(const Holdings& holdings, const Degrees& all, int seats, int ties,
-                         const int* out, int out_count) {
-  auto against = [&](int a, int b, Against kind) { return holdings.against[a][b] == kind; };
-  int64_t beaten = all.beaten, tied = all.tied;
-  for (int k = 0; k < out_count; ++k) {
-    beaten -= all.beaten_with[out[k]];
-    tied -= all.tied_with[out[k]];
-    for (int m = k + 1; m < out_count; ++m) {
-      beaten += against(out[k], out[m], Against::Beaten);
-      tied += against(out[k], out[m], Against::Tied);
-    }
-  }
-  if (seats == 1) return beaten / (1.0 + ties) + tied / (2.0 + ties);
-  int64_t beaten_beaten = beaten * beaten + beaten, tied_tied = tied * tied + tied;
-  int64_t beaten_tied = beaten * tied;
-  for (int card = 0; card < holdings.cards; ++card) {
-    bool gone = false;
-    int64_t b = all.beaten_with[card], t = all.tied_with[card];
-    for (int k = 0; k < out_count; ++k) {
-      gone = gone || out[k] == card;
-      b -= card != out[k] && against(card, out[k], Against::Beaten);
-      t -= card != out[k] && against(card, out[k], Against::Tied);
-    }
-    if (gone) continue;
-    beaten_beaten -= b * b;
-    tied_tied -= t * t;
-    beaten_tied -= b * t;
-  }
-  // Both beaten; one tie, either way round; two ties.
-  return beaten_beaten / (1.0 + ties) + 2.0 * beaten_tied / (2.0 + ties) + tied_tied / (3.0 + ties);
+Rest rest_of_all(const Holdings& holdings) {
+  Rest rest;
+  rest.beaten = holdings.beaten();
+  rest.tied = holdings.tied();
+  for (int card = 0; card < holdings.cards(); ++card)
+    rest.add_card(holdings.beaten_with(card), holdings.tied_with(card));
+  rest.close();
+  return rest;
+}
+
+// The cards left once the holding of cards u < v is dealt.
+Rest rest_without(const Holdings& holdings, int u, int v) {
+  Rest rest;
+  const Against between = holdings.against(u, v);
+  rest.beaten = holdings.beaten() - holdings.beaten_with(u) - holdings.beaten_with(v) +
+                (between == Against::Beaten);
+  rest.tied =
+      holdings.tied() - holdings.tied_with(u) - holdings.tied_with(v) + (between == Against::Tied);
+  // Each card's holdings less the ones with u or v, read from the lower card's row.
+  auto add = [&](int card, Against with_u, Against with_v) {
+    rest.add_card(
+        holdings.beaten_with(card) - (with_u == Against::Beaten) - (with_v == Against::Beaten),
+        holdings.tied_with(card) - (with_u == Against::Tied) - (with_v == Against::Tied));
+  };
+  for (int card = 0; card < u; ++card)
+    add(card, holdings.against(card, u), holdings.against(card, v));
+  for (int card = u + 1; card < v; ++card)
+    add(card, holdings.against(u, card), holdings.against(card, v));
+  for (int card = v + 1; card < holdings.cards(); ++card)
+    add(card, holdings.against(u, card), holdings.against(v, card));
+  rest.close();
+  return rest;
 }
 
 }  // namespace
@@ -74,29 +78,26 @@ double share_of_the_rest(const Holdings& holdings, const Degrees& all, int seats
 DealsCount count_deals(const Holdings& holdings, int opponents) {
   DealsCount count;
   if (opponents < 1 || opponents > 3) return count;
-  const Degrees all = degrees_of(holdings);
   count.deals = 1;
-  for (int seat = 0; seat < opponents; ++seat) count.deals *= pairs_of(holdings.cards - 2 * seat);
+  for (int seat = 0; seat < opponents; ++seat) count.deals *= pairs_of(holdings.cards() - 2 * seat);
   if (opponents <= 2) {
-    count.share_sum = share_of_the_rest(holdings, all, opponents, 0, nullptr, 0);
+    count.share_sum = share_of(rest_of_all(holdings), opponents, 0);
     return count;
   }
   // Three: the first opponent's every holding that does not beat the human, then the other two
   // counted from the cards it leaves.
-  for (int i = 0; i < holdings.cards; ++i)
-    for (int j = i + 1; j < holdings.cards; ++j) {
-      const Against first = holdings.against[i][j];
+  for (int i = 0; i < holdings.cards(); ++i)
+    for (int j = i + 1; j < holdings.cards(); ++j) {
+      const Against first = holdings.against(i, j);
       if (first == Against::Wins) continue;
-      const int out[2] = {i, j};
-      count.share_sum +=
-          share_of_the_rest(holdings, all, 2, first == Against::Tied ? 1 : 0, out, 2);
+      count.share_sum += share_of(rest_without(holdings, i, j), 2, first == Against::Tied);
     }
   return count;
 }
 
 long count_deals_work(int cards, int opponents) {
   const long holdings = cards < 2 ? 0 : static_cast<long>(cards) * (cards - 1) / 2;
-  if (opponents == 1 || opponents == 2) return holdings;
-  if (opponents == 3) return holdings * (1 + cards / 4);
+  if (opponents == 1 || opponents == 2) return 0;
+  if (opponents == 3) return holdings * (1 + cards / 3);
   return 0;
 }

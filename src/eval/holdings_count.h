@@ -11,12 +11,42 @@
 // How one holding stands against the human's hand on the board.
 enum class Against : uint8_t { Beaten, Tied, Wins };
 
-// The cards left (at most 52), and how each two of them stand: against[i][j] for i != j, the
-// same both ways round.
-struct Holdings {
+// The cards left (at most 52, numbered from 0) and how each two of them stand, with the
+// holdings beaten and tied in all and by card, kept as they are told.
+class Holdings {
+ public:
   static constexpr int MOST = 52;
-  int cards = 0;
-  std::array<std::array<Against, MOST>, MOST> against{};
+  explicit Holdings(int cards) : cards_(cards < MOST ? cards : MOST) {}
+
+  // How the holding of cards i and j stands (i < j; each holding told once, before counting).
+  void tell(int i, int j, Against against) {
+    against_[i][j] = against;
+    if (against == Against::Beaten) {
+      ++beaten_;
+      ++beaten_with_[i];
+      ++beaten_with_[j];
+    } else if (against == Against::Tied) {
+      ++tied_;
+      ++tied_with_[i];
+      ++tied_with_[j];
+    }
+  }
+
+  int cards() const { return cards_; }
+  // i < j.
+  Against against(int i, int j) const { return against_[i][j]; }
+  int32_t beaten() const { return beaten_; }
+  int32_t tied() const { return tied_; }
+  int32_t beaten_with(int card) const { return beaten_with_[card]; }
+  int32_t tied_with(int card) const { return tied_with_[card]; }
+
+ private:
+  int cards_;
+  std::array<std::array<Against, MOST>, MOST> against_;  // [lower][higher], read only where told
+  // 32 bits are enough for the 1,326 holdings of a whole deck, even squared, and cheaper on a
+  // 32-bit processor.
+  int32_t beaten_ = 0, tied_ = 0;
+  std::array<int32_t, MOST> beaten_with_{}, tied_with_{};
 };
 
 // The share summed over the deals (1 for a deal the human wins, 1/k for one split k ways, 0 for
@@ -30,6 +60,7 @@ struct DealsCount {
 // Every deal of the holdings to `opponents` seats (1 to 3; none at all for any other count).
 DealsCount count_deals(const Holdings& holdings, int opponents);
 
-// The work count_deals takes, in about the time of one evaluation: the holdings for one or two
-// opponents; for three, each holding again with every card left. 0 for any other count.
+// The work count_deals takes once the holdings are told, in about the time of one evaluation:
+// none for one or two opponents; for three, each holding again with every card left. 0 for any
+// other count.
 long count_deals_work(int cards, int opponents);

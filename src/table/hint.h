@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint at the human's turn: the name of the human's hand and the chance to win
 // (eval/chance.h) against the seats still in, counted exactly where that fits the time (one or
-// two opponents, from the flop on the desktop, from the turn on the handheld), sampled otherwise.
+// two opponents from the flop on the desktop and from the turn on the handheld, three from the
+// turn and from the river), sampled otherwise.
 #pragma once
 
 #include <string>
@@ -14,8 +15,8 @@ struct Table;
 constexpr int HINT_SAMPLES = 10000;
 constexpr int HANDHELD_HINT_SAMPLES = 2000;
 // The evaluations an exact count may take in place of the samples: about 5 ms here (heads-up
-// or three-handed from the flop: 1,081 boards of 991 hands), and the handheld's 10 ms at 200
-// MHz (from the turn: 46 boards of 991 hands).
+// or three-handed from the flop: 1,081 boards of 991 hands; four-handed from the turn), and the
+// handheld's 10 ms at 200 MHz (from the turn: 46 boards of 991 hands; four-handed on the river).
 constexpr long EXACT_EVALUATIONS = 1200000;
 constexpr long HANDHELD_EXACT_EVALUATIONS = 50000;
 

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Spots, SampledChance,
 
 // The exact share as the game's own evaluator gives it: every board to come, every holding of
 // the cards left valued by get_points (category, then points), and for two opponents every
-// ordered two holdings that share no card, one by one.
+// ordered two holdings that share no card, one by one; for three, the first two one by one and
+// the third's holdings, beaten or tied, that share no card with them counted from the cards.
 double games_evaluator_share(const Spot& spot) {
   Deck table;
   build_card_table(table);
@@ -169,6 +170,17 @@ double games_evaluator_share(const Spot& spot) {
         const auto theirs = value_of(codes);
         holdings.push_back({left[i], left[j], theirs > mine ? -1 : (theirs == mine ? 0 : 1)});
       }
+    // For a third opponent: how each two cards stand, and the holdings tied (0) and beaten (1)
+    // with each card, and in all (at CARD_CODES).
+    std::vector<std::vector<int>> against(CARD_CODES, std::vector<int>(CARD_CODES, -1));
+    std::array<std::array<double, CARD_CODES + 1>, 2> with{};
+    for (const Holding& h : holdings) {
+      against[h.a][h.b] = against[h.b][h.a] = h.against;
+      if (h.against < 0) continue;
+      with[h.against][h.a] += 1;
+      with[h.against][h.b] += 1;
+      with[h.against][CARD_CODES] += 1;
+    }
     for (const Holding& first : holdings) {
       if (spot.opponents == 1) {
         deals += 1;
@@ -179,9 +191,23 @@ double games_evaluator_share(const Spot& spot) {
         if (second.a == first.a || second.a == first.b || second.b == first.a ||
             second.b == first.b)
           continue;
-        deals += 1;
+        const int ties = (first.against == 0) + (second.against == 0);
+        if (spot.opponents == 2) {
+          deals += 1;
+          if (first.against >= 0 && second.against >= 0) total += 1.0 / (1 + ties);
+          continue;
+        }
+        deals += static_cast<double>(left.size() - 4) * (left.size() - 5) / 2;
         if (first.against < 0 || second.against < 0) continue;
-        total += 1.0 / (1 + (first.against == 0) + (second.against == 0));
+        const CardCode out[4] = {first.a, first.b, second.a, second.b};
+        for (int kind : {0, 1}) {
+          double third = with[kind][CARD_CODES];
+          for (int k = 0; k < 4; ++k) {
+            third -= with[kind][out[k]];
+            for (int m = k + 1; m < 4; ++m) third += against[out[k]][out[m]] == kind;
+          }
+          total += third / (1 + ties + (kind == 0));
+        }
       }
     }
   }
@@ -201,36 +227,41 @@ TEST_P(ExactChance, IsTheGamesEvaluatorsCountToTheLastDigitShown) {
   EXPECT_EQ(std::lround(exact.share * 100), std::lround(expected * 100)) << expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(Spots, ExactChance,
-                         ::testing::ValuesIn(std::vector<SpotCase>{
-                             {"HeadsUpFlopFlushDrawAndOvercards", "Ah Kh | Qh 7h 2c", 1},
-                             {"HeadsUpFlopLowRunDraw", "2s 3c | 4h 5d Kc", 1},
-                             {"HeadsUpTurnAcesUpOnTwoPairedBoard", "As Ad | Kc Kd 5h 5s", 1},
-                             {"ThreeHandedTurnStraightFlushDraw", "9h 8h | 7h 6c 2h Kd", 2},
-                             {"ThreeHandedTurnSetOnAPairedBoard", "7s 7c | Ks 7d Kh 2c", 2},
-                             {"HeadsUpRiverFlushOnTheBoard", "2c 3d | As Ks 9s 4s 7s", 1},
-                             {"ThreeHandedRiverStraightOnTheBoardSplits", "Ah 3d | 5c 6s 7h 8d 9c",
-                              2},
-                             {"ThreeHandedRiverPairOfKings", "Kh 4c | Ks 9d 7s 3h 2c", 2},
-                         }),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Spots, ExactChance,
+    ::testing::ValuesIn(std::vector<SpotCase>{
+        {"HeadsUpFlopFlushDrawAndOvercards", "Ah Kh | Qh 7h 2c", 1},
+        {"HeadsUpFlopLowRunDraw", "2s 3c | 4h 5d Kc", 1},
+        {"HeadsUpTurnAcesUpOnTwoPairedBoard", "As Ad | Kc Kd 5h 5s", 1},
+        {"ThreeHandedTurnStraightFlushDraw", "9h 8h | 7h 6c 2h Kd", 2},
+        {"ThreeHandedTurnSetOnAPairedBoard", "7s 7c | Ks 7d Kh 2c", 2},
+        {"HeadsUpRiverFlushOnTheBoard", "2c 3d | As Ks 9s 4s 7s", 1},
+        {"ThreeHandedRiverStraightOnTheBoardSplits", "Ah 3d | 5c 6s 7h 8d 9c", 2},
+        {"ThreeHandedRiverPairOfKings", "Kh 4c | Ks 9d 7s 3h 2c", 2},
+        {"FourHandedRiverTwoPairs", "Kh 4c | Ks 9d 4s 3h 2c", 3},
+        {"FourHandedRiverStraightOnTheBoardSplits", "Ah 3d | 5c 6s 7h 8d 9c", 3},
+        {"FourHandedRiverFlushDrawMissed", "Ah Th | 2h 7h Kc 9s 4d", 3},
+        {"FourHandedTurnTopPair", "Ac Jd | As 8h 5c 2d", 3},
+    }),
+    [](const auto& info) { return std::string(info.param.what); });
 
-// Where the hint counts and where it samples: one or two opponents from the flop, within the
+// Where the hint counts and where it samples: one to three opponents from the flop, within the
 // evaluations the settings allow.
-TEST(ExactEvaluations, AreCountedOnlyForOneOrTwoOpponentsAfterTheFlop) {
+TEST(ExactEvaluations, AreCountedOnlyForOneToThreeOpponentsAfterTheFlop) {
   struct Case {
     const char* cards;
     int opponents;
     long evaluations;
   };
   const std::vector<Case> cases = {
-      {"Ah Kh | ", 1, 0},                     // before the flop: sampled
-      {"Ah Kh | Qh 7h 2c", 1, 1081L * 991},   // every turn and river, every holding
-      {"Ah Kh | Qh 7h 2c", 2, 1081L * 991},   // the same holdings, paired
-      {"Ah Kh | Qh 7h 2c", 3, 0},             // three opponents: sampled
-      {"Ah Kh | Qh 7h 2c 9d", 2, 46L * 991},  //
-      {"Ah Kh | Qh 7h 2c 9d 3s", 1, 991},     //
-      {"Ah Kh | Qh 7h 2c 9d 3s", 7, 0},       //
+      {"Ah Kh | ", 1, 0},                                 // before the flop: sampled
+      {"Ah Kh | Qh 7h 2c", 1, 1081L * 991},               // every turn and river, every holding
+      {"Ah Kh | Qh 7h 2c", 2, 1081L * 991},               // the same holdings, paired
+      {"Ah Kh | Qh 7h 2c", 3, 1081L * (991 + 990 * 16)},  // and the deals of three counted
+      {"Ah Kh | Qh 7h 2c 9d", 2, 46L * 991},              //
+      {"Ah Kh | Qh 7h 2c 9d 3s", 1, 991},                 //
+      {"Ah Kh | Qh 7h 2c 9d 3s", 3, 991 + 990 * 16},      //
+      {"Ah Kh | Qh 7h 2c 9d 3s", 4, 0},                   // four opponents: sampled
   };
   for (const Case& c : cases)
     EXPECT_EQ(exact_evaluations(spot_of(c.cards, c.opponents)), c.evaluations)

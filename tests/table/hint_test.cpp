@@ -71,6 +71,11 @@ TEST_F(HintTable, CountsExactlyWithinTheBudgetAndSamplesBeyondIt) {
   table.state.betting_round = 2;  // the turn fits the handheld's budget
   EXPECT_TRUE(hint_for(table, 1000, HANDHELD_EXACT_EVALUATIONS).chance.exact);
   table.state.seats[2].in_hand = table.state.seats[3].in_hand = true;  // three opponents
+  EXPECT_TRUE(hint_for(table, 1000, EXACT_EVALUATIONS).chance.exact);
+  EXPECT_FALSE(hint_for(table, 1000, HANDHELD_EXACT_EVALUATIONS).chance.exact);
+  table.state.betting_round = 3;  // the river: three opponents fit the handheld's budget too
+  EXPECT_TRUE(hint_for(table, 1000, HANDHELD_EXACT_EVALUATIONS).chance.exact);
+  table.state.seats[4].in_hand = true;  // four opponents: sampled
   EXPECT_FALSE(hint_for(table, 1000, EXACT_EVALUATIONS).chance.exact);
 }
 

@@ -28,7 +28,6 @@ allowed=$(grep -v '^#' <<'LIST'
 all|device.cpp.o|(anonymous namespace)::the_device|the platform floor's record of the device: which it is, whether its buttons are there
 all|screen.cpp.o|screen|the platform floor's record: the surface the game draws into
 all|screen.cpp.o|(anonymous namespace)::shown|the platform floor's record: the window the screen is scaled into, and where
-all|screen.cpp.o|before_flip|a test seam of the platform, empty in the game
 all|signals.cpp.o|(anonymous namespace)::quit_signals|what the signal handler reaches: the quit signal that came, and SDL's own handlers it calls after
 page|event_wait.cpp.o|(anonymous namespace)::wait_chore|the page's wait does the music's track changes at each look (it has no threads): set once by the music
 all|launcher.cpp.o|launcher_directory|the platform floor's record: where the launcher is (tests point it elsewhere)
@@ -39,11 +38,7 @@ all|music.cpp.o|(anonymous namespace)::running|SDL_mixer's track-end hook and th
 all|options.cpp.o|(anonymous namespace)::hinted_table|the page calls velvet_set_hints with no user data
 all|sounds.cpp.o|(anonymous namespace)::switched_sounds|the page calls velvet_set_sounds with no user data
 # Seams where a test feeds or watches the game; empty in the game.
-all|pictures.cpp.o|before_blit|a test seam: told of every blit
-all|wait.cpp.o|before_wait|a test seam: told of every wait
-all|wait.cpp.o|pause_function|a test seam: the pause's sleep
-all|saves.cpp.o|before_saves_step|a test seam: told of every step of a file rewritten whole
-all|sounds.cpp.o|channel_calls|a test seam: the mixer's channel calls, SDL_mixer's own in the game
+all|seams.cpp.o|seams|the test seams, one record: told of every flip, blit, wait and step of a file rewritten whole; the pause's sleep and the mixer's channel calls (the game's own, SDL_mixer's)
 # Caches of what SDL made, keyed by the font or picture it was made from.
 all|text.cpp.o|(anonymous namespace)::rendered_texts|the rendered texts by font, emptied when a font closes
 all|pieces.cpp.o|(anonymous namespace)::sheet_pieces|the pieces cut from pictures, released with them

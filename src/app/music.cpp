@@ -16,6 +16,7 @@
 #include "gfx/text.h"
 #include "log/log.h"
 #include "platform/abilities.h"
+#include "platform/callbacks.h"
 #include "platform/platform.h"
 #include "platform/report.h"
 #include "platform/volume.h"
@@ -55,11 +56,6 @@ Music::~Music() {
 }
 
 namespace {
-
-// The running music, set by start_music and cleared by stop_music: SDL_mixer's track-end hook
-// and the page's wait chore are plain C callbacks with no user data, so this pointer is how
-// they reach it.
-Music* running = nullptr;
 
 // The playlist entry after the one playing, the first again after the last.
 int following_track(const Music& music) {
@@ -173,7 +169,9 @@ void play_first(Music& music) {
 void start_music(Music& music, const Config& config) {
   music.playlist = config.playlist;
   music.track_count = config.track_count;
-  running = &music;
+  // SDL_mixer's track-end hook and the page's wait chore are plain C callbacks with no user
+  // data: they reach the running music here, until stop_music clears it.
+  callback_targets.running_music = &music;
   if (!has_threads()) set_wait_chore(serve_finished_tracks);
   if (music_on_its_way()) {
     music.held_back = true;  // serve_finished_tracks starts it once the files are there
@@ -183,7 +181,8 @@ void start_music(Music& music, const Config& config) {
 }
 
 void HookMusik() {
-  TrackChanges& own = *running->changes;  // stop_music replaces it only once the hook is out
+  TrackChanges& own =
+      *callback_targets.running_music->changes;  // stop_music replaces it only once the hook is out
   if (!has_threads()) {
     ++own.finished_tracks;  // no threads, no lock: the page's wait serves it
     return;
@@ -196,8 +195,8 @@ void HookMusik() {
 }
 
 void serve_finished_tracks() {
-  if (has_threads() || !running) return;
-  Music& music = *running;
+  if (has_threads() || !callback_targets.running_music) return;
+  Music& music = *callback_targets.running_music;
   if (music.held_back && !music_on_its_way()) {
     music.held_back = false;
     play_first(music);
@@ -218,5 +217,5 @@ void stop_music(Music& music) {
   if (music.current) Mix_FreeMusic(music.current);
   if (music.first) Mix_FreeMusic(music.first);
   music.current = music.first = nullptr;
-  if (running == &music) running = nullptr;
+  if (callback_targets.running_music == &music) callback_targets.running_music = nullptr;
 }

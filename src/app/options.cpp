@@ -11,6 +11,7 @@
 #include "app/game.h"
 #include "app/help_text.h"
 #include "platform/abilities.h"
+#include "platform/callbacks.h"
 #include "table/table.h"
 
 namespace {
@@ -102,14 +103,8 @@ void seed_decks(Table& table, const Options& options) {
     seed_decks_from_clock(table);
 }
 
-namespace {
-
-Table* hinted_table = nullptr;  // the table velvet_set_hints switches
-
-}  // namespace
-
 void set_hints(Table& table, const Options& options, const Config& config) {
-  hinted_table = &table;
+  callback_targets.hinted_table = &table;  // velvet_set_hints switches it
   table.hints.on = options.hints || config.hints_on;
   // 10,000 deals give the chance within one point; 2,000 within about two, shown beside it.
   table.hints.samples = processor_slow() ? HANDHELD_HINT_SAMPLES : HINT_SAMPLES;
@@ -118,5 +113,5 @@ void set_hints(Table& table, const Options& options, const Config& config) {
 }
 
 extern "C" void velvet_set_hints(int on) {
-  if (hinted_table) hinted_table->hints.on = on != 0;
+  if (callback_targets.hinted_table) callback_targets.hinted_table->hints.on = on != 0;
 }

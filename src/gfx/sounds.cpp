@@ -2,6 +2,7 @@
 // The table's sound effects: loaded once, played on their own channels over the music.
 #include "gfx/sounds.h"
 
+#include "platform/callbacks.h"
 #include "platform/platform.h"
 #include "platform/report.h"
 #include "platform/seams.h"
@@ -35,13 +36,11 @@ void load_sounds(Sounds& sounds) {
   }
 }
 
-Sounds* switched_sounds = nullptr;  // the sounds velvet_set_sounds switches
-
 }  // namespace
 
 Sounds::~Sounds() {
   free_sounds(*this);
-  if (switched_sounds == this) switched_sounds = nullptr;
+  if (callback_targets.switched_sounds == this) callback_targets.switched_sounds = nullptr;
 }
 
 void play_sound(Sounds& sounds, Sound sound) {
@@ -66,9 +65,9 @@ void free_sounds(Sounds& sounds) {
 }
 
 void let_page_switch_sounds(Sounds& sounds) {
-  switched_sounds = &sounds;
+  callback_targets.switched_sounds = &sounds;
 }
 
 extern "C" void velvet_set_sounds(int on) {
-  if (switched_sounds) switched_sounds->on = on != 0;
+  if (callback_targets.switched_sounds) callback_targets.switched_sounds->on = on != 0;
 }

@@ -8,6 +8,7 @@
 #include <poll.h>
 #endif
 
+#include "platform/callbacks.h"
 #include "platform/device.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
@@ -57,15 +58,12 @@ void rest_on(int source, int ms) {
 }
 #endif
 
-// Work the page's wait does at each look (set_wait_chore).
-void (*wait_chore)() = nullptr;
-
 }  // namespace
 
 bool wait_for_event(SDL_Event& event) {
 #ifdef __EMSCRIPTEN__
   while (!SDL_PollEvent(&event)) {
-    if (wait_chore) wait_chore();
+    if (callback_targets.wait_chore) callback_targets.wait_chore();
     emscripten_sleep(WEB_POLL_MS);
   }
   return true;
@@ -92,7 +90,7 @@ bool wait_for_event(SDL_Event& event) {
 }
 
 void set_wait_chore(void (*chore)()) {
-  wait_chore = chore;
+  callback_targets.wait_chore = chore;
 }
 
 void rest(Uint32 ms) {

@@ -29,14 +29,11 @@ all|device.cpp.o|(anonymous namespace)::the_device|the platform floor's record o
 all|screen.cpp.o|screen|the platform floor's record: the surface the game draws into
 all|screen.cpp.o|(anonymous namespace)::shown|the platform floor's record: the window the screen is scaled into, and where
 all|signals.cpp.o|(anonymous namespace)::quit_signals|what the signal handler reaches: the quit signal that came, and SDL's own handlers it calls after
-page|event_wait.cpp.o|(anonymous namespace)::wait_chore|the page's wait does the music's track changes at each look (it has no threads): set once by the music
 all|launcher.cpp.o|launcher_directory|the platform floor's record: where the launcher is (tests point it elsewhere)
 all|shutdown.cpp.o|(anonymous namespace)::ending|the shutdown steps, registered once and run once at any end (a quit signal, the window closed, the menu's START); the quit's watchdog thread reads whether they are done
 all|volume.cpp.o|music_volume|the platform floor's record: the device's volume, kept from game to game
 # C callbacks that get no user data.
-all|music.cpp.o|(anonymous namespace)::running|SDL_mixer's track-end hook and the page's wait chore reach the running music
-all|options.cpp.o|(anonymous namespace)::hinted_table|the page calls velvet_set_hints with no user data
-all|sounds.cpp.o|(anonymous namespace)::switched_sounds|the page calls velvet_set_sounds with no user data
+all|callbacks.cpp.o|callback_targets|what the C callbacks without user data reach, one record: SDL_mixer's track-end hook and the page's wait chore the running music, the page's velvet_set_hints and velvet_set_sounds the table and the sounds, the page's wait the music's track changes (it has no threads)
 # Seams where a test feeds or watches the game; empty in the game.
 all|seams.cpp.o|seams|the test seams, one record: told of every flip, blit, wait and step of a file rewritten whole; the pause's sleep and the mixer's channel calls (the game's own, SDL_mixer's)
 # Caches of what SDL made, keyed by the font or picture it was made from.

@@ -5,6 +5,9 @@
 // which one it is: only src/platform reads `handheld` and `web_page`.
 #pragma once
 
+// Where the console's launcher lives (platform/launcher.h).
+constexpr char LAUNCHER_DIRECTORY[] = "/usr/gp2x";
+
 // A record of the device: what it is, and whether its buttons are there.
 struct Device {
   bool handheld = false;  // the console build: launcher hand-over, no window
@@ -15,6 +18,9 @@ struct Device {
   bool keys_act_as_pad = false;  // key presses are handed on as buttons by the waits
   // The game's buttons are there: joystick 0 could be opened, or the keys play the pad.
   bool joystick_present = false;
+  // Where the launcher is: LAUNCHER_DIRECTORY; a test points it at a folder of its own, whose
+  // name it keeps for as long as it is pointed at.
+  const char* launcher_directory = LAUNCHER_DIRECTORY;
 };
 
 // This build's device as it starts, before the buttons are looked for: the handheld in the

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-const char* const LAUNCHER_DIRECTORY = "/usr/gp2x";
-std::string launcher_directory = LAUNCHER_DIRECTORY;
 const char* const LAUNCHER_PROGRAM = "./gp2xmenu";
 
 std::string start_launcher(const std::string& launcher_directory) {

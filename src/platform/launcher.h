@@ -4,10 +4,6 @@
 
 #include <string>
 
-// Where the launcher lives: LAUNCHER_DIRECTORY on the console; tests point it at a directory
-// of their own (and back).
-extern const char* const LAUNCHER_DIRECTORY;
-extern std::string launcher_directory;
 // The launcher, run from its directory with its own name as the only argument.
 extern const char* const LAUNCHER_PROGRAM;
 // The exit status when the launcher cannot be started (1 and 2 are start-up's).

@@ -77,7 +77,7 @@ void leave_program() {
   if (!is_handheld()) std::exit(0);
   // Only comes back when the launcher could not be started. SDL is down by now, so the game
   // cannot go on: end here.
-  log_line(start_launcher(launcher_directory));
+  log_line(start_launcher(device().launcher_directory));
   std::exit(LAUNCHER_FAILED_STATUS);
 }
 

@@ -340,7 +340,7 @@ class Launcher : public Menu {
     test_device().handheld = true;
   }
   void TearDown() override {
-    launcher_directory = "/usr/gp2x";
+    test_device().launcher_directory = LAUNCHER_DIRECTORY;
     GTEST_FLAG_SET(death_test_style, style_);
     Menu::TearDown();
   }
@@ -367,7 +367,7 @@ TEST_F(Launcher, StartShutsDownInOrderThenHandsOverToTheLauncher) {
               "exit 5\n";
   }
   ASSERT_EQ(chmod((folder + "/gp2xmenu").c_str(), 0700), 0);
-  launcher_directory = folder;
+  test_device().launcher_directory = folder.c_str();
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(5),
               "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n"
               "launcher \\./gp2xmenu with 0 arguments in [^\n]*/velvet-launcher-");
@@ -376,21 +376,21 @@ TEST_F(Launcher, StartShutsDownInOrderThenHandsOverToTheLauncher) {
 }
 
 TEST_F(Launcher, AMissingLauncherEndsTheProgramInsteadOfReturning) {
-  launcher_directory = "/";  // there is no gp2xmenu there
+  test_device().launcher_directory = "/";  // there is no gp2xmenu there
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
               "Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n"
               "Can't start \\./gp2xmenu in /: No such file");
 }
 
 TEST_F(Launcher, AMissingLauncherFolderEndsTheProgramToo) {
-  launcher_directory = "/nonexistent/velvet-launcher";
+  test_device().launcher_directory = "/nonexistent/velvet-launcher";
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(LAUNCHER_FAILED_STATUS),
               "SDL quit\nCan't change to /nonexistent/velvet-launcher: No such file");
 }
 
 TEST_F(Launcher, OnTheDesktopStartShutsDownInOrderAndEndsWithStatusZero) {
   test_device().handheld = false;
-  launcher_directory = "/nonexistent/velvet-launcher";  // never looked at
+  test_device().launcher_directory = "/nonexistent/velvet-launcher";  // never looked at
   EXPECT_EXIT(press_start(), ::testing::ExitedWithCode(0),
               "^Font closed\nMusic freed\nAudio closed\nTTF quit\nSDL quit\n$");
 }
@@ -464,7 +464,7 @@ void answer_every_wait(WaitSite site) {
 }
 
 TEST_F(Launcher, MenuThenAGameThenTheMenuAgainThenTheLauncher) {
-  launcher_directory = "/nonexistent/velvet-launcher";
+  test_device().launcher_directory = "/nonexistent/velvet-launcher";
   EXPECT_EXIT(
       {
         dup2(2, 1);

@@ -19,7 +19,6 @@
 #include "gfx/text.h"
 #include "input/wait.h"
 #include "platform/keys.h"
-#include "platform/launcher.h"
 #include "platform/platform.h"
 #include "platform/seams.h"
 #include "platform/shutdown.h"
@@ -50,7 +49,6 @@ void reset_everything() {
   release_freed_sheets();
   reset_volume();
   reset_shutdown();
-  launcher_directory = LAUNCHER_DIRECTORY;
   seams.before_wait = nullptr;
   seams.before_blit = nullptr;
   seams.before_flip = nullptr;

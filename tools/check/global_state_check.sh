@@ -25,11 +25,10 @@ fi
 # where: all, desktop or page (the page's build only).
 allowed=$(grep -v '^#' <<'LIST'
 # The platform floor's records, filled by start-up.
-all|device.cpp.o|(anonymous namespace)::the_device|the platform floor's record of the device: which it is, whether its buttons are there
+all|device.cpp.o|(anonymous namespace)::the_device|the platform floor's record of the device: which it is, whether its buttons are there, where its launcher is (tests point it elsewhere)
 all|screen.cpp.o|screen|the platform floor's record: the surface the game draws into
 all|screen.cpp.o|(anonymous namespace)::shown|the platform floor's record: the window the screen is scaled into, and where
 all|signals.cpp.o|(anonymous namespace)::quit_signals|what the signal handler reaches: the quit signal that came, and SDL's own handlers it calls after
-all|launcher.cpp.o|launcher_directory|the platform floor's record: where the launcher is (tests point it elsewhere)
 all|shutdown.cpp.o|(anonymous namespace)::ending|the shutdown steps, registered once and run once at any end (a quit signal, the window closed, the menu's START); the quit's watchdog thread reads whether they are done
 all|volume.cpp.o|music_volume|the platform floor's record: the device's volume, kept from game to game
 # C callbacks that get no user data.

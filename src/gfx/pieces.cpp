@@ -6,26 +6,12 @@
 #include <map>
 #include <tuple>
 
+#include "gfx/caches.h"
 #include "gfx/screen_form.h"
 #include "platform/abilities.h"
 #include "platform/platform.h"
 
 namespace {
-
-// Pieces of sheets. A clip of a picture, the first time blit_at is asked for it, is cut out
-// into a surface of its own in its cheapest form: a run-length coded sheet is otherwise walked
-// from its top row down to the clip at every blit, and a clip blit of an uncoded keyed one
-// tests every pixel. The pieces of a sheet hold one reference to it (SDL's refcount), so a
-// sheet its owner frees stays allocated, its address unused, until its pieces are released: a
-// piece can never stand for another picture. Pieces show the sheet's pixels at the first cut;
-// pictures are never drawn on once loaded.
-struct Clip {
-  int x, y, w, h;  // SDL_Rect's fields, whose types differ between SDLs
-  bool operator<(const Clip& other) const {
-    return std::tie(x, y, w, h) < std::tie(other.x, other.y, other.w, other.h);
-  }
-};
-std::map<SDL_Surface*, std::map<Clip, SDL_Surface*>> sheet_pieces;
 
 // Whether any pixel of `surface` has this value.
 bool holds_pixel(const SDL_Surface* surface, Uint32 value) {
@@ -75,11 +61,11 @@ SDL_Surface* piece_of(SDL_Surface* sheet, const SDL_Rect& clip) {
   if (clip.w == 0 || clip.h == 0 || clip.x < 0 || clip.y < 0 || clip.x + clip.w > sheet->w ||
       clip.y + clip.h > sheet->h)
     return nullptr;
-  auto pieces = sheet_pieces.find(sheet);
-  if (pieces == sheet_pieces.end()) {
+  auto pieces = sdl_caches.sheet_pieces.find(sheet);
+  if (pieces == sdl_caches.sheet_pieces.end()) {
     release_freed_sheets();  // a new sheet: its owner may have let the last ones go
     ++sheet->refcount;
-    pieces = sheet_pieces.emplace(sheet, std::map<Clip, SDL_Surface*>()).first;
+    pieces = sdl_caches.sheet_pieces.emplace(sheet, std::map<Clip, SDL_Surface*>()).first;
   }
   const Clip key{clip.x, clip.y, clip.w, clip.h};
   const auto found = pieces->second.find(key);
@@ -90,7 +76,7 @@ SDL_Surface* piece_of(SDL_Surface* sheet, const SDL_Rect& clip) {
 }
 
 void release_freed_sheets() {
-  for (auto sheet = sheet_pieces.begin(); sheet != sheet_pieces.end();) {
+  for (auto sheet = sdl_caches.sheet_pieces.begin(); sheet != sdl_caches.sheet_pieces.end();) {
     if (sheet->first->refcount > 1) {
       ++sheet;
       continue;
@@ -98,6 +84,6 @@ void release_freed_sheets() {
     for (auto& piece : sheet->second)
       if (piece.second) SDL_FreeSurface(piece.second);
     SDL_FreeSurface(sheet->first);  // the last reference: the sheet goes
-    sheet = sheet_pieces.erase(sheet);
+    sheet = sdl_caches.sheet_pieces.erase(sheet);
   }
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gfx/caches.h"
 #include "gfx/pictures.h"
 #include "gfx/screen_form.h"
 #include "platform/abilities.h"
@@ -18,36 +19,6 @@
 #include "platform/seams.h"
 
 namespace {
-
-// Rendered texts by font and text. The bound keeps a long game's many amounts from piling up:
-// a full cache is emptied and filled again.
-struct TextKey {
-  TTF_Font* font;
-  std::string text;
-  bool operator==(const TextKey& other) const { return font == other.font && text == other.text; }
-};
-
-struct TextKeyHash {
-  std::size_t operator()(const TextKey& key) const {
-    return std::hash<std::string>()(key.text) ^ std::hash<const void*>()(key.font);
-  }
-};
-
-// What one text drawn at one place did to the screen: the pixels of its box before and after.
-// The blend is the same whenever the pixels under it are, and a table redraw puts every text
-// on the same background again; so when the box holds the `under` pixels once more, copying
-// `over` gives the very pixels blending would, for a compare and a copy instead of blending
-// every half-covered pixel of the text.
-struct Stamp {
-  std::vector<Uint8> under, over;  // the box's rows, one after the other
-};
-
-struct RenderedText {
-  SDL_Surface* picture;                         // null when the text renders to nothing
-  std::map<std::pair<int, int>, Stamp> stamps;  // by the place it was drawn at
-};
-
-std::unordered_map<TextKey, RenderedText, TextKeyHash> rendered_texts;
 
 // Copies the box's rows of `surface` into `rows`, or (`back`) `rows` into the box.
 void copy_box(SDL_Surface* surface, const SDL_Rect& box, std::vector<Uint8>& rows, bool back) {
@@ -115,11 +86,11 @@ SDL_Surface* render_black(const std::string& text, TTF_Font* font) {
 // The text rendered once in black, ready for the screen.
 RenderedText& rendered_text(const std::string& text, TTF_Font* font) {
   TextKey key{font, text};
-  const auto found = rendered_texts.find(key);
-  if (found != rendered_texts.end()) return found->second;
-  if (rendered_texts.size() >= TEXT_CACHE_LIMIT) clear_text_cache();
+  const auto found = sdl_caches.rendered_texts.find(key);
+  if (found != sdl_caches.rendered_texts.end()) return found->second;
+  if (sdl_caches.rendered_texts.size() >= TEXT_CACHE_LIMIT) clear_text_cache();
   RenderedText made{render_black(text, font), {}};
-  return rendered_texts.emplace(std::move(key), std::move(made)).first->second;
+  return sdl_caches.rendered_texts.emplace(std::move(key), std::move(made)).first->second;
 }
 
 }  // namespace
@@ -160,24 +131,24 @@ SDL_Surface* text_picture(const std::string& text, TTF_Font* font) {
 }
 
 std::size_t cached_text_count() {
-  return rendered_texts.size();
+  return sdl_caches.rendered_texts.size();
 }
 
 void clear_text_cache() {
-  for (auto& entry : rendered_texts)
+  for (auto& entry : sdl_caches.rendered_texts)
     if (entry.second.picture) SDL_FreeSurface(entry.second.picture);
-  rendered_texts.clear();
+  sdl_caches.rendered_texts.clear();
 }
 
 void close_font(TTF_Font*& font) {
   if (!font) return;
-  for (auto entry = rendered_texts.begin(); entry != rendered_texts.end();) {
+  for (auto entry = sdl_caches.rendered_texts.begin(); entry != sdl_caches.rendered_texts.end();) {
     if (entry->first.font != font) {
       ++entry;
       continue;
     }
     if (entry->second.picture) SDL_FreeSurface(entry->second.picture);
-    entry = rendered_texts.erase(entry);
+    entry = sdl_caches.rendered_texts.erase(entry);
   }
   TTF_CloseFont(font);
   font = nullptr;

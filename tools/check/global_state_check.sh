@@ -36,8 +36,7 @@ all|callbacks.cpp.o|callback_targets|what the C callbacks without user data reac
 # Seams where a test feeds or watches the game; empty in the game.
 all|seams.cpp.o|seams|the test seams, one record: told of every flip, blit, wait and step of a file rewritten whole; the pause's sleep and the mixer's channel calls (the game's own, SDL_mixer's)
 # Caches of what SDL made, keyed by the font or picture it was made from.
-all|text.cpp.o|(anonymous namespace)::rendered_texts|the rendered texts by font, emptied when a font closes
-all|pieces.cpp.o|(anonymous namespace)::sheet_pieces|the pieces cut from pictures, released with them
+all|caches.cpp.o|sdl_caches|the caches of what SDL made, one record: the rendered texts by font, emptied when a font closes, and the pieces cut from pictures, released with them
 all|fast_eval.cpp.o|FastEval::tables()::built|the fast evaluator's tables, built once and shared read-only
 page|fast_eval_tables_loaded.cpp.o|FAST_EVAL_TABLES|the page's fast evaluator tables, filled once from their file after the splash
 LIST

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "platform/device.h"
-#include "platform/seams.h"
 
 namespace {
 
@@ -105,8 +104,10 @@ bool open_whole_screen(int width, int height) {
   return scale_into_window(video, place.scale, place.left, place.top);
 }
 
+std::function<void()> before_flip;
+
 void flip_screen() {
-  if (seams.before_flip) seams.before_flip();
+  if (before_flip) before_flip();
   if (!screen) return;
   if (!shown.window) {
     SDL_Flip(screen);

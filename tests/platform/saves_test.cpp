@@ -30,7 +30,7 @@ class SavesFolder : public ::testing::Test {
   }
   void TearDown() override {
     test_device() = built_device();
-    // The process's own folders (tests/test_main.cpp) for the tests that follow.
+    // The process's own folders (tests/support/test_main.cpp) for the tests that follow.
     for (size_t i = 0; i < kept_.size(); ++i) {
       if (kept_[i])
         setenv(VARIABLES[i], kept_[i]->c_str(), 1);

@@ -9,8 +9,8 @@ Run from anywhere: python3 tools/art/make_art.py. Needs Python 3 with PIL (Debia
 the FreeFont faces (Debian: fonts-freefont-ttf). The output is deterministic, so running it again
 only changes files when this script changes.
 
-Every position below mirrors the game's screen layout (src/gfx/layout.h and layout.cpp, the menu
-included; the result panel in src/table/showdown.cpp): plates go where black text is written,
+Every position below mirrors the game's screen layout (src/geometry/places.h, src/gfx/layout.h
+and layout.cpp, the menu included; the result panel in src/table/showdown.cpp): plates go where black text is written,
 and the places of the cards stay clear felt.
 
 Sections: helpers - suits and card faces - table backgrounds - card sets - action icons and the

@@ -21,6 +21,7 @@
 #include "gfx/pictures.h"
 #include "gfx/text.h"
 #include "input/wait.h"
+#include "platform/seams.h"
 #include "screens/table_view.h"
 #include "table/deal.h"
 #include "table/seats.h"
@@ -60,7 +61,7 @@ void set_up_river_table() {
   set_coordinates();
 
   table = Table{};
-  pause_function = [](Uint32) {};
+  seams.pause_function = [](Uint32) {};
   build_card_table(table.state.card_table);
   table.deck_seeds.next = 7;
   table.state.deck = build_deck(table);

@@ -12,6 +12,7 @@
 #include "platform/abilities.h"
 #include "platform/platform.h"
 #include "platform/report.h"
+#include "platform/seams.h"
 
 SDL_Surface* load_picture(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -33,10 +34,8 @@ SDL_Surface* load_picture(const std::string& file) {
   return with_alpha ? screen_form(with_alpha) : nullptr;
 }
 
-std::function<void(int, int, SDL_Surface*, SDL_Surface*, const SDL_Rect*)> before_blit;
-
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip) {
-  if (before_blit) before_blit(x, y, source, target, clip);
+  if (seams.before_blit) seams.before_blit(x, y, source, target, clip);
   if (!source || !target) return;
   SDL_Rect where = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
   SDL_Surface* piece = clip ? piece_of(source, *clip) : nullptr;

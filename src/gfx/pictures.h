@@ -20,9 +20,3 @@ SDL_Surface* load_picture(const std::string& file);
 // the pixels the source had then (so a picture is not drawn on after its first clip blit), and
 // the piece is copied from then on; the pixels on the target are the same.
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip = nullptr);
-
-// Test seam: told of every blit_at call (a null picture too) before it copies anything, so a
-// test can trace the drawing. Empty in the game.
-extern std::function<void(int x, int y, SDL_Surface* source, SDL_Surface* target,
-                          const SDL_Rect* clip)>
-    before_blit;

@@ -5,6 +5,7 @@
 #include "platform/callbacks.h"
 #include "platform/platform.h"
 #include "platform/report.h"
+#include "platform/seams.h"
 #include "platform/volume.h"
 
 const char* const SOUND_FILES[SOUND_COUNT] = {
@@ -13,14 +14,6 @@ const char* const SOUND_FILES[SOUND_COUNT] = {
 };
 
 namespace {
-
-int mixer_volume(int channel, int volume) {
-  return Mix_Volume(channel, volume);
-}
-
-int mixer_play(int channel, Mix_Chunk* chunk, int loops) {
-  return Mix_PlayChannel(channel, chunk, loops);
-}
 
 int channel_of(Sound sound) {
   switch (sound) {
@@ -45,12 +38,6 @@ void load_sounds(Sounds& sounds) {
 
 }  // namespace
 
-ChannelCalls mixer_channel_calls() {
-  return {mixer_volume, mixer_play};
-}
-
-ChannelCalls channel_calls = mixer_channel_calls();
-
 Sounds::~Sounds() {
   free_sounds(*this);
   if (callback_targets.switched_sounds == this) callback_targets.switched_sounds = nullptr;
@@ -65,8 +52,8 @@ void play_sound(Sounds& sounds, Sound sound) {
   Mix_Chunk* chunk = sounds.chunks[static_cast<int>(sound)];
   if (!chunk) return;
   const int channel = channel_of(sound);
-  channel_calls.volume(channel, music_volume);
-  channel_calls.play(channel, chunk, 0);
+  seams.channel_calls.volume(channel, music_volume);
+  seams.channel_calls.play(channel, chunk, 0);
 }
 
 void free_sounds(Sounds& sounds) {

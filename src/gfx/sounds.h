@@ -34,16 +34,6 @@ struct Sounds {
   std::array<Mix_Chunk*, SOUND_COUNT> chunks{};
 };
 
-// The mixer's channel calls the sounds make, in order: SDL_mixer's in the game; a test puts its
-// own in to see them.
-struct ChannelCalls {
-  int (*volume)(int channel, int volume);
-  int (*play)(int channel, Mix_Chunk* chunk, int loops);
-};
-extern ChannelCalls channel_calls;
-// SDL_mixer's own.
-ChannelCalls mixer_channel_calls();
-
 // Plays `sound` once on its channel at the music's volume (platform/volume.h). Nothing when the
 // sounds are off, the audio device is not open (nothing is loaded then) or the page is still
 // fetching them; a file that cannot be loaded is reported once on standard error, never in the

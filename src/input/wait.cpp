@@ -6,6 +6,7 @@
 #include "platform/buttons.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "platform/seams.h"
 #include "platform/shutdown.h"
 
 namespace {
@@ -59,9 +60,6 @@ void hand_over(WaitSite site, const SDL_Event& event, const EventHandler& handle
 
 }  // namespace
 
-std::function<void(WaitSite)> before_wait;
-void (*pause_function)(Uint32 ms) = delay_watching_for_quit;
-
 void end_on_quit_request() {
   if (quit_signalled()) quit_on_request();
   SDL_PumpEvents();
@@ -70,7 +68,7 @@ void end_on_quit_request() {
 }
 
 void wait_pass(WaitSite site, const EventHandler& handle) {
-  if (before_wait) before_wait(site);
+  if (seams.before_wait) seams.before_wait(site);
   SDL_Event event;
   if (!wait_for_event(event)) {
     SDL_Delay(10);  // the event system is down: never spin on it
@@ -119,6 +117,6 @@ void wait_for_any_button(WaitSite site, bool drop_earlier) {
 }
 
 void pause_ms(Uint32 ms) {
-  if (ms > 0) pause_function(ms);
+  if (ms > 0) (seams.pause_function ? seams.pause_function : delay_watching_for_quit)(ms);
   end_on_quit_request();
 }

@@ -46,15 +46,11 @@ void question_shown();
 // dropped the ones before it then, with question_shown or drop_earlier_presses).
 void wait_for_any_button(WaitSite site, bool drop_earlier = true);
 
-// Test seam: called just before a pass blocks, with the site that waits, so a test can push
-// the events that answer it. Empty in the game.
-extern std::function<void(WaitSite)> before_wait;
-
 // Pauses the game for ms milliseconds (in the game: a rest that only the window or a signal
 // wakes, ending the program as soon as a quit arrives; tests may replace it), then ends the
-// program if a quit is waiting.
+// program if a quit is waiting. A test replaces the rest with its own (platform/seams.h); a test
+// sees every pass too, just before it blocks.
 void pause_ms(Uint32 ms);
-extern void (*pause_function)(Uint32 ms);
 
 // Ends the program in order (quit_on_request, platform/shutdown.h) if an SDL_QUIT is waiting in the
 // event queue; other events stay queued. Also for the places that read standard input instead of

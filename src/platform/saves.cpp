@@ -20,6 +20,7 @@
 #include <iostream>
 
 #include "platform/platform.h"
+#include "platform/seams.h"
 
 namespace {
 
@@ -181,12 +182,10 @@ EM_JS(int, page_claim, (int file),
       { return Module['claimGame'] ? Module['claimGame'](FS.getStream(file).path) : 1; });
 #endif
 
-void (*before_saves_step)(const char* step, const std::string& path) = nullptr;
-
 namespace {
 
 void saves_step(const char* step, const std::string& path) {
-  if (before_saves_step) before_saves_step(step, path);
+  if (seams.before_saves_step) seams.before_saves_step(step, path);
 }
 
 // A file descriptor closed when it goes, unless it is let go.

@@ -101,7 +101,3 @@ bool write_all(int file, const std::string& text);
 // closed): false when another instance of the game holds it. In the page, a claim that no other
 // tab holds, and false too when this tab's copy of the file is older than another tab's.
 bool lock_game_file(int file);
-
-// A test seam: told of every step that changes a file rewritten whole (each write, sync and
-// rename, in order) and of the file's path; empty in the game.
-extern void (*before_saves_step)(const char* step, const std::string& path);

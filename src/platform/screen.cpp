@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/device.h"
+#include "platform/seams.h"
 
 namespace {
 
@@ -104,10 +105,8 @@ bool open_whole_screen(int width, int height) {
   return scale_into_window(video, place.scale, place.left, place.top);
 }
 
-std::function<void()> before_flip;
-
 void flip_screen() {
-  if (before_flip) before_flip();
+  if (seams.before_flip) seams.before_flip();
   if (!screen) return;
   if (!shown.window) {
     SDL_Flip(screen);

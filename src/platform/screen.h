@@ -75,10 +75,6 @@ void flip_screen();
 // the press lies off the game's screen.
 bool game_pixel_of(int event_x, int event_y, int& x, int& y);
 
-// Test seam: called by flip_screen before it shows anything, so a test can trace what `screen`
-// holds at every flip. Empty in the game.
-extern std::function<void()> before_flip;
-
 // Copies `from` into `to` with every pixel grown to a factor x factor block (nearest
 // neighbour), its top-left corner at (left, top) of `to`. Both surfaces are 16-bit of the same
 // format; `to` holds the grown copy there.

@@ -16,6 +16,7 @@
 #include "fixture_file.h"
 #include "gfx/display.h"
 #include "gfx/sounds.h"
+#include "platform/seams.h"
 #include "platform/volume.h"
 #include "seeded_game.h"
 #include "support.h"
@@ -77,7 +78,7 @@ class SoundsInAGame : public ::testing::Test {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256), 0) << SDL_GetError();
     heard = &heard_;
-    channel_calls = {record_volume, record_play};
+    seams.channel_calls = {record_volume, record_play};
   }
   void TearDown() override {
     reset_everything();

@@ -21,6 +21,7 @@
 #include "platform/buttons.h"
 #include "platform/page.h"
 #include "platform/platform.h"
+#include "platform/seams.h"
 #include "screens/splash.h"
 #include "support.h"
 #include "table/table.h"
@@ -271,7 +272,7 @@ TEST_F(MouseVisit, SplashMenuFoldResultAndBackToTheMenu) {
         if (!open_scaled_screen(2)) std::_Exit(98);
         test_device().joystick_present = true;  // as start-up sets it when the keys play the pad
         test_device().keys_act_as_pad = true;
-        before_wait = answer_by_mouse;
+        seams.before_wait = answer_by_mouse;
         Program program;
         program.display = test_display();
         register_shutdown_steps(program);  // as start-up does

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/seams.h"
 #include "support.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(WaitPass, HandlesEveryQueuedEventInOrderInOnePass) {
 
 TEST_F(WaitPass, AsksTheSeamFirstSoATestCanAnswerTheWait) {
   std::vector<WaitSite> sites;
-  before_wait = [&](WaitSite site) {
+  seams.before_wait = [&](WaitSite site) {
     sites.push_back(site);
     push_button(9);
   };
@@ -59,7 +60,7 @@ TEST_F(WaitPass, BlocksUntilAnEventArrivesFromElsewhere) {
 TEST_F(WaitPass, PauseGoesThroughTheSeamAndSkipsZero) {
   static std::vector<Uint32> pauses;
   pauses.clear();
-  pause_function = [](Uint32 ms) { pauses.push_back(ms); };
+  seams.pause_function = [](Uint32 ms) { pauses.push_back(ms); };
   pause_ms(150);
   pause_ms(0);
   EXPECT_EQ(pauses, std::vector<Uint32>{150});

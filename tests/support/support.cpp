@@ -20,6 +20,7 @@
 #include "input/wait.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "platform/seams.h"
 #include "platform/shutdown.h"
 #include "platform/volume.h"
 
@@ -48,11 +49,11 @@ void reset_everything() {
   release_freed_sheets();
   reset_volume();
   reset_shutdown();
-  before_wait = nullptr;
-  before_blit = nullptr;
-  before_flip = nullptr;
-  pause_function = [](Uint32) {};
-  channel_calls = mixer_channel_calls();
+  seams.before_wait = nullptr;
+  seams.before_blit = nullptr;
+  seams.before_flip = nullptr;
+  seams.pause_function = [](Uint32) {};
+  seams.channel_calls = mixer_channel_calls();
   test_device() = built_device();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

@@ -28,18 +28,13 @@ allowed=$(grep -v '^#' <<'LIST'
 all|device.cpp.o|(anonymous namespace)::the_device|the platform floor's record of the device: which it is, whether its buttons are there, where its launcher is (tests point it elsewhere)
 all|screen.cpp.o|screen|the platform floor's record: the surface the game draws into
 all|screen.cpp.o|(anonymous namespace)::shown|the platform floor's record: the window the screen is scaled into, and where
-all|screen.cpp.o|before_flip|a test seam of the platform, empty in the game
 all|signals.cpp.o|(anonymous namespace)::quit_signals|what the signal handler reaches: the quit signal that came, and SDL's own handlers it calls after
 all|shutdown.cpp.o|(anonymous namespace)::ending|the shutdown steps, registered once and run once at any end (a quit signal, the window closed, the menu's START); the quit's watchdog thread reads whether they are done
 all|volume.cpp.o|music_volume|the platform floor's record: the device's volume, kept from game to game
 # C callbacks that get no user data.
 all|callbacks.cpp.o|callback_targets|what the C callbacks without user data reach, one record: SDL_mixer's track-end hook and the page's wait chore the running music, the page's velvet_set_hints and velvet_set_sounds the table and the sounds, the page's wait the music's track changes (it has no threads)
 # Seams where a test feeds or watches the game; empty in the game.
-all|pictures.cpp.o|before_blit|a test seam: told of every blit
-all|wait.cpp.o|before_wait|a test seam: told of every wait
-all|wait.cpp.o|pause_function|a test seam: the pause's sleep
-all|saves.cpp.o|before_saves_step|a test seam: told of every step of a file rewritten whole
-all|sounds.cpp.o|channel_calls|a test seam: the mixer's channel calls, SDL_mixer's own in the game
+all|seams.cpp.o|seams|the test seams, one record: told of every flip, blit, wait and step of a file rewritten whole; the pause's sleep and the mixer's channel calls (the game's own, SDL_mixer's)
 # Caches of what SDL made, keyed by the font or picture it was made from.
 all|caches.cpp.o|sdl_caches|the caches of what SDL made, one record: the rendered texts by font, emptied when a font closes, and the pieces cut from pictures, released with them
 all|fast_eval.cpp.o|FastEval::tables()::built|the fast evaluator's tables, built once and shared read-only

@@ -61,7 +61,9 @@ void set_up_river_table() {
   set_coordinates();
 
   table = Table{};
-  seams.pause_function = [](Uint32) {};
+  static TestSeams bench_seams;  // the pauses skipped
+  seams = &bench_seams;
+  seams->pause_function = [](Uint32) {};
   build_card_table(table.state.card_table);
   table.deck_seeds.next = 7;
   table.state.deck = build_deck(table);

@@ -35,7 +35,7 @@ SDL_Surface* load_picture(const std::string& file) {
 }
 
 void blit_at(int x, int y, SDL_Surface* source, SDL_Surface* target, SDL_Rect* clip) {
-  if (seams.before_blit) seams.before_blit(x, y, source, target, clip);
+  if (seams && seams->before_blit) seams->before_blit(x, y, source, target, clip);
   if (!source || !target) return;
   SDL_Rect where = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
   SDL_Surface* piece = clip ? piece_of(source, *clip) : nullptr;

@@ -52,8 +52,9 @@ void play_sound(Sounds& sounds, Sound sound) {
   Mix_Chunk* chunk = sounds.chunks[static_cast<int>(sound)];
   if (!chunk) return;
   const int channel = channel_of(sound);
-  seams.channel_calls.volume(channel, music_volume);
-  seams.channel_calls.play(channel, chunk, 0);
+  const ChannelCalls calls = seams ? seams->channel_calls : mixer_channel_calls();
+  calls.volume(channel, music_volume);
+  calls.play(channel, chunk, 0);
 }
 
 void free_sounds(Sounds& sounds) {

@@ -59,8 +59,8 @@ void stamp_text(RenderedText& rendered, int x, int y) {
     return blit_at(x, y, picture, screen);
   Stamp& stamp = rendered.stamps[{x, y}];
   if (box_holds(screen, box, stamp.under)) {
-    if (seams.before_blit)
-      seams.before_blit(x, y, picture, screen, nullptr);  // the blit the copy replays
+    if (seams && seams->before_blit)
+      seams->before_blit(x, y, picture, screen, nullptr);  // the blit the copy replays
     copy_box(screen, box, stamp.over, true);
     SDL_UnlockSurface(screen);
     return;

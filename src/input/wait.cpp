@@ -68,7 +68,7 @@ void end_on_quit_request() {
 }
 
 void wait_pass(WaitSite site, const EventHandler& handle) {
-  if (seams.before_wait) seams.before_wait(site);
+  if (seams && seams->before_wait) seams->before_wait(site);
   SDL_Event event;
   if (!wait_for_event(event)) {
     SDL_Delay(10);  // the event system is down: never spin on it
@@ -117,6 +117,7 @@ void wait_for_any_button(WaitSite site, bool drop_earlier) {
 }
 
 void pause_ms(Uint32 ms) {
-  if (ms > 0) (seams.pause_function ? seams.pause_function : delay_watching_for_quit)(ms);
+  if (ms > 0)
+    (seams && seams->pause_function ? seams->pause_function : delay_watching_for_quit)(ms);
   end_on_quit_request();
 }

@@ -185,7 +185,7 @@ EM_JS(int, page_claim, (int file),
 namespace {
 
 void saves_step(const char* step, const std::string& path) {
-  if (seams.before_saves_step) seams.before_saves_step(step, path);
+  if (seams && seams->before_saves_step) seams->before_saves_step(step, path);
 }
 
 // A file descriptor closed when it goes, unless it is let go.

@@ -106,7 +106,7 @@ bool open_whole_screen(int width, int height) {
 }
 
 void flip_screen() {
-  if (seams.before_flip) seams.before_flip();
+  if (seams && seams->before_flip) seams->before_flip();
   if (!screen) return;
   if (!shown.window) {
     SDL_Flip(screen);

@@ -18,4 +18,4 @@ ChannelCalls mixer_channel_calls() {
   return {mixer_volume, mixer_play};
 }
 
-TestSeams seams;
+TestSeams* seams = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The seams where a test feeds or watches the game, in one record: empty in the game (the
-// mixer's channel calls SDL_mixer's own), set by a test and emptied again after it.
+// The seams where a test feeds or watches the game, in one record that a test program holds
+// and points `seams` at; the game has none (null), so each seam costs the game one test of a
+// pointer that is never set, and the mixer's channel calls are SDL_mixer's own.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -36,4 +37,6 @@ struct TestSeams {
   ChannelCalls channel_calls = mixer_channel_calls();
 };
 
-extern TestSeams seams;
+// Null in the game; a test program's own record (tests/support/test_main.cpp, the screenshot
+// tool, the redraw benchmark), whose seams each test sets and empties again after it.
+extern TestSeams* seams;

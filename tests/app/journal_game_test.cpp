@@ -592,12 +592,12 @@ TEST(MendedJournal, AStopAtEveryWriteLeavesTheOldJournalOrTheMendedOne) {
     write_file(path, cut);
     steps = 0;
     // Only the journal's mend: stats.json is written whole too, after the game.
-    seams.before_saves_step = [](const char*, const std::string& path) {
+    seams->before_saves_step = [](const char*, const std::string& path) {
       if (path.find(".journal") != std::string::npos && steps++ == stop_at) throw Stopped{};
     };
     bool stopped = false;
     traced_game(LETTERS.substr(choices), go_on, &stopped);
-    seams.before_saves_step = nullptr;
+    seams->before_saves_step = nullptr;
     if (!stopped) break;
     ++stops;
     const std::string left = read_file(path);
@@ -620,7 +620,7 @@ std::string replayed(const std::string& path, int& status, int& turn_waits) {
   reset_everything();
   test_device().joystick_present = true;
   turn_waits = 0;
-  seams.before_wait = [&](WaitSite site) {
+  seams->before_wait = [&](WaitSite site) {
     if (site == WaitSite::HumanTurn || site == WaitSite::Result || site == WaitSite::FinalWin)
       ++turn_waits;
     push_button(BUTTON_B);  // were it to wait, this would answer it
@@ -695,7 +695,7 @@ TEST(GameOver, GoingBrokeShowsTheEndScreenBeforeTheMenuAndClosesTheGame) {
   struct AtTheMenu {};
   std::vector<std::string> sites;
   LogCapture log;
-  seams.before_wait = [&](WaitSite site) {
+  seams->before_wait = [&](WaitSite site) {
     if (site == WaitSite::Menu) {
       if (!sites.empty()) throw AtTheMenu{};  // the menu after the game: the test ends there
       push_button(BUTTON_DOWN);               // the first visit starts the elimination game

@@ -175,24 +175,24 @@ int ScreenTrace::LineCounter::sync() {
 ScreenTrace::ScreenTrace(std::function<void(WaitSite)> answer)
     : counter_(std::cout.rdbuf()),
       old_buffer_(std::cout.rdbuf(&counter_)),
-      old_pause_(seams.pause_function),
+      old_pause_(seams->pause_function),
       draws_hash_(HASH_START) {
   active_ = this;
-  seams.before_blit = [this](int x, int y, SDL_Surface* source, SDL_Surface* target,
+  seams->before_blit = [this](int x, int y, SDL_Surface* source, SDL_Surface* target,
                              const SDL_Rect* clip) { drawn(x, y, source, target, clip); };
-  seams.before_flip = [this] { flipped(); };
-  seams.pause_function = [](Uint32 ms) { active_->paused(ms); };
-  seams.before_wait = [this, answer](WaitSite site) {
+  seams->before_flip = [this] { flipped(); };
+  seams->pause_function = [](Uint32 ms) { active_->paused(ms); };
+  seams->before_wait = [this, answer](WaitSite site) {
     waits(site);
     if (answer) answer(site);
   };
 }
 
 ScreenTrace::~ScreenTrace() {
-  seams.before_blit = nullptr;
-  seams.before_flip = nullptr;
-  seams.before_wait = nullptr;
-  seams.pause_function = old_pause_;
+  seams->before_blit = nullptr;
+  seams->before_flip = nullptr;
+  seams->before_wait = nullptr;
+  seams->pause_function = old_pause_;
   active_ = nullptr;
   counter_.finish();
   std::cout.flush();

@@ -78,7 +78,7 @@ class SoundsInAGame : public ::testing::Test {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256), 0) << SDL_GetError();
     heard = &heard_;
-    seams.channel_calls = {record_volume, record_play};
+    seams->channel_calls = {record_volume, record_play};
   }
   void TearDown() override {
     reset_everything();

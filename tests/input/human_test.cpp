@@ -38,7 +38,7 @@ class HumanTest : public ::testing::Test {
   void press(std::vector<std::vector<int>> passes) {
     scripted = std::move(passes);
     passes_used = 0;
-    seams.before_wait = [this](WaitSite site) {
+    seams->before_wait = [this](WaitSite site) {
       ASSERT_EQ(site, WaitSite::HumanTurn);
       ASSERT_LT(passes_used, scripted.size()) << "asked to wait once more than scripted";
       for (int button : scripted[passes_used]) push_button(button);
@@ -200,7 +200,7 @@ TEST_F(HumanTest, OnlyPressesFromTheFlipThatShowsTheTurnOnAnswerIt) {
   view.game_speed = 10;
   static int pauses = 0;
   pauses = 0;
-  seams.pause_function = [](Uint32) {
+  seams->pause_function = [](Uint32) {
     switch (pauses++ % 3) {
       case 0:
         return push_button(BUTTON_A);
@@ -216,7 +216,7 @@ TEST_F(HumanTest, OnlyPressesFromTheFlipThatShowsTheTurnOnAnswerIt) {
     void human_chose(const Table&, const DeviceChoice& choice) override { made.push_back(choice); }
   } choices;
   table.listeners.push_back(&choices);
-  seams.before_wait = [&](WaitSite site) {
+  seams->before_wait = [&](WaitSite site) {
     if (site != WaitSite::HumanTurn) return push_button(BUTTON_B);  // the result: any button
     const char letters[] = {'f', 'b', 'c'};
     choices.expected.push_back(letters[(pauses - 1) % 3]);

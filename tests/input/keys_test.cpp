@@ -190,7 +190,7 @@ TEST_F(KeysInTheWait, OnTheHandheldKeysStayKeys) {
 TEST_F(KeysInTheWait, AKeyAnswersAWaitForAnyButton) {
   test_device().keys_act_as_pad = true;
   int waits = 0;
-  seams.before_wait = [&](WaitSite) { push_key(++waits == 1 ? SDLK_LSHIFT : SDLK_q); };
+  seams->before_wait = [&](WaitSite) { push_key(++waits == 1 ? SDLK_LSHIFT : SDLK_q); };
   wait_for_any_button(WaitSite::Result);
   EXPECT_EQ(waits, 2);  // Shift alone did not end the wait, q (no button of its own) did
 }

@@ -272,7 +272,7 @@ TEST_F(MouseVisit, SplashMenuFoldResultAndBackToTheMenu) {
         if (!open_scaled_screen(2)) std::_Exit(98);
         test_device().joystick_present = true;  // as start-up sets it when the keys play the pad
         test_device().keys_act_as_pad = true;
-        seams.before_wait = answer_by_mouse;
+        seams->before_wait = answer_by_mouse;
         Program program;
         program.display = test_display();
         register_shutdown_steps(program);  // as start-up does

@@ -34,7 +34,7 @@ TEST_F(WaitPass, HandlesEveryQueuedEventInOrderInOnePass) {
 
 TEST_F(WaitPass, AsksTheSeamFirstSoATestCanAnswerTheWait) {
   std::vector<WaitSite> sites;
-  seams.before_wait = [&](WaitSite site) {
+  seams->before_wait = [&](WaitSite site) {
     sites.push_back(site);
     push_button(9);
   };
@@ -60,7 +60,7 @@ TEST_F(WaitPass, BlocksUntilAnEventArrivesFromElsewhere) {
 TEST_F(WaitPass, PauseGoesThroughTheSeamAndSkipsZero) {
   static std::vector<Uint32> pauses;
   pauses.clear();
-  seams.pause_function = [](Uint32 ms) { pauses.push_back(ms); };
+  seams->pause_function = [](Uint32 ms) { pauses.push_back(ms); };
   pause_ms(150);
   pause_ms(0);
   EXPECT_EQ(pauses, std::vector<Uint32>{150});

@@ -52,7 +52,7 @@ TEST_F(ActionIcons, PausesTwiceOnlyWhileTheHumanIsInTheHand) {
 }
 
 TEST_F(ActionIcons, TheIconsComeBetweenThePauses) {
-  seams.pause_function = [](Uint32) {
+  seams->pause_function = [](Uint32) {
     seen_at_pauses.push_back(pixel_at(screen, ICON_X, ICON_Y) == on_screen(CALL_ICON));
   };
   show_action_icons(display, table, 10);
@@ -71,7 +71,7 @@ class ActionIconsAsking : public ActionIcons, public ::testing::WithParamInterfa
 TEST_P(ActionIconsAsking, TheTurnsFlipDropsOnlyThePressesBeforeIt) {
   static int pause_count;
   pause_count = 0;
-  seams.pause_function = [](Uint32) { push_button(pause_count++ == 0 ? BUTTON_A : BUTTON_B); };
+  seams->pause_function = [](Uint32) { push_button(pause_count++ == 0 ? BUTTON_A : BUTTON_B); };
   show_action_icons(display, table, 10, GetParam().asks);
   EXPECT_EQ(pause_count, 2);
   EXPECT_EQ(queued_buttons(), GetParam().kept);

@@ -71,7 +71,7 @@ class Menu : public ::testing::Test {
   // when the passes are used up is a failure; it is then ended with Left and B.
   void visit(const std::vector<Pass>& passes) {
     std::size_t next = 0;
-    seams.before_wait = [&](WaitSite site) {
+    seams->before_wait = [&](WaitSite site) {
       EXPECT_EQ(site, WaitSite::Menu);
       if (next == passes.size()) {
         ADD_FAILURE() << "the menu waited again after " << passes.size() << " passes";
@@ -83,7 +83,7 @@ class Menu : public ::testing::Test {
       ++next;
     };
     choose();
-    seams.before_wait = nullptr;
+    seams->before_wait = nullptr;
     EXPECT_EQ(next, passes.size()) << "the menu ended before every pass was handled";
   }
 
@@ -191,7 +191,7 @@ TEST_F(Menu, EveryVisitStartsFromTheDefaultsAgain) {
 TEST_F(Menu, RShowsTheNumbersAndTheMenuGoesOnAsItWas) {
   std::vector<WaitSite> sites;
   Rgb numbers_paper{};
-  seams.before_wait = [&](WaitSite site) {
+  seams->before_wait = [&](WaitSite site) {
     sites.push_back(site);
     if (sites.size() == 1) {
       for (int button : {RIGHT, A, R}) push_button(button);
@@ -204,7 +204,7 @@ TEST_F(Menu, RShowsTheNumbersAndTheMenuGoesOnAsItWas) {
     }
   };
   choose();
-  seams.before_wait = nullptr;
+  seams->before_wait = nullptr;
   EXPECT_EQ(sites, (std::vector<WaitSite>{WaitSite::Menu, WaitSite::Result, WaitSite::Menu}));
   // The numbers' paper colour, as the screen's pixel format keeps it.
   Uint8 r, g, b;
@@ -239,7 +239,7 @@ TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
   test_device().web_page = true;
   test_device().joystick_present = true;  // the page's keys play the pad
   std::vector<WaitSite> sites;
-  seams.before_wait = [&](WaitSite site) {
+  seams->before_wait = [&](WaitSite site) {
     sites.push_back(site);
     if (sites.size() == 1) {
       for (int button : {RIGHT, A, START, VOL_UP}) push_button(button);
@@ -251,7 +251,7 @@ TEST_F(Menu, StartInTheWebPageGoesBackToTheSplashThenAFreshVisit) {
   };
   LogCapture log;
   choose();
-  seams.before_wait = nullptr;
+  seams->before_wait = nullptr;
 
   EXPECT_EQ(sites, (std::vector<WaitSite>{WaitSite::Menu, WaitSite::Splash, WaitSite::Menu}));
   EXPECT_EQ(program.view.background_path, "data/back_a.png")
@@ -277,14 +277,14 @@ TEST_F(Menu, OnTheDesktopEscAsksOnceAndQuitsOnTheSecondEscInARow) {
   test_device().keys_act_as_pad = true;
   const std::vector<SDLKey> keys = {SDLK_ESCAPE, SDLK_DOWN, SDLK_ESCAPE, SDLK_ESCAPE};
   std::vector<bool> asked;  // before each wait
-  seams.before_wait = [&](WaitSite) {
+  seams->before_wait = [&](WaitSite) {
     asked.push_back(question_shown());
     ASSERT_LT(asked.size(), keys.size() + 1) << "the menu waited again";
     push_key(keys[asked.size() - 1]);
   };
   LogCapture log;
   const MenuChoice choice = run_menu({{"back_a.png", ""}, {"cards_a.gif", ""}}, program.menu);
-  seams.before_wait = nullptr;
+  seams->before_wait = nullptr;
   EXPECT_EQ(choice.action, MenuAction::Quit);
   EXPECT_EQ(asked, (std::vector<bool>{false, true, false, true}));
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"Down Pressed", "Font closed"}));
@@ -314,13 +314,13 @@ class MenuStart : public Menu, public ::testing::WithParamInterface<StartCase> {
 TEST_P(MenuStart, EndsTheVisitAndSaysWhatItAsksFor) {
   const StartCase& c = GetParam();
   test_device().web_page = c.web_page;
-  seams.before_wait = [](WaitSite) {
+  seams->before_wait = [](WaitSite) {
     for (int button : {RIGHT, START, A, B}) push_button(button);
   };
   LogCapture log;
   const MenuChoice choice =
       run_menu({{"back_a.png", "back_b.png", ""}, {"cards_a.gif", ""}}, program.menu);
-  seams.before_wait = nullptr;
+  seams->before_wait = nullptr;
   EXPECT_EQ(choice.action, c.action);
   EXPECT_EQ(log.lines(), c.lines);
 }
@@ -408,7 +408,7 @@ TEST_F(Launcher, AQuitDuringTheMenusWaitFreesItsPicturesAndFont) {
                                  << std::endl;
                      },
                      nullptr, nullptr});
-        seams.before_wait = [&menu](WaitSite) {
+        seams->before_wait = [&menu](WaitSite) {
           std::cout << "menu open: " << (menu.picture && menu.selector && menu.font) << std::endl;
           SDL_Event quit{};
           quit.type = SDL_QUIT;
@@ -469,7 +469,7 @@ TEST_F(Launcher, MenuThenAGameThenTheMenuAgainThenTheLauncher) {
       {
         dup2(2, 1);
         test_device().joystick_present = true;
-        seams.before_wait = answer_every_wait;
+        seams->before_wait = answer_every_wait;
         Table table;
         main_loop(table, program);
       },
@@ -486,7 +486,7 @@ TEST_F(Launcher, OnTheDesktopTheKeysPlayMenuThenAGameThenTheMenuAgainThenTheEnd)
         test_device().joystick_present = true;  // as start-up sets it when the keys play the pad
         test_device().keys_act_as_pad = true;
         press = press_as_key;
-        seams.before_wait = answer_every_wait;
+        seams->before_wait = answer_every_wait;
         Table table;
         main_loop(table, program);
       },

@@ -69,7 +69,7 @@ class Offer : public ::testing::TestWithParam<OfferAnswer> {
 TEST_P(Offer, IsAnsweredByEveryInputOfTheScreen) {
   const OfferAnswer& answer = GetParam();
   size_t next = 0;
-  seams.before_wait = [&](WaitSite site) {
+  seams->before_wait = [&](WaitSite site) {
     EXPECT_EQ(site, WaitSite::Offer);
     ASSERT_LT(next, answer.passes.size()) << "the offer waited again";
     answer.passes[next++]();
@@ -88,7 +88,7 @@ TEST(OfferPanel, ShowsNoDividerDownTheMiddle) {
   ASSERT_NE(divider,
             pixel_at(panel, results_divider.x - 1, results_divider.y + results_divider.h / 2));
   SDL_FreeSurface(panel);
-  seams.before_wait = [&](WaitSite) {
+  seams->before_wait = [&](WaitSite) {
     // The colour as the screen's pixel format holds it.
     Uint8 r, g, b;
     SDL_GetRGB(SDL_MapRGB(screen->format, divider.r, divider.g, divider.b), screen->format, &r, &g,

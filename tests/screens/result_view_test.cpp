@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Headlines, ResultScreen, ::testing::ValuesIn(RESULT_CAS
 TEST_F(ShowdownTest, TheResultWaitsFiveSecondsWithoutAJoystickAndForAButtonWithOne) {
   static std::vector<Uint32> pauses;
   pauses.clear();
-  seams.pause_function = [](Uint32 ms) { pauses.push_back(ms); };
+  seams->pause_function = [](Uint32 ms) { pauses.push_back(ms); };
   deal({ACE_QUEEN_A, LOW, NONE, NONE, NONE, NONE});
   LogCapture log;
   showdown(table);
@@ -115,7 +115,7 @@ TEST_F(ShowdownTest, TheResultWaitsFiveSecondsWithoutAJoystickAndForAButtonWithO
 
   test_device().joystick_present = true;
   std::vector<WaitSite> waits;
-  seams.before_wait = [&](WaitSite site) {
+  seams->before_wait = [&](WaitSite site) {
     waits.push_back(site);
     if (waits.size() == 1) {
       SDL_Event other{};
@@ -136,7 +136,7 @@ class FinalWin : public ShowdownTest {
   void SetUp() override {
     ShowdownTest::SetUp();
     pauses.clear();
-    seams.pause_function = [](Uint32 ms) { pauses.push_back(ms); };
+    seams->pause_function = [](Uint32 ms) { pauses.push_back(ms); };
     deal({PAIR, LOW, NONE, NONE, NONE, NONE});
     for (int s = 1; s < table.rules.seat_count; ++s) table.state.seats[s].money = s == 1 ? 0 : -5;
     table.state.seats[0].money = 600;
@@ -149,7 +149,7 @@ std::vector<Uint32> FinalWin::pauses;
 TEST_F(FinalWin, OnlyStartLeavesThePicture) {
   test_device().joystick_present = true;
   int final_waits = 0;
-  seams.before_wait = [&](WaitSite site) {
+  seams->before_wait = [&](WaitSite site) {
     if (site == WaitSite::Result) {
       push_button(12);
     } else if (site == WaitSite::FinalWin) {

@@ -49,11 +49,11 @@ void reset_everything() {
   release_freed_sheets();
   reset_volume();
   reset_shutdown();
-  seams.before_wait = nullptr;
-  seams.before_blit = nullptr;
-  seams.before_flip = nullptr;
-  seams.pause_function = [](Uint32) {};
-  seams.channel_calls = mixer_channel_calls();
+  seams->before_wait = nullptr;
+  seams->before_blit = nullptr;
+  seams->before_flip = nullptr;
+  seams->pause_function = [](Uint32) {};
+  seams->channel_calls = mixer_channel_calls();
   test_device() = built_device();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

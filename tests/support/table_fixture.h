@@ -47,7 +47,7 @@ class TableFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_everything();
-    seams.pause_function = [](Uint32 ms) { pauses.push_back(ms); };
+    seams->pause_function = [](Uint32 ms) { pauses.push_back(ms); };
     pauses.clear();
     build_card_table(table.state.card_table);
     // A fixed order that is not the card table's: position i holds card 7i + 3.
@@ -80,7 +80,7 @@ class TableFixture : public ::testing::Test {
 
   void TearDown() override {
     free_table_pictures(display);
-    seams.pause_function = [](Uint32) {};
+    seams->pause_function = [](Uint32) {};
   }
 
   Rgb at(int x, int y) const { return pixel_at(screen, x, y); }

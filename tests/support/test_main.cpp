@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gfx/display.h"
+#include "platform/seams.h"
 #include "support.h"
 
 namespace {
@@ -77,6 +78,9 @@ class OwnSavesFolder : public ::testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The test program's own seams, which each test sets and empties again.
+  static TestSeams program_seams;
+  seams = &program_seams;
   ::testing::InitGoogleTest(&argc, argv);
   start_copies_through_the_emulator();
   ::testing::AddGlobalTestEnvironment(new OwnSavesFolder);

@@ -34,7 +34,7 @@ all|volume.cpp.o|music_volume|the platform floor's record: the device's volume, 
 # C callbacks that get no user data.
 all|callbacks.cpp.o|callback_targets|what the C callbacks without user data reach, one record: SDL_mixer's track-end hook and the page's wait chore the running music, the page's velvet_set_hints and velvet_set_sounds the table and the sounds, the page's wait the music's track changes (it has no threads)
 # Seams where a test feeds or watches the game; empty in the game.
-all|seams.cpp.o|seams|the test seams, one record: told of every flip, blit, wait and step of a file rewritten whole; the pause's sleep and the mixer's channel calls (the game's own, SDL_mixer's)
+all|seams.cpp.o|seams|the test seams: null in the game; a test program points it at its own record (told of every flip, blit, wait and step of a file rewritten whole; the pause's sleep and the mixer's channel calls)
 # Caches of what SDL made, keyed by the font or picture it was made from.
 all|caches.cpp.o|sdl_caches|the caches of what SDL made, one record: the rendered texts by font, emptied when a font closes, and the pieces cut from pictures, released with them
 all|fast_eval.cpp.o|FastEval::tables()::built|the fast evaluator's tables, built once and shared read-only

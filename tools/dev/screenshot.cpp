@@ -119,7 +119,7 @@ void set_up_table(const Scene& scene) {
   table.state.betting_round = scene.round;
   table.state.hands_played = scene.hands;
   program.view.game_speed = 0;
-  seams.pause_function = [](Uint32) {};
+  seams->pause_function = [](Uint32) {};
 
   build_card_table(table.state.card_table);
   table.deck_seeds.next = chosen_seed * 1000u + static_cast<unsigned>(scene.hands);
@@ -300,14 +300,14 @@ void draw_game_over_screen() {
 // The offer with several unfinished games; B, pushed as it waits, takes the first, the screen
 // keeping the offer.
 void draw_offer_games() {
-  seams.before_wait = [](WaitSite) {
+  seams->before_wait = [](WaitSite) {
     SDL_Event event = button_press(BUTTON_B);
     SDL_PushEvent(&event);
   };
   offer_games(program.display, {"Game 14: hand 23, 8 seats, elimination, you $385",
                                 "Game 12: hand 4, 3 seats, plain game, you $520",
                                 "Game 9: hand 61, 6 seats, plain game, you -$45"});
-  seams.before_wait = nullptr;
+  seams->before_wait = nullptr;
 }
 
 // The menu, driven by button presses pushed from the wait's test seam: the presses of the scene
@@ -326,7 +326,7 @@ void draw_menu_after() {
   const int presses[] = {-1, PRESSES...};  // -1, skipped below, keeps the array from being empty
   SDL_Surface* kept = nullptr;
   bool pressed = false;
-  seams.before_wait = [&](WaitSite) {
+  seams->before_wait = [&](WaitSite) {
     if (!pressed && sizeof...(PRESSES) > 0) {
       for (int button : presses)
         if (button >= 0) push_button(button);
@@ -338,7 +338,7 @@ void draw_menu_after() {
     push_button(B);
   };
   choose_next_game(program.config, program.display, program.menu, table.rules, program.view);
-  seams.before_wait = nullptr;
+  seams->before_wait = nullptr;
   program.view.background_path = background;
   program.view.card_set_path = cards;
   if (kept) {
@@ -533,6 +533,8 @@ bool parse(int argc, char** argv, Options& options) {
 // ---------------------------------------------------------------------------------------------
 
 int main(int argc, char** argv) {
+  static TestSeams tool_seams;  // the scenes' pauses and waits
+  seams = &tool_seams;
   Options options;
   if (!parse(argc, argv, options)) return 2;
   if (options.list) {

@@ -38,6 +38,7 @@ struct GameNumbers {
   PlayerNumbers you;
   std::vector<long long> money;  // the human's chips before each hand and after the last
   long long last_hand = 0;       // the number of its last hand counted
+  size_t sound = 0;              // how much of its numbers file was read: its sound lines
   std::array<PlayerNumbers, PROFILE_COUNT> profiles{};  // the opponents, by profile
 
   void add(const GameNumbers& other);
@@ -93,7 +94,8 @@ GameNumbers play_counted_game(Table& table, const std::string& letters, long lon
 std::string numbers_line(const HandNumbers& hand);
 bool read_numbers_line(const std::string& line, HandNumbers& hand);
 
-// A game's numbers from its numbers file: every hand up to the first line that cannot be read.
+// A game's numbers from its numbers file: every hand up to the first line that cannot be read
+// or has no end (cut short by a stop or a full disk).
 GameNumbers read_game_numbers(std::istream& file, int game);
 
 // The number of the last hand in a numbers file (0 when it has none).

@@ -11,10 +11,9 @@
 
 namespace {
 
-// Where a replay's mark stands: a light band on the felt, above the board.
-constexpr SDL_Rect REPLAY_BAND = {20, 96, 220, 13};
-// Under the result panel (its picture stands from y 20, 102 high), still above the board (y 138).
-constexpr Sint16 UNDER_RESULT_Y = 123;
+// Where a replay's mark stands: a light band on the felt, just above the board and under the
+// result panel (which stands from y 20, 102 high), so it never covers the panel's cards.
+constexpr SDL_Rect REPLAY_BAND = {20, 123, 220, 13};
 constexpr Uint8 REPLAY_GROUND[3] = {246, 238, 214};
 
 std::string replay_keys() {
@@ -51,28 +50,14 @@ bool replaying(const TableLook& look) {
   return look.view.replay && look.replay;
 }
 
-namespace {
-
-// The band at `y` with `words`, or what the keys do.
-void draw_band(const TableLook& look, const std::string& words, Sint16 y) {
+void draw_replay_mark(const TableLook& look, const std::string& words) {
   if (!replaying(look)) return;
   SDL_Rect band = REPLAY_BAND;
-  band.y = y;
   SDL_FillRect(screen, &band,
                SDL_MapRGB(screen->format, REPLAY_GROUND[0], REPLAY_GROUND[1], REPLAY_GROUND[2]));
   TTF_Font* font = look.display.font_oblique;
   const std::string text = fitted_text(words.empty() ? replay_keys() : words, font, band.w - 4);
   draw_text(text, band.x + 2, band.y, font);
-}
-
-}  // namespace
-
-void draw_replay_mark(const TableLook& look, const std::string& words) {
-  draw_band(look, words, REPLAY_BAND.y);
-}
-
-void draw_replay_mark_under_result(const TableLook& look) {
-  draw_band(look, "", UNDER_RESULT_Y);
 }
 
 void replay_rest(const TableLook& look, Uint32 ms) {

@@ -15,10 +15,6 @@ bool replaying(const TableLook& look);
 // Draws nothing outside a replay.
 void draw_replay_mark(const TableLook& look, const std::string& words = "");
 
-// The mark with the keys, standing under the result panel (which its own place would cover: the
-// two hands' cards) rather than above the board.
-void draw_replay_mark_under_result(const TableLook& look);
-
 // A replay's rest of `ms` at one of its moments, with its keys: returns at once when leaving,
 // after one step, or waits while paused.
 void replay_rest(const TableLook& look, Uint32 ms);

@@ -267,7 +267,7 @@ void result_shown(void* context, const Table& table, const ResultPanel& panel) {
   }
   log_line("Before Delay");
   const TableLook& look = look_of(context);
-  draw_replay_mark_under_result(look);
+  draw_replay_mark(look);
   flip();
   if (page_listens()) {
     offer_buttons("result", {{"go", "Go on", BUTTON_B, -1}});

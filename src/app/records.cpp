@@ -97,22 +97,17 @@ KeptHands::KeptHands(Table& table, const std::string& folder, int game_number)
   history_ = std::make_unique<HandHistory>(file_, game_number, local_time_now);
   history_->written_through(written);
   table_.listeners.push_back(history_.get());
-  // A numbers file whose last line a stop or a full disk cut is cut back to its sound lines, so
-  // the hands from there, counted again as the game is played on, are not written after a
-  // broken line that would hide them. (An empty file goes: the page's storage cannot read one.)
-  // Nothing is lost, so nothing is said: the page's first bytes have no room for the words.
+  // A broken line in the numbers file (a stop or a full disk cut it) would hide every hand
+  // written after it: the file goes, and the whole game is counted again as it is played on
+  // from its journal. Nothing is lost, so nothing is said (the page's first bytes have no room).
   const std::string path = game_file(folder, game_number, NUMBERS_SUFFIX);
-  std::string text = read_kept(path), why;
-  std::istringstream counted(text);
-  const GameNumbers counted_so_far = read_game_numbers(counted, game_number);
-  if (counted_so_far.sound < text.size()) {
-    text.resize(counted_so_far.sound);
-    if (text.empty())
-      unlink(path.c_str());
-    else
-      rewrite_whole(path, text, why);
+  std::istringstream counted(read_kept(path));
+  long long last = last_counted_hand(counted);
+  if (!counted.fail()) {  // the reading stopped at a line, not at the end
+    unlink(path.c_str());
+    last = 0;
   }
-  counter_.written_through(counted_so_far.last_hand);
+  counter_.written_through(last);
 }
 
 KeptHands::~KeptHands() {

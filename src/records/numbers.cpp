@@ -213,7 +213,6 @@ GameNumbers read_game_numbers(std::istream& file, int game) {
   while (std::getline(file, line)) {
     if (file.eof() || !read_numbers_line(line, hand) || hand.number <= numbers.last_hand) break;
     add_hand(numbers, hand);
-    numbers.sound += line.size() + 1;
   }
   return numbers;
 }

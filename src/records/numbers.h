@@ -38,7 +38,6 @@ struct GameNumbers {
   PlayerNumbers you;
   std::vector<long long> money;  // the human's chips before each hand and after the last
   long long last_hand = 0;       // the number of its last hand counted
-  size_t sound = 0;              // how much of its numbers file was read: its sound lines
   std::array<PlayerNumbers, PROFILE_COUNT> profiles{};  // the opponents, by profile
 
   void add(const GameNumbers& other);
@@ -95,7 +94,8 @@ std::string numbers_line(const HandNumbers& hand);
 bool read_numbers_line(const std::string& line, HandNumbers& hand);
 
 // A game's numbers from its numbers file: every hand up to the first line that cannot be read
-// or has no end (cut short by a stop or a full disk).
+// or has no end (cut short by a stop or a full disk). The file is left failed (`fail()`) only
+// when it was read to its end.
 GameNumbers read_game_numbers(std::istream& file, int game);
 
 // The number of the last hand in a numbers file (0 when it has none).

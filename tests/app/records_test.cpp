@@ -89,8 +89,8 @@ int count_of(const std::string& text, const std::string& part) {
 }
 
 // A game stopped while writing its numbers file (or on a full disk) leaves its last line cut.
-// Going on with the game, the file is cut back to its sound lines and the hands from there are
-// counted again: no hand after the cut is hidden behind a broken line.
+// Going on with the game, its hands are counted again from its journal into a new numbers
+// file: no hand after the cut is hidden behind a broken line.
 TEST(KeptHands, AGameGoneOnWithCountsAgainTheHandsAfterACutNumbersLine) {
   char pattern[] = "/tmp/velvet-cut-numbers-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -112,7 +112,8 @@ TEST(KeptHands, AGameGoneOnWithCountsAgainTheHandsAfterACutNumbersLine) {
   ASSERT_EQ(going_on.status, 0) << going_on.output;
   const std::string mended = read_file(path);
   std::istringstream lines(mended);
-  EXPECT_EQ(read_game_numbers(lines, 1).sound, mended.size()) << mended;
+  read_game_numbers(lines, 1);
+  EXPECT_TRUE(lines.fail()) << "read to its end:\n" << mended;
   const int hands = count_of(read_file(game_file(folder, 1, ".hands.txt")), "PokerStars Hand #");
   EXPECT_GT(hands, 3);
   EXPECT_EQ(count_of(mended, "\n"), hands) << "a line for every hand played";

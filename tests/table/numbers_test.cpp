@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, NumbersFileBadLine, ::testing::ValuesIn(BAD_LINE
                          [](const auto& info) { return case_name(info.param.what); });
 
 // A numbers file is read up to its first line that cannot be read, does not grow, or has no
-// end (the game stopped, or the disk was full, while writing it): so much of it is sound.
+// end (the game stopped, or the disk was full, while writing it).
 struct SoundCase {
   const char* what;
   std::string text;
@@ -357,14 +357,12 @@ TEST_P(NumbersFileSound, UpToTheFirstBadLine) {
   const SoundCase& c = GetParam();
   std::istringstream file(c.text);
   const GameNumbers game = read_game_numbers(file, 1);
-  const size_t sound = game.sound;
-  ASSERT_LE(sound, c.text.size());
-  size_t lines = 0;
-  for (size_t at = 0; at < sound; at = c.text.find('\n', at) + 1) ++lines;
-  EXPECT_EQ(lines, c.sound_lines);
-  EXPECT_TRUE(sound == 0 || c.text[sound - 1] == '\n') << "whole lines only";
   EXPECT_EQ(game.you.hands, static_cast<int>(c.sound_lines));
   EXPECT_EQ(game.money.size(), c.sound_lines == 0 ? 0u : c.sound_lines + 1);
+  size_t lines = 0;
+  for (const char letter : c.text) lines += letter == '\n';
+  const bool whole = lines == c.sound_lines && (c.text.empty() || c.text.back() == '\n');
+  EXPECT_EQ(file.fail(), whole) << "the file is left failed when it was read to its end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NumbersFileSound, ::testing::ValuesIn(SOUND_CASES),

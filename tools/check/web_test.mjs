@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Smoke test of the web page in a real headless Chromium, driven over the DevTools protocol.
 //
-// Serves build-web/ on 127.0.0.1, opens velvet-limit.html, and plays with the keyboard: a key
+// First opens velvet-limit.html from disk (file://), where it must say in words how to serve it.
+// Then serves build-web/ on 127.0.0.1, opens velvet-limit.html, and plays with the keyboard: a key
 // to start, a key past the splash, B on the menu's upper start button, the volume keys and a
 // call at the human's first turn, then START until the menu's START has gone back to the
 // splash. Checks the game's log in the browser's console (the splash line, "New Round", the
@@ -21,6 +22,7 @@
 //   node --experimental-websocket tools/check/web_test.mjs [--whole-game] [build-web] [shots/web]
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { evaluate, pageSession, press, runCleanups, serve, sleep, tap,
          until as untilWithin } from '../lib/web_devtools.mjs';
 
@@ -177,6 +179,22 @@ async function listen(session) {
   });
   await session.send('Runtime.enable');
   await session.send('Page.enable');
+}
+
+// Opened from disk the browser fetches none of the game's files: the page must say in words that
+// it has to be served and how, and keep saying it, never "Loading..." for ever.
+async function fromDisk(session) {
+  await session.send('Page.navigate', { url: pathToFileURL(join(SITE, PAGE)).href });
+  const said = `document.getElementById('start')?.textContent || ''`;
+  const first = await until('the page opened from disk to say something', async () => {
+    const text = await evaluate(session, said);
+    return !/^Loading/.test(text) && text;
+  }, 15000).catch(() => 'Loading...');
+  await sleep(2000);
+  check(/must be served/.test(first) && first.includes('python3 -m http.server') &&
+        await evaluate(session, said) === first,
+        `opened as a file, the page says it must be served and how: "${first}"`);
+  await screenshot(session, '0-file-page');
 }
 
 async function play(session) {
@@ -789,6 +807,9 @@ async function main() {
   mkdirSync(SHOTS, { recursive: true });
   const started = Date.now();
   try {
+    // A browser of its own: the file's failed loads must not reach the played page's log.
+    await fromDisk(await pageSession(STEP_TIMEOUT_MS));
+    await runCleanups();
     const session = await pageSession(STEP_TIMEOUT_MS);
     await play(session);
     await phone(await pageSession(STEP_TIMEOUT_MS));

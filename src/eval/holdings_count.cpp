@@ -2,6 +2,10 @@
 // The opponents' holdings on a whole board, counted.
 #include "eval/holdings_count.h"
 
+#include <climits>
+#include <cstddef>
+#include <vector>
+
 namespace {
 
 double pairs_of(int n) {
@@ -100,4 +104,131 @@ long count_deals_work(int cards, int opponents) {
   if (opponents == 1 || opponents == 2) return 0;
   if (opponents == 3) return holdings * (1 + cards / 3);
   return 0;
+}
+
+namespace {
+
+// The ordered deals of `seats` holdings from `cards` cards, no card twice.
+double ordered_deals(int cards, int seats) {
+  double deals = 1;
+  for (int seat = 0; seat < seats; ++seat) deals *= pairs_of(cards - 2 * seat);
+  return deals;
+}
+
+// Holdings of one kind looked at per evaluation's time while going through their sets (a test
+// of two cards against the cards taken, and the step on).
+constexpr long LOOKS_PER_EVALUATION = 8;
+
+// Every set of up to `most` holdings of all but one kind that share no card, counted by its size
+// and by how many of its holdings tie the human: each set is found once, from its holdings in the
+// order they were told, within a number of looks at a holding.
+class Matchings {
+ public:
+  // `only_full`: only the sets of `most` holdings are wanted, and a set that can no longer
+  // grow to that size is left.
+  Matchings(const Holdings& holdings, Against left_out, int most, bool only_full, long looks)
+      : most_(most), only_full_(only_full), looks_left_(looks) {
+    for (int i = 0; i < holdings.cards(); ++i)
+      for (int j = i + 1; j < holdings.cards(); ++j) {
+        const Against against = holdings.against(i, j);
+        if (against == left_out) continue;
+        kind_.push_back({(uint64_t{1} << i) | (uint64_t{1} << j), 0, against == Against::Tied});
+      }
+    uint64_t later = 0;
+    for (std::size_t k = kind_.size(); k-- > 0;) kind_[k].from_here = later |= kind_[k].cards;
+  }
+
+  // False when the looks ran out first.
+  bool count() { return walk(0, 0, 0, 0); }
+  double found(int size, int ties) const { return found_[size][ties]; }
+  long looks_left() const { return looks_left_; }
+
+ private:
+  struct Pair {
+    uint64_t cards;
+    uint64_t from_here;  // the cards of this holding and the ones after it
+    bool tied;
+  };
+
+  static int count_of(uint64_t cards) {
+    int count = 0;
+    for (; cards; cards &= cards - 1) ++count;
+    return count;
+  }
+
+  bool walk(std::size_t from, uint64_t taken, int size, int ties) {
+    found_[size][ties] += 1;
+    if (size == most_) return true;
+    for (std::size_t next = from; next < kind_.size(); ++next) {
+      if (--looks_left_ < 0) return false;
+      const Pair& pair = kind_[next];
+      if (only_full_ && count_of(pair.from_here & ~taken) < 2 * (most_ - size)) break;
+      if ((pair.cards & taken) == 0 &&
+          !walk(next + 1, taken | pair.cards, size + 1, ties + pair.tied))
+        return false;
+    }
+    return true;
+  }
+
+  int most_;
+  bool only_full_;
+  long looks_left_;
+  std::vector<Pair> kind_;
+  double found_[MATCHED_SEATS_MOST + 1][MATCHED_SEATS_MOST + 1] = {};
+};
+
+double factorial(int n) {
+  return n < 2 ? 1 : n * factorial(n - 1);
+}
+
+double choose(int n, int k) {
+  return factorial(n) / (factorial(k) * factorial(n - k));
+}
+
+}  // namespace
+
+DealsCount count_matched_deals(const Holdings& holdings, int opponents, long budget) {
+  DealsCount count;
+  count.counted = false;
+  if (opponents < 1 || opponents > MATCHED_SEATS_MOST || budget <= 0) return count;
+  const int cards = holdings.cards();
+  const double winning = pairs_of(cards) - holdings.beaten() - holdings.tied();
+  // The fewer of the holdings not beating the human and the holdings not losing to it.
+  const bool through_beaten = holdings.beaten() <= winning;
+  const long looks =
+      budget < LONG_MAX / LOOKS_PER_EVALUATION ? budget * LOOKS_PER_EVALUATION : LONG_MAX;
+  Matchings sets(holdings, through_beaten ? Against::Wins : Against::Beaten, opponents,
+                 through_beaten, looks);
+  const bool done = sets.count();
+  const long looked = looks - (sets.looks_left() > 0 ? sets.looks_left() : 0);
+  count.work = (looked + LOOKS_PER_EVALUATION - 1) / LOOKS_PER_EVALUATION;
+  if (!done) return count;
+  count.deals = ordered_deals(cards, opponents);
+  if (through_beaten) {
+    // A deal of beaten and tied holdings only: the pot split among the ties and the human.
+    for (int ties = 0; ties <= opponents; ++ties)
+      count.share_sum += sets.found(opponents, ties) / (1 + ties);
+    count.share_sum *= factorial(opponents);
+    count.counted = true;
+    return count;
+  }
+  // A deal's share is the integral over z in 0..1 of the product of its holdings' weights, 1 for
+  // a beaten holding, z for a tied one, 0 for a winning one. Each weight is 1 less (1 - z for a
+  // tie, 1 for a win); multiplied out over the seats, the sets of j of them dealt to j of the
+  // seats, in any order, each with the deals of the others from the cards left, and the
+  // integral of (1 - z)^ties is 1 / (1 + ties).
+  double apart = 0;  // the sum of the terms' sizes, for how sure their sum is
+  for (int size = 0; size <= opponents; ++size) {
+    double sets_of_size = 0;
+    for (int ties = 0; ties <= size; ++ties) sets_of_size += sets.found(size, ties) / (1 + ties);
+    const double term = choose(opponents, size) * factorial(size) *
+                        ordered_deals(cards - 2 * size, opponents - size) * sets_of_size;
+    count.share_sum += size % 2 == 0 ? term : -term;
+    apart += term;
+  }
+  // Doubles carry about 16 digits: the share is sure to 1e-12 while the terms are within 1e3 of
+  // the deals.
+  count.counted = count.deals > 0 && apart <= 1e3 * count.deals;
+  if (count.share_sum < 0) count.share_sum = 0;
+  return count;
 }

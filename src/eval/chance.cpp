@@ -211,16 +211,16 @@ uint64_t spot_seed(const Spot& spot, int hand_number) {
 }
 
 Chance estimate_chance(const Spot& spot, int samples, long exact_budget, HintRandom& random) {
+  // Up to three opponents the count's cost is known before: counted when within the budget.
+  // Four and more: counted with what the budget leaves beside the samples it falls back on
+  // when the count gives up, so either way the hint takes at most the budget (each sample
+  // values at most the human's hand and every opponent's).
   const long evaluations = exact_evaluations(spot);
-  if (evaluations > 0 && evaluations <= exact_budget) return exact_chance(spot);
-  if (evaluations == 0 && spot.opponents > 3) {
-    // Four opponents and more: counted with what the budget leaves beside the samples it falls
-    // back on when the count gives up, so either way the hint takes at most the budget (each
-    // sample values at most the human's hand and every opponent's).
-    const long sampling = static_cast<long>(samples) * (1 + spot.opponents);
-    const Chance counted = exact_chance_within(spot, exact_budget - sampling);
-    if (counted.exact) return counted;
-  }
+  const long budget = evaluations > 0
+                          ? (evaluations <= exact_budget ? evaluations : 0)
+                          : exact_budget - static_cast<long>(samples) * (1 + spot.opponents);
+  const Chance counted = exact_chance_within(spot, budget);
+  if (counted.exact) return counted;
   if (spot.opponents > 0) return sample_chance(spot, samples, random);
   Chance chance;
   chance.share = 1;  // everybody else folded: the pot is the player's

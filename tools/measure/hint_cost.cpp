@@ -25,10 +25,10 @@ Spot spot_of_kind(const std::string& kind) {
   spot.board_count = kind == "exact" ? 4 : 5;
   spot.opponents = kind == "exact" ? 2 : 3;
   if (kind == "exact-many") {
-    // Jacks and nines up against four, the dearest the handheld counted in river_hints' 3,000
-    // hands of seed 1.
-    spot.hole = {39 + 9, 13 + 7};
-    spot.board = {13 + 9, 26 + 1, 12, 39 + 3, 7};
+    // A queen-high straight against four on a paired board, the dearest count the handheld
+    // made in tools/measure/river_hints.cpp's 3,000 hands of seed 1.
+    spot.hole = {10, 39 + 9};
+    spot.board = {26 + 4, 39 + 6, 8, 39 + 7, 4};
     spot.opponents = 4;
   } else if (kind == "given-up") {
     // An over pair of queens: too many holdings stand either way for the count.

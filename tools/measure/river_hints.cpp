@@ -91,12 +91,12 @@ int main(int argc, char** argv) {
               table.rules.seat_count, seed, tally.spots);
   for (int b = 0; b < BUDGET_COUNT; ++b) {
     const Spot& dearest = tally.dearest_spot[b];
-    std::printf("%-9s exact %6ld (%5.1f%%), the dearest exact count %ld evaluations (card codes"
-                " %d %d | %d %d %d %d %d, %d opponents)\n",
-                BUDGETS[b].name, tally.exact[b],
-                tally.spots ? 100.0 * tally.exact[b] / tally.spots : 0.0, tally.dearest[b],
-                dearest.hole[0], dearest.hole[1], dearest.board[0], dearest.board[1],
-                dearest.board[2], dearest.board[3], dearest.board[4], dearest.opponents);
+    std::printf(
+        "%-9s exact %6ld (%5.1f%%), the dearest exact count %ld evaluations (card codes"
+        " %d %d | %d %d %d %d %d, %d opponents)\n",
+        BUDGETS[b].name, tally.exact[b], tally.spots ? 100.0 * tally.exact[b] / tally.spots : 0.0,
+        tally.dearest[b], dearest.hole[0], dearest.hole[1], dearest.board[0], dearest.board[1],
+        dearest.board[2], dearest.board[3], dearest.board[4], dearest.opponents);
   }
   return 0;
 }

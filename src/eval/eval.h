@@ -2,8 +2,8 @@
 // The hand evaluator: category and points of five to seven sorted cards, with a trace in the log.
 #pragma once
 
-#include "cards/cards.h"
 #include "log/log.h"
+#include "cards/cards.h"
 
 // Category numbers 0 (high card) to 8 (straight flush).
 enum HandCategory {

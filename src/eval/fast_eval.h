@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cards/cards.h"
 #include "eval/eval.h"
 #include "eval/fast_eval_tables.h"
+#include "cards/cards.h"
 
 // A card as a small integer, 0..51: 13 * suit + value, the suits in the order of SUIT_NAMES, as
 // in the card table. Its value is code % 13.

@@ -90,11 +90,15 @@ DealsCount dealt_as_sets(const Holdings& holdings, int opponents) {
   return count;
 }
 
+// The same deals, and the same share of them to `digits` (of the share, 0 to 1).
+void expect_same_deals(const DealsCount& counted, const DealsCount& dealt, double digits) {
+  EXPECT_EQ(counted.deals, dealt.deals);
+  EXPECT_NEAR(counted.share_sum / counted.deals, dealt.share_sum / dealt.deals, digits);
+}
+
 TEST(DealtAsSets, IsDealtOneByOne) {
   const Holdings holdings = random_holdings({"", 10, 4, 10, 60});
-  const DealsCount sets = dealt_as_sets(holdings, 4), dealt = dealt_one_by_one(holdings, 4);
-  EXPECT_EQ(sets.deals, dealt.deals);
-  EXPECT_NEAR(sets.share_sum, dealt.share_sum, 1e-9 * dealt.deals);
+  expect_same_deals(dealt_as_sets(holdings, 4), dealt_one_by_one(holdings, 4), 1e-12);
 }
 
 class CountedDeals : public ::testing::TestWithParam<Case> {};
@@ -102,10 +106,8 @@ class CountedDeals : public ::testing::TestWithParam<Case> {};
 TEST_P(CountedDeals, AreTheDealsDealtOneByOne) {
   const Case& c = GetParam();
   const Holdings holdings = random_holdings(c);
-  const DealsCount counted = count_deals(holdings, c.opponents);
   const DealsCount dealt = dealt_one_by_one(holdings, c.opponents);
-  EXPECT_EQ(counted.deals, dealt.deals);
-  EXPECT_NEAR(counted.share_sum, dealt.share_sum, 1e-9 * dealt.deals);
+  expect_same_deals(count_deals(holdings, c.opponents), dealt, 1e-9);
   EXPECT_GT(dealt.share_sum, 0);
 }
 
@@ -137,10 +139,8 @@ TEST_P(MatchedDeals, AreTheDealsDealtOneByOne) {
   const Case& c = GetParam();
   const Holdings holdings = random_holdings(c);
   const DealsCount matched = count_matched_deals(holdings, c.opponents, 100000000);
-  const DealsCount dealt = dealt_as_sets(holdings, c.opponents);
   ASSERT_TRUE(matched.counted);
-  EXPECT_EQ(matched.deals, dealt.deals);
-  EXPECT_NEAR(matched.share_sum / matched.deals, dealt.share_sum / dealt.deals, 1e-12);
+  expect_same_deals(matched, dealt_as_sets(holdings, c.opponents), 1e-12);
   EXPECT_GT(matched.work, 0);
 }
 

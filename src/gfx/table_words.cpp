@@ -111,17 +111,16 @@ std::string action_words(const Table& table, int seat) {
   const std::string& action = player.last_action;
   if (action == "Fold") return player.name + " folds.";
   if (action == "Check") return player.name + " checks.";
-  if (action == "Call") return player.name + " calls " + dollars(player.bet) + ".";
-  if (action == "Raise") {
-    // As the terminal says it: the round's bet, a bet where it is the round's first.
-    const TableState& state = table.state;
-    const int level = player.bet - state.round_start_einsatz;
-    const int round = state.betting_round;
-    if (round > 0 && round < 4 && level == raise_step(table, round))
-      return player.name + " bets " + dollars(level) + ".";
-    return player.name + " raises to " + dollars(level) + ".";
-  }
-  return "";
+  // By where the round's bet stands (the seat's bet counts the earlier rounds too).
+  const TableState& state = table.state;
+  const int level = player.bet - state.round_start_einsatz;
+  if (action == "Call") return player.name + " calls " + dollars(level) + ".";
+  if (action != "Raise") return "";
+  // The round's first raise after the flop is a bet.
+  const int round = state.betting_round;
+  if (round > 0 && round < 4 && level == raise_step(table, round))
+    return player.name + " bets " + dollars(level) + ".";
+  return player.name + " raises to " + dollars(level) + ".";
 }
 
 std::string result_words(const Table& table, const ResultPanel& panel) {

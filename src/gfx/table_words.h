@@ -43,8 +43,8 @@ std::string cards_words(const Table& table);
 std::string turn_words(const Table& table);
 
 // The word just applied for `seat`: "Anna raises to $20." (the round's bet, as the terminal
-// says it), "Anna bets $10." (the round's first), "Anna calls $20.", "Anna checks.", "Anna
-// folds."; empty for a seat without a word.
+// says it), "Anna bets $10." (the round's first), "Anna calls $20." (the round's bet too),
+// "Anna checks.", "Anna folds."; empty for a seat without a word.
 std::string action_words(const Table& table, int seat);
 
 // The result panel in words: its headline, the human's hand, the opponent's, the human's money.

@@ -11,8 +11,9 @@
 
 namespace {
 
-// Where a replay's mark stands: a light band on the felt, above the board.
-constexpr SDL_Rect REPLAY_BAND = {20, 96, 220, 13};
+// Where a replay's mark stands: a light band on the felt, just above the board and under the
+// result panel (which stands from y 20, 102 high), so it never covers the panel's cards.
+constexpr SDL_Rect REPLAY_BAND = {20, 123, 220, 13};
 constexpr Uint8 REPLAY_GROUND[3] = {246, 238, 214};
 
 std::string replay_keys() {

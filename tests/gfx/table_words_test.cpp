@@ -10,8 +10,8 @@
 
 #include "platform/buttons.h"
 #include "support.h"
-#include "table/seats.h"
 #include "table/deal.h"
+#include "table/seats.h"
 #include "table/table.h"
 
 namespace {
@@ -147,9 +147,9 @@ TEST_F(Told, EachSeatsWordAsItCame) {
   }
 }
 
-// After the flop a raise is told as the terminal tells it: by the round's bet, and the round's
-// first as a bet.
-TEST_F(Told, ARaiseAfterTheFlopSaysTheRoundsBet) {
+// After the flop a raise and a call are told by the round's bet (a raise as the terminal tells
+// it), and the round's first raise as a bet.
+TEST_F(Told, ARaiseOrACallAfterTheFlopSaysTheRoundsBet) {
   Player& seat = table.state.seats[3];
   seat.last_action = "Raise";
   table.state.betting_round = 1;
@@ -159,6 +159,10 @@ TEST_F(Told, ARaiseAfterTheFlopSaysTheRoundsBet) {
   EXPECT_EQ(action_words(table, 3), "Seat3 bets $10.");
   seat.bet = 40;
   EXPECT_EQ(action_words(table, 3), "Seat3 raises to $20.");
+  // A call after the flop matches the round's bet, not the seat's bet of the whole hand.
+  seat.last_action = "Call";
+  seat.bet = 30;
+  EXPECT_EQ(action_words(table, 3), "Seat3 calls $10.");
 }
 
 TEST_F(Told, TheResultNamesBothHandsAndTheHumansMoney) {

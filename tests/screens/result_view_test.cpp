@@ -131,6 +131,37 @@ TEST_F(ShowdownTest, TheResultWaitsFiveSecondsWithoutAJoystickAndForAButtonWithO
   EXPECT_EQ(pauses.size(), 1u);
 }
 
+// In a replay the result panel shows both hands whole: the replay's band stands under the panel,
+// not over the cards, and still says it is a replay.
+TEST_F(ShowdownTest, AReplaysBandLeavesTheResultPanelsCardsUncovered) {
+  seams->pause_function = [](Uint32) {};
+  ViewSettings replay_settings;
+  replay_settings.replay = true;
+  ReplayControl control;
+  const TableLook replay_look{display, replay_settings, nullptr, &control};
+  const TableView replay_view = sdl_table_view(replay_look);
+  table.view = &replay_view;
+  deal({PAIR, ACE_QUEEN_A, NONE, NONE, NONE, NONE});
+  table.state.pot.total = 40;
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+  LogCapture log;
+  showdown(table);
+  Uint8 r, g, b;
+  SDL_GetRGB(SDL_MapRGB(screen->format, 246, 238, 214), screen->format, &r, &g, &b);
+  const auto band_rows = [&](int from, int to) {
+    int rows = 0;
+    for (int y = from; y < to; ++y) {
+      const Rgb left = pixel_at(screen, 21, y), right = pixel_at(screen, 238, y);
+      if (left.r == r && left.g == g && left.b == b && right.r == r && right.g == g && right.b == b)
+        ++rows;
+    }
+    return rows;
+  };
+  // The panel's picture stands at (75, 20), 102 high; its cards from y 70.
+  EXPECT_EQ(band_rows(20, 123), 0) << "the band covers the result panel";
+  EXPECT_GT(band_rows(123, 138), 0) << "no band under the panel, above the board";
+}
+
 class FinalWin : public ShowdownTest {
  protected:
   void SetUp() override {

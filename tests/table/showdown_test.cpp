@@ -299,6 +299,31 @@ TEST_F(ShowdownTest, TheFinalWinIsShownOnceEveryOpponentIsBrokeAndEndsTheGame) {
   EXPECT_FALSE(table.state.back_to_menu);
 }
 
+// The game is closed (its journal's end written) before the final win shows: a window closed
+// on the picture leaves a finished game, never one offered again.
+TEST_F(ShowdownTest, TheGameIsClosedBeforeTheFinalWinShows) {
+  struct Closed : TableEvents {
+    int told = 0;
+    int told_at_the_picture = -1;
+    void game_over(const Table&) override { ++told; }
+  } closed;
+  table.listeners.push_back(&closed);
+  recording.context = &closed;
+  recording.result_shown = [](void*, const Table&, const ResultPanel&) {};
+  recording.final_win = [](void* context, const Table&) {
+    Closed& seen = *static_cast<Closed*>(context);
+    seen.told_at_the_picture = seen.told;
+  };
+  table.view = &recording;
+  deal({PAIR, LOW, NONE, NONE, NONE, NONE});
+  for (int s = 1; s < table.rules.seat_count; ++s) table.state.seats[s].money = 0;
+  table.state.pot.total = 40;
+  LogCapture log;
+  showdown(table);
+  EXPECT_EQ(closed.told_at_the_picture, 1) << "the final win showed before the game was closed";
+  EXPECT_EQ(closed.told, 1);
+}
+
 TEST(CategoryName, IsEmptyOutsideTheNineCategories) {
   EXPECT_EQ(category_name(0), "High Card");
   EXPECT_EQ(category_name(8), "Straight Flush");

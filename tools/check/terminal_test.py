@@ -9,6 +9,8 @@
 - The next start offers the unfinished game; `g` goes on with it, without telling its hands
   again: one line says where it stands, and the turn it stopped at is asked again.
 - Ctrl-D ends the game, and with --stats the numbers follow.
+- The turn's moment: a letter typed within 50 ms after the prompt answers it, 10 turns of 10;
+  one typed while the opponents act (after the answer, before the next prompt) never does.
 - No line is wider than 80 columns.
 
 Usage: tools/check/terminal_test.py build/velvet-limit [--transcript FILE]
@@ -95,6 +97,35 @@ def fail(why):
     sys.exit(1)
 
 
+ASKS = 10
+ANSWERED = re.compile(r"^You (call|check)", re.M)
+
+
+def turns_at_their_moment(program, env):
+    """c typed at once after each prompt counts; f typed while the opponents act is dropped."""
+    game = Game(program, ["--table", "--seed", "11"], env)
+    counted = 0
+    for _ in range(ASKS):
+        game.read_until(PROMPT.pattern, "a prompt")
+        time.sleep(0.02)  # within 50 ms of the prompt
+        os.write(game.fd, b"c\r")
+        answer = game.read_until(ANSWERED.pattern + r"|" + PROMPT.pattern, "the answer")
+        if not ANSWERED.search(answer):
+            continue
+        counted += 1
+        # The next prompt has not come yet: the opponents act, and this is typed ahead of it.
+        if not PROMPT.search(game.text):
+            os.write(game.fd, b"f\r")
+    game.read_until(PROMPT.pattern, "the last prompt")
+    game.type("\x04")
+    game.wait_end()
+    if counted != ASKS:
+        fail(f"a letter typed within 50 ms after the prompt counted {counted} of {ASKS}")
+    if re.search(r"^You fold", game.text, re.M):
+        fail(f"a letter typed while the opponents acted was taken:\n{game.text[-1500:]}")
+    return game.text
+
+
 def turns_hinted(text):
     """Each turn's line ("Your turn.") comes right after a hint line."""
     lines = text.split("\n")
@@ -173,6 +204,11 @@ def main():
         turns_hinted(game.text)
         seen.append(game.text)
 
+        # The turn's moment, in a game of its own (its own saves: nothing is offered).
+        moment = dict(env, XDG_DATA_HOME=os.path.join(saves, "moment"),
+                      XDG_STATE_HOME=os.path.join(saves, "moment", "state"))
+        seen.append(turns_at_their_moment(program, moment))
+
         for text in seen:
             for line in text.split("\n"):
                 # The log file's path is the test folder's, longer than a player's would be.
@@ -181,7 +217,8 @@ def main():
         if transcript:
             with open(transcript, "w", encoding="utf-8") as out:
                 out.write(("\n" + "-" * 30 + " the next start " + "-" * 30 + "\n").join(seen))
-        print(f"ok: {turns} hinted turns, Ctrl-C kept the game, the offer went on with it")
+        print(f"ok: {turns} hinted turns, Ctrl-C kept the game, the offer went on with it, "
+              f"{ASKS} of {ASKS} letters typed at the prompt counted and none typed ahead")
     finally:
         shutil.rmtree(saves, ignore_errors=True)
 

@@ -373,6 +373,33 @@ INSTANTIATE_TEST_SUITE_P(Spots, ManyOnTheRiver,
                              STRONG_RIVER, ANOTHER_STRONG_RIVER, WEAK_RIVER, ANOTHER_WEAK_RIVER}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// On the turn the same count is made for every river card: aces full against five, as
+// sampled, and the same as the river's counts averaged over the river cards.
+TEST(ManyOnTheTurn, AreTheRiversCountsAveraged) {
+  const Spot turn = spot_of("Ah Ad | As 9c Kd Kh", 5);
+  const Chance exact = exact_chance_within(turn, 50000000);
+  ASSERT_TRUE(exact.exact);
+  double rivers = 0;
+  int count = 0;
+  for (CardCode card = 0; card < CARD_CODES; ++card) {
+    if (card == turn.hole[0] || card == turn.hole[1] ||
+        std::find(turn.board.begin(), turn.board.begin() + 4, card) != turn.board.begin() + 4)
+      continue;
+    Spot river = turn;
+    river.board[4] = card;
+    river.board_count = 5;
+    const Chance counted = exact_chance_within(river, 50000000);
+    ASSERT_TRUE(counted.exact) << card;
+    rivers += counted.share;
+    ++count;
+  }
+  EXPECT_EQ(count, 46);
+  EXPECT_NEAR(exact.share, rivers / count, 1e-12);
+  HintRandom random(20270102u);
+  const Chance sampled = sample_chance(turn, 10000, random);
+  EXPECT_NEAR(sampled.share, exact.share, 3 * sampled.margin / 1.96 + 3e-4);
+}
+
 // A spot whose count would take more than the budget gives up, spending no more than the
 // budget, and the estimate samples it.
 TEST(ManyOnTheRiver, PastTheBudgetAreSampled) {

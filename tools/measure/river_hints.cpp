@@ -67,9 +67,18 @@ void river_dealt(void* context, const Table& table, int round) {
 int main(int argc, char** argv) {
   long hands = 20000;
   unsigned seed = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--hands") == 0) hands = std::atol(argv[i + 1]);
-    if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::atol(argv[i + 1]));
+  for (int i = 1; i < argc; i += 2) {
+    char* end = nullptr;
+    const long value = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : -1;
+    const bool number = end && *end == 0 && value >= 0 && value <= 100000000;
+    if (number && std::strcmp(argv[i], "--hands") == 0) {
+      hands = value;
+    } else if (number && std::strcmp(argv[i], "--seed") == 0) {
+      seed = static_cast<unsigned>(value);
+    } else {
+      std::fprintf(stderr, "usage: river_hints [--hands N] [--seed S]\n");
+      return 2;
+    }
   }
   Tally tally;
   TableView view;

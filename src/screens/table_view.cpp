@@ -173,9 +173,16 @@ void draw_asking_table(const Display& display, const Table& table) {
   draw_turn_mark();
 }
 
-// START at the table asks before the table is left: the question on the result panel's plate.
+// START at the table asks before the table is left: the question on the result panel's plate,
+// whose divider between the two hands is covered by the plate's plain column beside it, as the
+// question's lines run across it.
 void draw_leave_question(const Display& display) {
   blit_at(PANEL_X, PANEL_Y, display.results_image, screen);
+  SDL_Rect beside = {static_cast<Sint16>(results_divider.x - 2),
+                     static_cast<Sint16>(results_divider.y), static_cast<Uint16>(results_divider.w),
+                     static_cast<Uint16>(results_divider.h)};
+  blit_at(PANEL_X + results_divider.x, PANEL_Y + results_divider.y, display.results_image, screen,
+          &beside);
   TTF_Font* font = display.font_oblique;
   const int width = LEFT_TEXT_WIDTH + RIGHT_TEXT_WIDTH;
   draw_text("Leave the table?", HEADLINE_X - 20, HEADLINE_Y, display.font_bold);
@@ -212,8 +219,13 @@ DeviceChoice human_asked(void* context, const Table& table) {
   if (!device().joystick_present) return DeviceChoice{};
   const DeviceChoice choice = choice_from_buttons([&](bool asking) {
     draw_asking_table(look.display, table);
-    if (asking) draw_leave_question(look.display);
-    show_action_icons(look.display, table, 0);
+    if (asking) {  // the question over the seats' icons too
+      draw_action_icons(look.display, table);
+      draw_leave_question(look.display);
+      flip_screen();
+    } else {
+      show_action_icons(look.display, table, 0);
+    }
     if (!page_listens()) return;
     if (asking) {
       offer_buttons("leave", {{"go", start_word() + " again: to the menu", BUTTON_START, -1},

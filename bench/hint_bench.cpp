@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What one hint costs: the chance to win for 8 seats (7 opponents) before the flop, the most
 // cards to sample, with the desktop's 10,000 samples (tools/measure/fast_eval_ratio.sh reports its
-// time and, under callgrind, its instructions); and the time of the dearest exact count.
+// time and, under callgrind, its instructions); and the time of the dearest exact counts, and
+// of a count given up.
 #include <benchmark/benchmark.h>
 
 #include "table/hint.h"
@@ -60,8 +61,44 @@ void BM_HintExactFourHandedTurn(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(exact_chance(spot).share);
 }
 
+// The dearest count of four opponents on the river that tools/measure/river_hints.cpp met in
+// 12,000 hands of seed 1 within the desktop's budget (through the sets of holdings), and a
+// count of seven given up at the budget and sampled after: the dearest hints of the river.
+Spot five_handed_river() {
+  Spot spot;
+  spot.hole = {13 + 3, 13 + 1};
+  spot.board = {26 + 9, 26 + 4, 26 + 3, 10, 39 + 3};
+  spot.board_count = 5;
+  spot.opponents = 4;
+  return spot;
+}
+
+void BM_HintExactFiveHandedRiver(benchmark::State& state) {
+  const Spot spot = five_handed_river();
+  FastEval::tables();
+  HintRandom random(1);
+  if (!estimate_chance(spot, HINT_SAMPLES, EXACT_EVALUATIONS, random).exact)
+    state.SkipWithError("no longer counted within the budget");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(estimate_chance(spot, HINT_SAMPLES, EXACT_EVALUATIONS, random));
+}
+
+void BM_HintGivenUpEightHandedRiver(benchmark::State& state) {
+  Spot spot;
+  spot.hole = {26 + 10, 10};  // an over pair of queens
+  spot.board = {39 + 1, 13 + 5, 26 + 9, 2, 39 + 6};
+  spot.board_count = 5;
+  spot.opponents = 7;
+  FastEval::tables();
+  HintRandom random(1);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(estimate_chance(spot, HINT_SAMPLES, EXACT_EVALUATIONS, random));
+}
+
 }  // namespace
 
+BENCHMARK(BM_HintExactFiveHandedRiver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintGivenUpEightHandedRiver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintExactThreeHandedFlop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintExactFourHandedTurn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintEightSeats)->Unit(benchmark::kMillisecond);

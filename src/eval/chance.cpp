@@ -2,6 +2,7 @@
 // The chance to win, counted over every deal of the unseen cards or sampled from them.
 #include "eval/chance.h"
 
+#include <climits>
 #include <cmath>
 
 #include "eval/eval.h"
@@ -105,9 +106,9 @@ long pairs_of(long n) {
 }
 
 // One whole board: the human's strength against every two of the cards left, and the deals
-// of the opponents counted by what they hold against it.
+// of the opponents counted by what they hold against it (four and more within `budget`).
 DealsCount count_board(const FastEval& fast, HandKey board, Strength mine, const CardCode* left,
-                       int left_count, int opponents) {
+                       int left_count, int opponents, long budget) {
   Holdings holdings(left_count);
   for (int i = 0; i < left_count; ++i) {
     const HandKey with_first = board + fast.card_key(left[i]);
@@ -119,21 +120,34 @@ DealsCount count_board(const FastEval& fast, HandKey board, Strength mine, const
                                      : Against::Wins);
     }
   }
-  return count_deals(holdings, opponents);
+  if (opponents > 3) return count_matched_deals(holdings, opponents, budget);
+  DealsCount count = count_deals(holdings, opponents);
+  count.work = count_deals_work(left_count, opponents);
+  return count;
 }
+
+// The boards still to come and the cards left beside each.
+long boards_to_come(const Spot& spot) {
+  const int unseen = CARD_CODES - 2 - spot.board_count;
+  const int to_deal = BOARD_SIZE - spot.board_count;
+  return to_deal == 0 ? 1 : (to_deal == 1 ? unseen : pairs_of(unseen));
+}
+constexpr int LEFT_BESIDE_BOARD = CARD_CODES - 2 - BOARD_SIZE;
 
 }  // namespace
 
 long exact_evaluations(const Spot& spot) {
   if (spot.board_count < 3 || spot.opponents < 1 || spot.opponents > 3) return 0;
-  const int unseen = CARD_CODES - 2 - spot.board_count;
-  const int to_deal = BOARD_SIZE - spot.board_count;
-  const long boards = to_deal == 0 ? 1 : (to_deal == 1 ? unseen : pairs_of(unseen));
-  const int left = unseen - to_deal;
-  return boards * (1 + pairs_of(left) + count_deals_work(left, spot.opponents));
+  const int left = LEFT_BESIDE_BOARD;
+  return boards_to_come(spot) * (1 + pairs_of(left) + count_deals_work(left, spot.opponents));
 }
 
-Chance exact_chance(const Spot& spot) {
+Chance exact_chance_within(const Spot& spot, long budget) {
+  Chance chance;
+  const int left_count = LEFT_BESIDE_BOARD;
+  if (spot.board_count < 3 || spot.opponents < 1 || spot.opponents > MATCHED_SEATS_MOST ||
+      boards_to_come(spot) * (1 + pairs_of(left_count)) > budget)
+    return chance;
   const FastEval& fast = FastEval::tables();
   const Unseen unseen(spot);
   const int to_deal = BOARD_SIZE - spot.board_count;
@@ -142,15 +156,20 @@ Chance exact_chance(const Spot& spot) {
   const HandKey hole = fast.card_key(spot.hole[0]) + fast.card_key(spot.hole[1]);
 
   double share_sum = 0, deals = 0;
+  bool within = true;
   std::array<CardCode, CARD_CODES> left{};
   // The board's last cards are unseen cards a < b (none, one or two of them); the cards left
-  // are the others.
+  // are the others. Once the budget is spent, the rest is not counted.
   auto count = [&](HandKey board, int a, int b) {
+    if (!within) return;
     int n = 0;
     for (int k = 0; k < unseen.count; ++k)
       if (k != a && k != b) left[n++] = unseen.cards[k];
-    const DealsCount c =
-        count_board(fast, board, fast.strength7(board + hole), left.data(), n, spot.opponents);
+    chance.work += 1 + pairs_of(n);
+    const DealsCount c = count_board(fast, board, fast.strength7(board + hole), left.data(), n,
+                                     spot.opponents, budget - chance.work);
+    chance.work += c.work;
+    within = c.counted && chance.work <= budget;
     share_sum += c.share_sum;
     deals += c.deals;
   };
@@ -167,10 +186,13 @@ Chance exact_chance(const Spot& spot) {
         count(with_a + fast.card_key(unseen.cards[b]), a, b);
     }
   }
-  Chance chance;
-  chance.exact = true;
-  chance.share = deals > 0 ? share_sum / deals : 0;
+  chance.exact = within;
+  chance.share = within && deals > 0 ? share_sum / deals : 0;
   return chance;
+}
+
+Chance exact_chance(const Spot& spot) {
+  return exact_chance_within(spot, LONG_MAX);
 }
 
 int spot_category(const Spot& spot) {
@@ -189,8 +211,16 @@ uint64_t spot_seed(const Spot& spot, int hand_number) {
 }
 
 Chance estimate_chance(const Spot& spot, int samples, long exact_budget, HintRandom& random) {
+  // Up to three opponents the count's cost is known before: counted when within the budget.
+  // Four and more: counted with what the budget leaves beside the samples it falls back on
+  // when the count gives up, so either way the hint takes at most the budget (each sample
+  // values at most the human's hand and every opponent's).
   const long evaluations = exact_evaluations(spot);
-  if (evaluations > 0 && evaluations <= exact_budget) return exact_chance(spot);
+  const long budget = evaluations > 0
+                          ? (evaluations <= exact_budget ? evaluations : 0)
+                          : exact_budget - static_cast<long>(samples) * (1 + spot.opponents);
+  const Chance counted = exact_chance_within(spot, budget);
+  if (counted.exact) return counted;
   if (spot.opponents > 0) return sample_chance(spot, samples, random);
   Chance chance;
   chance.share = 1;  // everybody else folded: the pot is the player's

@@ -42,6 +42,7 @@ struct Chance {
   double margin = 0;
   int samples = 0;     // deals sampled; 0 when exact
   bool exact = false;  // counted over every deal of the unseen cards
+  long work = 0;       // what a count took (or took until it gave up), in evaluations' time
 };
 
 // Samples `samples` deals of the unseen cards: each opponent's two cards and the rest of the
@@ -50,14 +51,22 @@ Chance sample_chance(const Spot& spot, int samples, HintRandom& random);
 
 // The evaluations an exact count of the spot takes: every board still to come, and for each
 // the human's hand and every two cards an opponent may hold (with three opponents, the count
-// of the deals too, in evaluations' time). 0 where the count is not made (before the flop, or
-// more than three opponents: those are sampled).
+// of the deals too, in evaluations' time). 0 where that is not known before counting (before
+// the flop nothing is counted; four opponents and more are counted where it turns out to fit
+// the budget, exact_chance_within, and sampled otherwise).
 long exact_evaluations(const Spot& spot);
 
 // The exact share, counted over every deal of the unseen cards: every board to come and every
 // holding of the opponents, each deal once (for two or three opponents, every two or three
 // holdings that share no card). Only for a spot whose exact_evaluations is above 0.
 Chance exact_chance(const Spot& spot);
+
+// The same count for one to seven opponents from the flop on (four and more through the sets
+// of holdings that share no card, holdings_count.h), made only while it takes at most `budget`
+// evaluations' time: once it would take more it gives up, with a chance that is not exact (no
+// share, no samples) and the work spent so far. Spends none where the boards' evaluations
+// alone are past the budget.
+Chance exact_chance_within(const Spot& spot, long budget);
 
 // The category of the player's cards so far (with no board: a pair or a high card).
 int spot_category(const Spot& spot);
@@ -67,4 +76,6 @@ uint64_t spot_seed(const Spot& spot, int hand_number);
 
 // The estimate for a spot: exact where the count takes at most `exact_budget` evaluations,
 // otherwise `samples` deals drawn with `random`; with no opponent left the whole pot (exact).
+// Four opponents and more are counted within the budget less the samples' evaluations (at most
+// one per hand dealt), so that a count given up and the samples after it stay within it.
 Chance estimate_chance(const Spot& spot, int samples, long exact_budget, HintRandom& random);

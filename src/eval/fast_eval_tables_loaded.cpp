@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast evaluator's tables where they come from a file after the first frame (the page):
 // the same bytes as the built-in ones (fast_eval_tables.cpp), which tools/dev/write_eval_tables
 // writes out at the build.

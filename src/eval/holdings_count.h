@@ -55,6 +55,8 @@ class Holdings {
 struct DealsCount {
   double share_sum = 0;
   double deals = 0;
+  long work = 0;        // of a count within a budget: what it took, in evaluations' time
+  bool counted = true;  // false: the budget ran out first, and share_sum is not the deals'
 };
 
 // Every deal of the holdings to `opponents` seats (1 to 3; none at all for any other count).
@@ -64,3 +66,15 @@ DealsCount count_deals(const Holdings& holdings, int opponents);
 // none for one or two opponents; for three, each holding again with every card left. 0 for any
 // other count.
 long count_deals_work(int cards, int opponents);
+
+// The most seats counted through matchings.
+constexpr int MATCHED_SEATS_MOST = 7;
+
+// Every deal of the holdings to `opponents` seats (1 to MATCHED_SEATS_MOST), counted through the
+// fewer of two kinds of holdings: those that do not beat the human, every set of `opponents` of
+// them that share no card (the only deals the human has a share of); or those that do not lose
+// to it, every set of none to `opponents` of them that share no card, the deals they spoil
+// taken off the deals of all holdings in turn. Gives up (counted false) once the sets gone
+// through take more than `budget` evaluations' time, or where the sums taken off would leave
+// the share less sure than 1e-12.
+DealsCount count_matched_deals(const Holdings& holdings, int opponents, long budget);

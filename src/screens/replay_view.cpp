@@ -16,10 +16,17 @@ namespace {
 constexpr SDL_Rect REPLAY_BAND = {20, 123, 220, 13};
 constexpr Uint8 REPLAY_GROUND[3] = {246, 238, 214};
 
-std::string replay_keys() {
+}  // namespace
+
+std::string replay_band_words(bool paused) {
+  if (paused)
+    return desktop_keys() ? "Paused.  Space: go on  Right: step  Esc: out"
+                          : "Paused.  B: go on  Right: step  START: out";
   return desktop_keys() ? "Replay.  Space: pause  Right: step  Esc: out"
                         : "Replay.  B: pause  Right: step  START: out";
 }
+
+namespace {
 
 // The replay's keys: B (Enter, Space, a tap) pauses and goes on, RIGHT goes on by one moment and
 // pauses there, START (Esc) leaves.
@@ -56,13 +63,21 @@ void draw_replay_mark(const TableLook& look, const std::string& words) {
   SDL_FillRect(screen, &band,
                SDL_MapRGB(screen->format, REPLAY_GROUND[0], REPLAY_GROUND[1], REPLAY_GROUND[2]));
   TTF_Font* font = look.display.font_oblique;
-  const std::string text = fitted_text(words.empty() ? replay_keys() : words, font, band.w - 4);
+  const std::string text =
+      fitted_text(words.empty() ? replay_band_words(false) : words, font, band.w - 4);
   draw_text(text, band.x + 2, band.y, font);
 }
 
 void replay_rest(const TableLook& look, Uint32 ms) {
   ReplayControl& control = *look.replay;
   const auto handle = [&](const SDL_Event& event) { replay_key(control, event); };
+  // The band says so while the replay stands still, and goes back to the keys when it goes on.
+  bool shown_paused = false;
+  const auto show_band = [&](bool paused) {
+    draw_replay_mark(look, replay_band_words(paused));
+    flip_screen();
+    shown_paused = paused;
+  };
   for (Uint32 rested = 0;;) {
     poll_pass(WaitSite::Replay, handle);
     if (control.leaving) return;
@@ -71,9 +86,11 @@ void replay_rest(const TableLook& look, Uint32 ms) {
       return;
     }
     if (control.paused) {
+      if (!shown_paused) show_band(true);
       wait_pass(WaitSite::Replay, handle);
       continue;
     }
+    if (shown_paused) show_band(false);
     if (rested >= ms) return;
     const Uint32 slice = ms - rested < REPLAY_SLICE_MS ? ms - rested : REPLAY_SLICE_MS;
     pause_ms(slice);

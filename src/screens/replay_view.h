@@ -11,6 +11,9 @@
 // Whether the table shows a journal played back (the view's replay, with its keys' record).
 bool replaying(const TableLook& look);
 
+// What the replay's band says: its keys, and while it stands still that it does.
+std::string replay_band_words(bool paused);
+
 // The replay's mark over the table picture about to be flipped: `words`, or what the keys do.
 // Draws nothing outside a replay.
 void draw_replay_mark(const TableLook& look, const std::string& words = "");

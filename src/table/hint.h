@@ -2,7 +2,8 @@
 // The hint at the human's turn: the name of the human's hand and the chance to win
 // (eval/chance.h) against the seats still in, counted exactly where that fits the time (one or
 // two opponents from the flop on the desktop and from the turn on the handheld, three from the
-// turn and from the river), sampled otherwise.
+// turn and from the river; four to seven where few holdings stand apart from the human's, on
+// the river mostly), sampled otherwise.
 #pragma once
 
 #include <string>
@@ -17,6 +18,9 @@ constexpr int HANDHELD_HINT_SAMPLES = 2000;
 // The evaluations an exact count may take in place of the samples: about 5 ms here (heads-up
 // or three-handed from the flop: 1,081 boards of 991 hands; four-handed from the turn), and the
 // handheld's 10 ms at 200 MHz (from the turn: 46 boards of 991 hands; four-handed on the river).
+// Four opponents and more are tried within it less the samples' evaluations (the sets of
+// holdings looked through in the handheld's time of an evaluation), and sampled when the count
+// gives up: either way within the time.
 constexpr long EXACT_EVALUATIONS = 1200000;
 constexpr long HANDHELD_EXACT_EVALUATIONS = 50000;
 

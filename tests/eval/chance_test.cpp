@@ -13,6 +13,7 @@
 #include "cards/cards.h"
 #include "core_support.h"
 #include "eval/eval.h"
+#include "eval/holdings_count.h"
 #include "log/log.h"
 
 namespace {
@@ -244,6 +245,177 @@ INSTANTIATE_TEST_SUITE_P(
         {"FourHandedTurnTopPair", "Ac Jd | As 8h 5c 2d", 3},
     }),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A river spot's holdings, every two of the cards left, as the game's own evaluator ranks
+// them against the human's hand (category, then points).
+Holdings games_holdings(const Spot& spot, std::vector<CardCode>& left) {
+  Deck table;
+  build_card_table(table);
+  std::array<bool, CARD_CODES> seen{};
+  for (int k = 0; k < BOARD_SIZE; ++k) seen[spot.board[k]] = true;
+  seen[spot.hole[0]] = seen[spot.hole[1]] = true;
+  for (int card = 0; card < CARD_CODES; ++card)
+    if (!seen[card]) left.push_back(card);
+  auto value_of = [&](CardCode a, CardCode b) {
+    std::array<Card, HAND_SLOTS> hand{table[a], table[b]};
+    for (int k = 0; k < BOARD_SIZE; ++k) hand[2 + k] = table[spot.board[k]];
+    std::sort(hand.begin(), hand.end(),
+              [](const Card& x, const Card& y) { return x.value < y.value; });
+    const HandValue v = value_hand(Log::muted(), hand.data(), HAND_SLOTS);
+    return std::make_pair(v.category, v.points);
+  };
+  const auto mine = value_of(spot.hole[0], spot.hole[1]);
+  Holdings holdings(static_cast<int>(left.size()));
+  for (size_t i = 0; i < left.size(); ++i)
+    for (size_t j = i + 1; j < left.size(); ++j) {
+      const auto theirs = value_of(left[i], left[j]);
+      holdings.tell(static_cast<int>(i), static_cast<int>(j),
+                    theirs < mine    ? Against::Beaten
+                    : theirs == mine ? Against::Tied
+                                     : Against::Wins);
+    }
+  return holdings;
+}
+
+// The share summed over every deal the human has a share of, one set of holdings at a time:
+// `opponents` holdings that do not beat the human and share no card, in every order of the
+// seats, each split among the ties. Only for a human who beats little.
+double share_of_the_deals_not_lost(const Holdings& holdings, int opponents) {
+  std::vector<std::pair<int, int>> not_beating;
+  for (int i = 0; i < holdings.cards(); ++i)
+    for (int j = i + 1; j < holdings.cards(); ++j)
+      if (holdings.against(i, j) != Against::Wins) not_beating.emplace_back(i, j);
+  double orders = 1;
+  for (int seat = 2; seat <= opponents; ++seat) orders *= seat;
+  double sum = 0;
+  std::vector<bool> used(holdings.cards());
+  auto deal = [&](auto& self, size_t from, int seat, int ties) -> void {
+    if (seat == opponents) {
+      sum += orders / (1 + ties);
+      return;
+    }
+    for (size_t k = from; k < not_beating.size(); ++k) {
+      const auto [i, j] = not_beating[k];
+      if (used[i] || used[j]) continue;
+      used[i] = used[j] = true;
+      self(self, k + 1, seat + 1, ties + (holdings.against(i, j) == Against::Tied));
+      used[i] = used[j] = false;
+    }
+  };
+  deal(deal, 0, 0, 0);
+  return sum;
+}
+
+// River spots for four to seven opponents: a human whose hand few holdings do not lose to, one
+// whose hand few holdings do not beat, and one between.
+const SpotCase STRONG_RIVER = {"TripAcesOnlyRunsBeatThem", "Ah Ad | As 9c 5d 2h Kh", 0};
+const SpotCase WEAK_RIVER = {"SixHighUnderFourOvercards", "6c 2d | As Kd Qh 9s 4c", 0};
+const SpotCase MIDDLE_RIVER = {"OverPairOfQueens", "Qh Qs | 3c 7d Jh 2s 8c", 0};
+const SpotCase ANOTHER_WEAK_RIVER = {"FiveHighUnderFourOvercards", "5c 2d | As Kd Qh 9s 4c", 0};
+const SpotCase ANOTHER_STRONG_RIVER = {"NineHighFlush", "9h 8h | Th Jh 2h 5c Kd", 0};
+
+// For one to three opponents, the sets of holdings counted by the game's own evaluator's
+// ranking agree with the deals counted seat by seat, whichever of the two kinds is gone
+// through.
+class MatchedRiverDeals : public ::testing::TestWithParam<SpotCase> {};
+
+TEST_P(MatchedRiverDeals, AreTheDealsCountedSeatBySeat) {
+  std::vector<CardCode> left;
+  const Holdings holdings = games_holdings(spot_of(GetParam().cards, 1), left);
+  for (int opponents = 1; opponents <= 3; ++opponents) {
+    const DealsCount matched = count_matched_deals(holdings, opponents, 100000000);
+    const DealsCount seat_by_seat = count_deals(holdings, opponents);
+    ASSERT_TRUE(matched.counted) << opponents;
+    EXPECT_EQ(matched.deals, seat_by_seat.deals);
+    EXPECT_NEAR(matched.share_sum / matched.deals, seat_by_seat.share_sum / seat_by_seat.deals,
+                1e-12)
+        << opponents;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, MatchedRiverDeals,
+                         ::testing::ValuesIn(std::vector<SpotCase>{
+                             STRONG_RIVER, ANOTHER_STRONG_RIVER, WEAK_RIVER, ANOTHER_WEAK_RIVER}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Four to seven opponents on the river, counted with budget enough: the share of a
+// weak hand is every deal it is not beaten in, dealt as sets and ranked by the game's own
+// evaluator; every share is the sampled one within the sampling error.
+class ManyOnTheRiver : public ::testing::TestWithParam<SpotCase> {};
+
+TEST_P(ManyOnTheRiver, AreCountedExactlyWhereFewHoldingsStandApart) {
+  for (int opponents = 4; opponents <= 7; ++opponents) {
+    const Spot spot = spot_of(GetParam().cards, opponents);
+    const Chance exact = exact_chance_within(spot, 50000000);
+    ASSERT_TRUE(exact.exact) << opponents;
+    EXPECT_EQ(exact.margin, 0);
+    EXPECT_GT(exact.work, 990);
+    EXPECT_LE(exact.work, 50000000);
+    std::vector<CardCode> left;
+    const Holdings holdings = games_holdings(spot, left);
+    if (holdings.beaten() + holdings.tied() < 100) {
+      double deals = 1;
+      for (int seat = 0; seat < opponents; ++seat)
+        deals *= (45.0 - 2 * seat) * (44.0 - 2 * seat) / 2;
+      const double expected = share_of_the_deals_not_lost(holdings, opponents) / deals;
+      EXPECT_NEAR(exact.share, expected, 1e-12) << opponents;
+      EXPECT_EQ(std::lround(exact.share * 100), std::lround(expected * 100)) << expected;
+    }
+    HintRandom random(20270101u + opponents);
+    const Chance sampled = sample_chance(spot, 10000, random);
+    // Three standard errors, and at least three deals in 10,000 where none or all were won.
+    EXPECT_NEAR(sampled.share, exact.share, 3 * sampled.margin / 1.96 + 3e-4) << opponents;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, ManyOnTheRiver,
+                         ::testing::ValuesIn(std::vector<SpotCase>{
+                             STRONG_RIVER, ANOTHER_STRONG_RIVER, WEAK_RIVER, ANOTHER_WEAK_RIVER}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// On the turn the same count is made for every river card: aces full against five, as
+// sampled, and the same as the river's counts averaged over the river cards.
+TEST(ManyOnTheTurn, AreTheRiversCountsAveraged) {
+  const Spot turn = spot_of("Ah Ad | As 9c Kd Kh", 5);
+  const Chance exact = exact_chance_within(turn, 50000000);
+  ASSERT_TRUE(exact.exact);
+  double rivers = 0;
+  int count = 0;
+  for (CardCode card = 0; card < CARD_CODES; ++card) {
+    if (card == turn.hole[0] || card == turn.hole[1] ||
+        std::find(turn.board.begin(), turn.board.begin() + 4, card) != turn.board.begin() + 4)
+      continue;
+    Spot river = turn;
+    river.board[4] = card;
+    river.board_count = 5;
+    const Chance counted = exact_chance_within(river, 50000000);
+    ASSERT_TRUE(counted.exact) << card;
+    rivers += counted.share;
+    ++count;
+  }
+  EXPECT_EQ(count, 46);
+  EXPECT_NEAR(exact.share, rivers / count, 1e-12);
+  HintRandom random(20270102u);
+  const Chance sampled = sample_chance(turn, 10000, random);
+  EXPECT_NEAR(sampled.share, exact.share, 3 * sampled.margin / 1.96 + 3e-4);
+}
+
+// A spot whose count would take more than the budget gives up, spending no more than the
+// budget, and the estimate samples it.
+TEST(ManyOnTheRiver, PastTheBudgetAreSampled) {
+  const Spot spot = spot_of(MIDDLE_RIVER.cards, 6);
+  const Chance given_up = exact_chance_within(spot, 50000);
+  EXPECT_FALSE(given_up.exact);
+  EXPECT_LE(given_up.work, 50000);
+  HintRandom random(5);
+  const Chance estimate = estimate_chance(spot, 2000, 50000, random);
+  EXPECT_FALSE(estimate.exact);
+  EXPECT_EQ(estimate.samples, 2000);
+  EXPECT_FALSE(exact_chance_within(spot_of(STRONG_RIVER.cards, 6), 990).exact)
+      << "not even the holdings fit";
+  HintRandom unused(5);
+  EXPECT_TRUE(estimate_chance(spot_of(STRONG_RIVER.cards, 6), 2000, 50000, unused).exact);
+}
 
 // Where the hint counts and where it samples: one to three opponents from the flop, within the
 // evaluations the settings allow.

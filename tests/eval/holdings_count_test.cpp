@@ -60,15 +60,54 @@ DealsCount dealt_one_by_one(const Holdings& holdings, int opponents) {
   return count;
 }
 
+// The same, each set of holdings that share no card dealt once and counted for every order of
+// the seats: fast enough for seven seats on fourteen cards.
+DealsCount dealt_as_sets(const Holdings& holdings, int opponents) {
+  std::vector<std::pair<int, int>> all;
+  for (int i = 0; i < holdings.cards(); ++i)
+    for (int j = i + 1; j < holdings.cards(); ++j) all.emplace_back(i, j);
+  double orders = 1;
+  for (int seat = 2; seat <= opponents; ++seat) orders *= seat;
+  DealsCount count;
+  std::vector<bool> used(holdings.cards());
+  auto deal = [&](auto& self, size_t from, int seat, bool beaten, int ties) -> void {
+    if (seat == opponents) {
+      count.deals += orders;
+      count.share_sum += beaten ? 0 : orders / (1 + ties);
+      return;
+    }
+    for (size_t k = from; k < all.size(); ++k) {
+      const auto [i, j] = all[k];
+      if (used[i] || used[j]) continue;
+      used[i] = used[j] = true;
+      const Against against = holdings.against(i, j);
+      self(self, k + 1, seat + 1, beaten || against == Against::Wins,
+           ties + (against == Against::Tied));
+      used[i] = used[j] = false;
+    }
+  };
+  deal(deal, 0, 0, false, 0);
+  return count;
+}
+
+// The same deals, and the same share of them to `digits` (of the share, 0 to 1).
+void expect_same_deals(const DealsCount& counted, const DealsCount& dealt, double digits) {
+  EXPECT_EQ(counted.deals, dealt.deals);
+  EXPECT_NEAR(counted.share_sum / counted.deals, dealt.share_sum / dealt.deals, digits);
+}
+
+TEST(DealtAsSets, IsDealtOneByOne) {
+  const Holdings holdings = random_holdings({"", 10, 4, 10, 60});
+  expect_same_deals(dealt_as_sets(holdings, 4), dealt_one_by_one(holdings, 4), 1e-12);
+}
+
 class CountedDeals : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CountedDeals, AreTheDealsDealtOneByOne) {
   const Case& c = GetParam();
   const Holdings holdings = random_holdings(c);
-  const DealsCount counted = count_deals(holdings, c.opponents);
   const DealsCount dealt = dealt_one_by_one(holdings, c.opponents);
-  EXPECT_EQ(counted.deals, dealt.deals);
-  EXPECT_NEAR(counted.share_sum, dealt.share_sum, 1e-9 * dealt.deals);
+  expect_same_deals(count_deals(holdings, c.opponents), dealt, 1e-9);
   EXPECT_GT(dealt.share_sum, 0);
 }
 
@@ -88,6 +127,46 @@ TEST(CountedDeals, NoneForSeatCountsItDoesNotCount) {
   EXPECT_EQ(count_deals(holdings, 0).deals, 0);
   EXPECT_EQ(count_deals_work(10, 4), 0);
   EXPECT_GT(count_deals_work(45, 3), 0);
+}
+
+// Four seats and more, counted through the sets of holdings that share no card: a human who
+// beats nearly everything (the few holdings not losing to it gone through), one who beats
+// nearly nothing (the few not beating it), and the middle, on decks small enough to deal one by
+// one.
+class MatchedDeals : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MatchedDeals, AreTheDealsDealtOneByOne) {
+  const Case& c = GetParam();
+  const Holdings holdings = random_holdings(c);
+  const DealsCount matched = count_matched_deals(holdings, c.opponents, 100000000);
+  ASSERT_TRUE(matched.counted);
+  expect_same_deals(matched, dealt_as_sets(holdings, c.opponents), 1e-12);
+  EXPECT_GT(matched.work, 0);
+}
+
+const Case MATCHED_CASES[] = {
+    {"four_strong", 12, 4, 11, 85},  {"five_strong", 12, 5, 12, 90},
+    {"six_strong", 12, 6, 13, 80},   {"four_weak", 12, 4, 14, 5},
+    {"five_weak", 12, 5, 15, 10},    {"six_weak", 12, 6, 16, 3},
+    {"four_middle", 12, 4, 17, 50},  {"five_on_ten_cards", 10, 5, 18, 70},
+    {"seven_strong", 14, 7, 19, 97}, {"seven_weak", 14, 7, 24, 2},
+    {"one_strong", 12, 1, 20, 90},   {"two_weak", 12, 2, 21, 5},
+    {"three_middle", 12, 3, 22, 45},
+};
+
+INSTANTIATE_TEST_SUITE_P(Holdings, MatchedDeals, ::testing::ValuesIn(MATCHED_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MatchedDeals, GiveUpOnceTheBudgetIsSpent) {
+  const Holdings holdings = random_holdings({"", 16, 5, 23, 50});
+  const DealsCount whole = count_matched_deals(holdings, 5, 100000000);
+  ASSERT_TRUE(whole.counted);
+  EXPECT_TRUE(count_matched_deals(holdings, 5, whole.work).counted);
+  const DealsCount short_of_it = count_matched_deals(holdings, 5, whole.work / 2);
+  EXPECT_FALSE(short_of_it.counted);
+  EXPECT_LE(short_of_it.work, whole.work / 2 + 1);
+  EXPECT_FALSE(count_matched_deals(holdings, 8, 100000000).counted);
+  EXPECT_FALSE(count_matched_deals(holdings, 0, 100000000).counted);
 }
 
 }  // namespace

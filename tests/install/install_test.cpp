@@ -213,6 +213,28 @@ TEST_F(Installed, ManPageHoldsEveryEntryOfTheHelp) {
     const std::string first_word = roff.substr(0, roff.find(' '));
     EXPECT_NE(page.find(first_word), std::string::npos) << term;
     ++entries;
+    // A term standing alone is one word: a blank in it is text run in after a single blank.
+    if (line.find("  ", 2) == std::string::npos) {
+      EXPECT_EQ(term.find(' '), std::string::npos)
+          << "the help's term runs into its text: " << term;
+      continue;
+    }
+    const size_t text_at = line.find_first_not_of(' ', line.find("  ", 2));
+    if (text_at == std::string::npos) continue;
+    std::string text;
+    for (char c : line.substr(text_at, 20))
+      text += c == '-' ? std::string("\\-") : std::string(1, c);
+    // The entry's text starts a line of its own, right under its term's tag: a term of one
+    // letter ("b", "n", "0") once swallowed its text into the tag.
+    bool under_its_tag = false;
+    for (size_t at = page.find("\n" + text); at != std::string::npos && !under_its_tag;
+         at = page.find("\n" + text, at + 1)) {
+      const size_t tag_at = page.rfind('\n', at - 1) + 1;
+      const std::string tag = page.substr(tag_at, at - tag_at);
+      under_its_tag = (tag.rfind(".B", 0) == 0 || tag.rfind(".I", 0) == 0) &&
+                      tag.find(first_word) != std::string::npos;
+    }
+    EXPECT_TRUE(under_its_tag) << term << ": no line under its tag starts with \"" << text << '"';
   }
   EXPECT_GE(entries, 25) << "the help's entries were not found";
   for (const char* part : {"\\-\\-table", "\\-\\-stats", "\\-\\-continue", "\\-\\-replay", ".B Esc",

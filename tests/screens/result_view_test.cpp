@@ -12,7 +12,9 @@
 #include "gfx/pictures.h"
 #include "gfx/text.h"
 #include "input/wait.h"
+#include "platform/buttons.h"
 #include "platform/seams.h"
+#include "screens/replay_view.h"
 #include "showdown_fixture.h"
 #include "support.h"
 #include "table/seats.h"
@@ -160,6 +162,44 @@ TEST_F(ShowdownTest, AReplaysBandLeavesTheResultPanelsCardsUncovered) {
   // The panel's picture stands at (75, 20), 102 high; its cards from y 70.
   EXPECT_EQ(band_rows(20, 123), 0) << "the band covers the result panel";
   EXPECT_GT(band_rows(123, 138), 0) << "no band under the panel, above the board";
+}
+
+// A replay paused with B says so on its band while it stands still, and shows its keys again
+// once B lets it go on.
+TEST_F(ShowdownTest, APausedReplaysBandSaysItIsPaused) {
+  seams->pause_function = [](Uint32) {};
+  ViewSettings replay_settings;
+  replay_settings.replay = true;
+  ReplayControl control;
+  const TableLook look{display, replay_settings, nullptr, &control};
+  const auto band = [] {
+    std::vector<Uint32> pixels;
+    for (int y = 123; y < 136; ++y)
+      for (int x = 20; x < 240; ++x) {
+        const Rgb c = pixel_at(screen, x, y);
+        pixels.push_back(static_cast<Uint32>(c.r) << 16 | c.g << 8 | c.b);
+      }
+    return pixels;
+  };
+  const auto drawn_band = [&](bool paused) {
+    draw_replay_mark(look, replay_band_words(paused));
+    return band();
+  };
+  const std::vector<Uint32> paused_band = drawn_band(true), going_band = drawn_band(false);
+  ASSERT_NE(paused_band, going_band);
+  SDL_FillRect(screen, nullptr, 0);
+  std::vector<std::vector<Uint32>> bands_at_waits;
+  seams->before_wait = [&](WaitSite) {
+    bands_at_waits.push_back(band());
+    push_button(BUTTON_B);  // go on
+  };
+  push_button(BUTTON_B);  // pause
+  replay_rest(look, 100);
+  seams->before_wait = nullptr;
+  ASSERT_EQ(bands_at_waits.size(), 1u) << "the paused replay did not wait once for its key";
+  EXPECT_EQ(bands_at_waits[0], paused_band) << "the band does not say the replay is paused";
+  EXPECT_EQ(band(), going_band) << "the band did not show the keys again after going on";
+  EXPECT_FALSE(control.paused);
 }
 
 class FinalWin : public ShowdownTest {

@@ -75,8 +75,32 @@ TEST_F(HintTable, CountsExactlyWithinTheBudgetAndSamplesBeyondIt) {
   EXPECT_FALSE(hint_for(table, 1000, HANDHELD_EXACT_EVALUATIONS).chance.exact);
   table.state.betting_round = 3;  // the river: three opponents fit the handheld's budget too
   EXPECT_TRUE(hint_for(table, 1000, HANDHELD_EXACT_EVALUATIONS).chance.exact);
-  table.state.seats[4].in_hand = true;  // four opponents: sampled
+  table.state.seats[4].in_hand = true;  // four opponents, too many holdings either way: sampled
   EXPECT_FALSE(hint_for(table, 1000, EXACT_EVALUATIONS).chance.exact);
+}
+
+// Four to seven opponents on the river: trip aces that only runs beat are counted within each
+// processor's budget and show no margin; an over pair that half the holdings beat is sampled.
+TEST(HintSettings, CountManyOpponentsOnTheRiverWhereFewHoldingsStandApart) {
+  const struct {
+    int samples;
+    long budget;
+  } processors[] = {{HINT_SAMPLES, EXACT_EVALUATIONS},
+                    {HANDHELD_HINT_SAMPLES, HANDHELD_EXACT_EVALUATIONS}};
+  for (const auto& processor : processors)
+    for (int opponents = 4; opponents <= 7; ++opponents) {
+      HintRandom random(1);
+      Hint hint;
+      hint.category = TRIPS;
+      hint.chance = estimate_chance(spot_of("Ah Ad | As 9c 5d 2h Kh", opponents), processor.samples,
+                                    processor.budget, random);
+      EXPECT_TRUE(hint.chance.exact) << opponents;
+      EXPECT_EQ(hint_line(hint).find("+-"), std::string::npos) << hint_line(hint);
+      const Chance sampled = estimate_chance(spot_of("Qh Qs | 3c 7d Jh 2s 8c", opponents),
+                                             processor.samples, processor.budget, random);
+      EXPECT_FALSE(sampled.exact) << opponents;
+      EXPECT_EQ(sampled.samples, processor.samples);
+    }
 }
 
 TEST(HintSettings, CountExactlyWithinEachProcessorsTime) {

@@ -21,6 +21,7 @@ icons - main.
 import os
 import random
 import shutil
+import subprocess
 import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
@@ -736,8 +737,13 @@ def make_web_icons():
     icon = make_icon()
     # In 256 colours: the velvet's grain makes a full-colour one five times the bytes.
     for size in (192, 512):
-        icon.resize((size, size), Image.LANCZOS).quantize(256).save(
-            os.path.join(WEB, "velvet-limit-%d.png" % size), optimize=True)
+        path = os.path.join(WEB, "velvet-limit-%d.png" % size)
+        icon.resize((size, size), Image.LANCZOS).quantize(256).save(path, optimize=True)
+        # The 192 px icon comes before the page's first frame: zopflipng (Debian's zopfli) packs
+        # it a ninth smaller than Pillow does, the same pixels.
+        if size == 192 and shutil.which("zopflipng"):
+            subprocess.run(["zopflipng", "-y", "-m", path, path], check=True,
+                           stdout=subprocess.DEVNULL)
     size = 512
     masked = Image.new("RGBA", (size, size), (1, 1, 1, 255))
     masked.paste(velvet_backdrop(41).crop(((W - H) // 2, 0, (W + H) // 2, H)).resize(

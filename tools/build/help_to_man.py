@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the manual page from the help that --help prints (src/app/help.txt), so the two never
+"""Makes the manual page from the help that --help prints (packaging/help.txt), so the two never
 part: the page's template holds the prose, and each line "@HELP <section>@" in it becomes that
 section of the help (its entries as .TP paragraphs); "@VERSION@" becomes the version.
 
@@ -30,7 +30,9 @@ def read_sections(path):
                 current = line[:-1]
                 sections[current] = []
             elif current is not None and line.startswith("  ") and not line.startswith("   "):
-                match = re.match(r"  (\S(?:.*?\S)?)(?: {2,}(.*))?$", line)
+                # The term is the shortest run up to two blanks (so a term of one letter is
+                # not taken with its text), or the whole line when it stands alone.
+                match = re.match(r"  (\S(?:.*?\S)??)(?: {2,}(.*))?$", line)
                 sections[current].append([match.group(1), match.group(2) or ""])
             elif current is not None and line.strip():
                 entry = sections[current][-1]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The terminal's table (--table) as a player sees it: the real program on a pseudo-terminal of
 80x24, typed to as a player types.
 

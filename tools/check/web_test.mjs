@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Smoke test of the web page in a real headless Chromium, driven over the DevTools protocol.
 //
-// Serves build-web/ on 127.0.0.1, opens velvet-limit.html, and plays with the keyboard: a key
+// First opens velvet-limit.html from disk (file://), where it must say in words how to serve it.
+// Then serves build-web/ on 127.0.0.1, opens velvet-limit.html, and plays with the keyboard: a key
 // to start, a key past the splash, B on the menu's upper start button, the volume keys and a
 // call at the human's first turn, then START until the menu's START has gone back to the
 // splash. Checks the game's log in the browser's console (the splash line, "New Round", the
 // human's turn and its answers, the music) and that the canvas shows a picture, and saves a
 // screenshot of each step. With --whole-game it then plays an elimination game at three seats
-// and the fastest speed to its end, raising at every turn. Then, on an emulated phone, it plays
-// by taps on the picture; and on phones of 360x640, 390x844 and 844x390 by the thumb buttons
-// alone, measuring each button (at least 48x48 CSS pixels, within the viewport) and reading the
-// live region (the human's cards named at a turn) and the wake lock; with --whole-game the last
-// two play an elimination game to its end that way. Upright the choices stand at the bottom of
+// and the fastest speed to its end, raising at every turn (its first turns with the sounds box
+// unticked: no table sound then, and sounds again once it is ticked). Then, on an emulated
+// phone, it plays by taps on the picture; and on phones of 360x640, 390x844 and 844x390 by the
+// thumb buttons alone, measuring each button (at least 48x48 CSS pixels, within the viewport)
+// and reading the live region (the human's cards named at a turn) and the wake lock; with
+// --whole-game the last two play an elimination game to its end that way. Upright the choices stand at the bottom of
 // the screen with START well above them; at the ask the thumbs are lit and the live region says
 // it is your turn. Last, on 390x844 and 844x390, the turn's moment: ten presses, each within 50 ms
 // after the ask, all count; presses while the others play do not. Exits 0 when every check
@@ -21,6 +23,7 @@
 //   node --experimental-websocket tools/check/web_test.mjs [--whole-game] [build-web] [shots/web]
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { evaluate, pageSession, press, runCleanups, serve, sleep, tap,
          until as untilWithin } from '../lib/web_devtools.mjs';
 
@@ -40,6 +43,11 @@ const SECOND_TRACK_TIMEOUT_MS = 150000;
 const SOUNDS_FETCHED = `performance.getEntriesByType('resource')
   .filter((entry) => /sound_[a-z]+\\.wav$/.test(entry.name)).length`;
 const QUIET_MS = 5000;
+// How many of the table's sounds (not the music) the mixer has started since the count began.
+const TABLE_SOUNDS_PLAYED =
+  `window.soundsPlayed.filter((source) => source.endsWith('.wav')).length`;
+// The whole game's first turns, played with the sounds box unticked.
+const SILENT_TURNS = 3;
 
 const log = [];  // every console line the page wrote, in order
 const failures = [];
@@ -135,6 +143,13 @@ async function wholeGame(session) {
     await press(session, key);
     await sleep(100);
   }
+  // The sounds box unticked for the first turns: none of the table's sounds (the music goes on);
+  // ticked again, they come back.
+  await evaluate(session, `(() => {
+    document.getElementById('sounds-box').click();
+    window.soundsPlayed = [];
+  })()`);
+  let silentSounds = null;
   const started = Date.now();
   // The page writes its log when the game yields to the browser: the start of a game may come
   // in one burst after a while, so quiet counts only from the game's first hand on.
@@ -146,6 +161,10 @@ async function wholeGame(session) {
     if (Date.now() - started > WHOLE_GAME_TIMEOUT_MS) throw new Error('the game never ended');
     for (; seen < log.length; ++seen, lastNews = Date.now()) {
       if (log[seen] === 'Waits on GP2X action button...') {
+        if (raises === SILENT_TURNS) {
+          silentSounds = await evaluate(session, TABLE_SOUNDS_PLAYED);
+          await evaluate(session, `document.getElementById('sounds-box').click()`);
+        }
         await press(session, 'b');
         ++raises;
       } else if (log[seen] === 'Before Delay') {
@@ -158,6 +177,10 @@ async function wholeGame(session) {
   const hands = log.slice(from).filter((line) => line === '----------FINISHED-----------').length;
   console.log(`     the game took ${seconds.toFixed(0)} s: ${hands} hands, ${raises} turns`);
   check(hands > 0, 'the elimination game played hands until it waited for START');
+  check(silentSounds === 0, `the sounds box unticked: no table sound in ${SILENT_TURNS} turns ` +
+                            `(${silentSounds} played)`);
+  check(await evaluate(session, TABLE_SOUNDS_PLAYED) > 0,
+        'the sounds box ticked again: the table sounds again');
   await screenshot(session, '7-game-end');
   // When the first track ends, the music hook starts the second.
   const next = await logLine('velvet_two.ogg and music is', 0, SECOND_TRACK_TIMEOUT_MS)
@@ -177,6 +200,22 @@ async function listen(session) {
   });
   await session.send('Runtime.enable');
   await session.send('Page.enable');
+}
+
+// Opened from disk the browser fetches none of the game's files: the page must say in words that
+// it has to be served and how, and keep saying it, never "Loading..." for ever.
+async function fromDisk(session) {
+  await session.send('Page.navigate', { url: pathToFileURL(join(SITE, PAGE)).href });
+  const said = `document.getElementById('start')?.textContent || ''`;
+  const first = await until('the page opened from disk to say something', async () => {
+    const text = await evaluate(session, said);
+    return !/^Loading/.test(text) && text;
+  }, 15000).catch(() => 'Loading...');
+  await sleep(2000);
+  check(/must be served/.test(first) && first.includes('python3 -m http.server') &&
+        await evaluate(session, said) === first,
+        `opened as a file, the page says it must be served and how: "${first}"`);
+  await screenshot(session, '0-file-page');
 }
 
 async function play(session) {
@@ -789,6 +828,9 @@ async function main() {
   mkdirSync(SHOTS, { recursive: true });
   const started = Date.now();
   try {
+    // A browser of its own: the file's failed loads must not reach the played page's log.
+    await fromDisk(await pageSession(STEP_TIMEOUT_MS));
+    await runCleanups();
     const session = await pageSession(STEP_TIMEOUT_MS);
     await play(session);
     await phone(await pageSession(STEP_TIMEOUT_MS));

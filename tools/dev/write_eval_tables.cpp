@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fast evaluator's built-in tables as the file the page fills them from after its
 // first frame (src/eval/fast_eval_tables_loaded.cpp): their bytes as they lie in memory, so
 // written and read by the same build (the web page's, little-endian).

@@ -1,42 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Computes one hint, a number of times, for the costliest spots the handheld meets: the most
-// cards to sample (seven opponents before the flop) and the largest exact counts its budget
-// allows (two opponents on the turn, three on the river), with the handheld's samples and
-// budget. Run once with 0 and once with N, the difference of the instructions counted
+// cards to sample (seven opponents before the flop), the largest exact counts its budget
+// allows (two opponents on the turn, three on the river), and for seven opponents on the river
+// the dearest of the counts made through the sets of holdings (exact-many) and one given up
+// at the budget, then sampled (given-up); with the handheld's samples and budget. Run once
+// with 0 and once with N, the difference of the instructions counted
 // (tools/measure/hint_cost.sh) is the cost of N hints.
-//   hint_cost sampled|exact|exact-river N
+//   hint_cost sampled|exact|exact-river|exact-many|given-up N
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 #include "table/hint.h"
 
+namespace {
+
+Spot spot_of_kind(const std::string& kind) {
+  Spot spot;
+  spot.hole = {12, 13 + 11};  // ace and king of two suits
+  spot.opponents = 7;
+  if (kind == "sampled") return spot;
+  spot.board = {13 + 10, 26 + 5, 39 + 0, 9, 13 + 3};  // queen, seven, two, jack, five
+  spot.board_count = kind == "exact" ? 4 : 5;
+  spot.opponents = kind == "exact" ? 2 : 3;
+  if (kind == "exact-many") {
+    // A queen-high straight against four on a paired board, the dearest count the handheld
+    // made in tools/measure/river_hints.cpp's 3,000 hands of seed 1.
+    spot.hole = {10, 39 + 9};
+    spot.board = {26 + 4, 39 + 6, 8, 39 + 7, 4};
+    spot.opponents = 4;
+  } else if (kind == "given-up") {
+    // An over pair of queens: too many holdings stand either way for the count.
+    spot.hole = {26 + 10, 10};
+    spot.board = {39 + 1, 13 + 5, 26 + 9, 2, 39 + 6};
+    spot.opponents = 7;
+  }
+  return spot;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const bool river = argc == 3 && std::strcmp(argv[1], "exact-river") == 0;
-  const bool exact = argc == 3 && (river || std::strcmp(argv[1], "exact") == 0);
-  if (argc != 3 || (!exact && std::strcmp(argv[1], "sampled") != 0)) {
-    std::cerr << "usage: hint_cost sampled|exact|exact-river N\n";
+  const std::string kind = argc == 3 ? argv[1] : "";
+  if (kind != "sampled" && kind != "exact" && kind != "exact-river" && kind != "exact-many" &&
+      kind != "given-up") {
+    std::cerr << "usage: hint_cost sampled|exact|exact-river|exact-many|given-up N\n";
     return 2;
   }
   const int times = std::atoi(argv[2]);
-  Spot spot;
-  spot.hole = {12, 13 + 11};  // ace and king of two suits
-  if (exact) {
-    spot.board = {13 + 10, 26 + 5, 39 + 0, 9, 13 + 3};  // queen, seven, two, jack, five
-    spot.board_count = river ? 5 : 4;
-    spot.opponents = river ? 3 : 2;
-  } else {
-    spot.opponents = 7;
-  }
+  const Spot spot = spot_of_kind(kind);
   FastEval::tables();
   double sum = 0;
   for (int t = 0; t < times; ++t) {
-    if (exact) {
+    HintRandom random(static_cast<uint64_t>(t) + 1);
+    if (kind == "exact" || kind == "exact-river") {
       if (exact_evaluations(spot) > HANDHELD_EXACT_EVALUATIONS) return 1;
       sum += exact_chance(spot).share;
-    } else {
-      HintRandom random(static_cast<uint64_t>(t) + 1);
+    } else if (kind == "sampled") {
       sum += sample_chance(spot, HANDHELD_HINT_SAMPLES, random).share;
+    } else {
+      const Chance chance =
+          estimate_chance(spot, HANDHELD_HINT_SAMPLES, HANDHELD_EXACT_EVALUATIONS, random);
+      if (chance.exact != (kind == "exact-many")) return 1;
+      sum += chance.share;
     }
   }
   std::cout << sum << "\n";

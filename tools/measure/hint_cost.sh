@@ -5,7 +5,8 @@
 # one under qemu-arm (-singlestep, each executed instruction logged), less a run that computes
 # no hint; for the costliest sampled spot (seven opponents before the flop, 2,000 samples) and
 # the costliest exact ones within the handheld's budget (two opponents on the turn, three on the
-# river). Against the
+# river, and the dearest count of four on the river met in a seeded bot match), and a count of
+# seven on the river given up at the budget and sampled after. Against the
 # handheld's 200 MHz this is a floor (the ARM920T takes a cycle per instruction at best); the
 # goal is 10 ms, 2 M instructions. Builds what it needs in build-hint-cost/.
 #   tools/measure/hint_cost.sh [HINTS]   (default 3)
@@ -31,7 +32,7 @@ count_arm() {
   wait $!
   rm -f arm-trace.fifo
 }
-for kind in sampled exact exact-river; do
+for kind in sampled exact exact-river exact-many given-up; do
   none=$(count_arm "$kind" 0)
   some=$(count_arm "$kind" "$hints")
   awk -v k="$kind" -v n="$none" -v s="$some" -v h="$hints" 'BEGIN {

@@ -99,7 +99,7 @@ KeptHands::KeptHands(Table& table, const std::string& folder, int game_number)
   table_.listeners.push_back(history_.get());
   // A broken line in the numbers file (a stop or a full disk cut it) would hide every hand
   // written after it: the file goes, and the whole game is counted again as it is played on
-  // from its journal. Nothing is lost, so nothing is said (the page's first bytes have no room).
+  // from its journal. Nothing is lost, so nothing is said.
   const std::string path = game_file(folder, game_number, NUMBERS_SUFFIX);
   std::istringstream counted(read_kept(path));
   long long last = last_counted_hand(counted);

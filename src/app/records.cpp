@@ -97,8 +97,17 @@ KeptHands::KeptHands(Table& table, const std::string& folder, int game_number)
   history_ = std::make_unique<HandHistory>(file_, game_number, local_time_now);
   history_->written_through(written);
   table_.listeners.push_back(history_.get());
-  std::istringstream counted(read_kept(game_file(folder, game_number, NUMBERS_SUFFIX)));
-  counter_.written_through(last_counted_hand(counted));
+  // A broken line in the numbers file (a stop or a full disk cut it) would hide every hand
+  // written after it: the file goes, and the whole game is counted again as it is played on
+  // from its journal. Nothing is lost, so nothing is said.
+  const std::string path = game_file(folder, game_number, NUMBERS_SUFFIX);
+  std::istringstream counted(read_kept(path));
+  long long last = last_counted_hand(counted);
+  if (!counted.fail()) {  // the reading stopped at a line, not at the end
+    unlink(path.c_str());
+    last = 0;
+  }
+  counter_.written_through(last);
 }
 
 KeptHands::~KeptHands() {

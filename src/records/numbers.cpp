@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "ai/ai.h"
-#include "table/hand.h"
 #include "records/history.h"
+#include "table/hand.h"
 #include "table/table.h"
 
 namespace {
@@ -211,7 +211,7 @@ GameNumbers read_game_numbers(std::istream& file, int game) {
   std::string line;
   HandNumbers hand;
   while (std::getline(file, line)) {
-    if (!read_numbers_line(line, hand) || hand.number <= numbers.last_hand) break;
+    if (file.eof() || !read_numbers_line(line, hand) || hand.number <= numbers.last_hand) break;
     add_hand(numbers, hand);
   }
   return numbers;

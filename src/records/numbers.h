@@ -93,7 +93,9 @@ GameNumbers play_counted_game(Table& table, const std::string& letters, long lon
 std::string numbers_line(const HandNumbers& hand);
 bool read_numbers_line(const std::string& line, HandNumbers& hand);
 
-// A game's numbers from its numbers file: every hand up to the first line that cannot be read.
+// A game's numbers from its numbers file: every hand up to the first line that cannot be read
+// or has no end (cut short by a stop or a full disk). The file is left failed (`fail()`) only
+// when it was read to its end.
 GameNumbers read_game_numbers(std::istream& file, int game);
 
 // The number of the last hand in a numbers file (0 when it has none).

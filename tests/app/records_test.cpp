@@ -82,6 +82,47 @@ TEST(KeptHands, TheNumbersAreTheGamesOwnNotTheTextReadBack) {
   std::system(("rm -rf '" + folder + "'").c_str());
 }
 
+int count_of(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A game stopped while writing its numbers file (or on a full disk) leaves its last line cut.
+// Going on with the game, its hands are counted again from its journal into a new numbers
+// file: no hand after the cut is hidden behind a broken line.
+TEST(KeptHands, AGameGoneOnWithCountsAgainTheHandsAfterACutNumbersLine) {
+  char pattern[] = "/tmp/velvet-cut-numbers-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string home = pattern, folder = home + "/velvet-limit";
+  const auto play = [&home](const std::string& letters, const std::string& options) {
+    return run_command(std::string("(cd '") + VELVET_SOURCE_DIR + "' && printf '" + letters +
+                       "' | XDG_DATA_HOME='" + home +
+                       "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program_command() +
+                       options + " 2>&1 >/dev/null)");
+  };
+  ASSERT_EQ(play("c\\nc\\nf\\nc\\nf\\n", " --seed 11").status, 0);
+  const std::string path = game_file(folder, 1, ".numbers.txt");
+  std::string numbers = read_file(path);
+  ASSERT_GE(count_of(numbers, "\n"), 3) << numbers;
+  numbers.resize(numbers.size() - 100);
+  std::ofstream(path) << numbers;
+
+  const CommandRun going_on = play("c\\nf\\nc\\nf\\nf\\nf\\n", " --continue");
+  ASSERT_EQ(going_on.status, 0) << going_on.output;
+  const std::string mended = read_file(path);
+  std::istringstream lines(mended);
+  read_game_numbers(lines, 1);
+  EXPECT_TRUE(lines.fail()) << "read to its end:\n" << mended;
+  const int hands = count_of(read_file(game_file(folder, 1, ".hands.txt")), "PokerStars Hand #");
+  EXPECT_GT(hands, 3);
+  EXPECT_EQ(count_of(mended, "\n"), hands) << "a line for every hand played";
+  EXPECT_NE(read_file(folder + "/stats.json")
+                .find("{\"game\": 1, \"you\": {\"hands\": " + std::to_string(hands) + ","),
+            std::string::npos);
+  std::system(("rm -rf '" + home + "'").c_str());
+}
+
 // A hand history is made with its first hand: a game left before any hand ended leaves no empty
 // file (the web page's storage cannot read an empty file back, and then reads no game at all).
 TEST(KeptHands, NoFileBeforeTheFirstHandHasEnded) {

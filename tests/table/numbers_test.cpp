@@ -329,6 +329,45 @@ TEST_P(NumbersFileBadLine, EndsTheGameWhereItStands) {
 INSTANTIATE_TEST_SUITE_P(Lines, NumbersFileBadLine, ::testing::ValuesIn(BAD_LINES),
                          [](const auto& info) { return case_name(info.param.what); });
 
+// A numbers file is read up to its first line that cannot be read, does not grow, or has no
+// end (the game stopped, or the disk was full, while writing it).
+struct SoundCase {
+  const char* what;
+  std::string text;
+  size_t sound_lines;
+};
+
+const std::string LINE_1 = "hand 1000001 1 500 490 you 1 0 0 1 0 0 -10 p3 1 1 0 1 1 20 10\n";
+const std::string LINE_2 = "hand 1000002 1 490 480 you 1 0 0 0 0 0 -10 p3 1 0 0 0 0 0 0\n";
+
+const SoundCase SOUND_CASES[] = {
+    {"every line sound", LINE_1 + LINE_2, 2},
+    {"no line", "", 0},
+    // Cut after "-1" of "-10": it would read, as the wrong money.
+    {"the last line cut short", LINE_1 + LINE_2.substr(0, 41), 1},
+    {"a cut line with a whole line written after it", LINE_1 + LINE_2.substr(0, 30) + LINE_2, 1},
+    {"money out of range", "hand 1000001 1 500 490 you 1 0 0 0 0 0 -99999999999999999\n", 0},
+    {"a hand number that does not grow", LINE_2 + LINE_1, 1},
+    {"a long line", LINE_1 + std::string(5000, 'x') + "\n" + LINE_2, 1},
+};
+
+class NumbersFileSound : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(NumbersFileSound, UpToTheFirstBadLine) {
+  const SoundCase& c = GetParam();
+  std::istringstream file(c.text);
+  const GameNumbers game = read_game_numbers(file, 1);
+  EXPECT_EQ(game.you.hands, static_cast<int>(c.sound_lines));
+  EXPECT_EQ(game.money.size(), c.sound_lines == 0 ? 0u : c.sound_lines + 1);
+  size_t lines = 0;
+  for (const char letter : c.text) lines += letter == '\n';
+  const bool whole = lines == c.sound_lines && (c.text.empty() || c.text.back() == '\n');
+  EXPECT_EQ(file.fail(), whole) << "the file is left failed when it was read to its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NumbersFileSound, ::testing::ValuesIn(SOUND_CASES),
+                         [](const auto& info) { return case_name(info.param.what); });
+
 TEST(NumbersFile, HandNumbersThatDoNotGrowEndTheGame) {
   std::istringstream file(
       "hand 1000002 1 500 490 you 1 0 0 0 0 0 -10\nhand 1000002 1 490 480 you 1 0 0 0 0 0 -10\n");

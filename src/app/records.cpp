@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "log/log.h"
 #include "platform/platform.h"
@@ -135,8 +136,17 @@ std::vector<GameNumbers> keep_numbers(const std::string& folder) {
   std::vector<int> kept = game_numbers_with(game_files(folder), NUMBERS_SUFFIX);
   std::reverse(kept.begin(), kept.end());  // lowest first
   for (const int number : kept) {
-    std::istringstream file(read_kept(game_file(folder, number, NUMBERS_SUFFIX)));
+    const std::string numbers_path = game_file(folder, number, NUMBERS_SUFFIX);
+    std::istringstream file(read_kept(numbers_path));
     games.push_back(read_game_numbers(file, number));
+    // Read to its end, the stream is left failed; stopped at a line, that line's hands and the
+    // later ones are not counted, and the player is told why.
+    if (file.fail()) continue;
+    const long long last = games.back().last_hand;
+    std::cerr << "velvet-limit: " << numbers_path << ": "
+              << (last > 0 ? "the line after hand " + std::to_string(last) : "its first line")
+              << " cannot be read (cut short, or a figure out of its range): the hands from it on"
+                 " are not counted\n";
   }
   const std::string path = folder + "/stats.json";
   std::string why;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/records.h"
 #include "platform/saves.h"
@@ -81,6 +82,52 @@ TEST(KeptHands, TheNumbersAreTheGamesOwnNotTheTextReadBack) {
             std::string::npos);
   std::system(("rm -rf '" + folder + "'").c_str());
 }
+
+// A numbers file that stops at a line it cannot read (cut short, a figure out of its range) is
+// counted up to it, and the player is told which hands are not counted; a sound file says
+// nothing.
+struct UnreadNumbersCase {
+  const char* name;
+  const char* text;
+  int hands;            // the human's hands counted
+  const char* message;  // a part of what standard error says; "" for nothing
+};
+
+class UnreadNumbers : public testing::TestWithParam<UnreadNumbersCase> {};
+
+TEST_P(UnreadNumbers, AreCountedUpToTheLineAndSaid) {
+  const UnreadNumbersCase& c = GetParam();
+  std::string pattern = std::string("/tmp/velvet-unread-") + c.name + "-XXXXXX";
+  ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+  const std::string folder = pattern;
+  std::ofstream(game_file(folder, 1, ".numbers.txt")) << c.text;
+  testing::internal::CaptureStderr();
+  const std::vector<GameNumbers> games = keep_numbers(folder);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].you.hands, c.hands);
+  if (*c.message == 0)
+    EXPECT_EQ(said, "");
+  else
+    EXPECT_NE(said.find(c.message), std::string::npos) << said;
+  std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+const char SOUND_LINE[] = "hand 1000001 1 500 490 you 1 0 0 1 0 0 -10\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    KeptHands, UnreadNumbers,
+    testing::ValuesIn(std::vector<UnreadNumbersCase>{
+        {"sound", SOUND_LINE, 1, ""},
+        {"cut", "hand 1000001 1 500 490 you 1 0 0 1 0 0 -10\nhand 1000002 1 490 4", 1,
+         "the line after hand 1000001 cannot be read"},
+        {"money_out_of_range",
+         "hand 1000001 1 500 490 you 1 0 0 1 0 0 -10\n"
+         "hand 1000002 1 490 99999999999999999999 you 1 0 0 1 0 0 -10\n",
+         1, "the line after hand 1000001 cannot be read (cut short, or a figure out of its range)"},
+        {"first_line", "hand x\n", 0, "its first line cannot be read"},
+    }),
+    [](const testing::TestParamInfo<UnreadNumbersCase>& info) { return info.param.name; });
 
 int count_of(const std::string& text, const std::string& part) {
   int count = 0;

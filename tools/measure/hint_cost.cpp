@@ -25,10 +25,10 @@ Spot spot_of_kind(const std::string& kind) {
   spot.board_count = kind == "exact" ? 4 : 5;
   spot.opponents = kind == "exact" ? 2 : 3;
   if (kind == "exact-many") {
-    // Nothing but the board's ace high against four, the dearest count the handheld made in
-    // tools/measure/river_hints.cpp's 3,000 hands of seed 1.
-    spot.hole = {39 + 1, 39 + 5};
-    spot.board = {39 + 9, 6, 13 + 3, 26 + 12, 26 + 2};
+    // Three fives against four, the dearest count the handheld made in
+    // tools/measure/river_hints.cpp's 20,000 hands of seed 1 (built for it, under qemu-arm).
+    spot.hole = {13 + 3, 13 + 1};
+    spot.board = {26 + 9, 26 + 4, 26 + 3, 10, 39 + 3};
     spot.opponents = 4;
   } else if (kind == "given-up") {
     // A pair of sevens with a king against seven: too many holdings stand either way for the

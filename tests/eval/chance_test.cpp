@@ -340,6 +340,41 @@ INSTANTIATE_TEST_SUITE_P(Spots, MatchedRiverDeals,
                              STRONG_RIVER, ANOTHER_STRONG_RIVER, WEAK_RIVER, ANOTHER_WEAK_RIVER}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// Four opponents: the first seat's every holding that does not beat the human, the other three
+// counted seat by seat on the cards it leaves, for hands no holding ties (each deal's share is
+// then all or nothing): strong hands, counted through the few holdings not losing to them.
+class MatchedRiverDealsOfFour : public ::testing::TestWithParam<SpotCase> {};
+
+TEST_P(MatchedRiverDealsOfFour, AreTheFirstSeatsHoldingsWithThreeCountedSeatBySeat) {
+  std::vector<CardCode> left;
+  const Holdings holdings = games_holdings(spot_of(GetParam().cards, 1), left);
+  ASSERT_EQ(holdings.tied(), 0);
+  const int cards = holdings.cards();
+  double share_sum = 0, deals = 0;
+  for (int i = 0; i < cards; ++i)
+    for (int j = i + 1; j < cards; ++j) {
+      std::vector<int> rest;
+      for (int card = 0; card < cards; ++card)
+        if (card != i && card != j) rest.push_back(card);
+      Holdings others(cards - 2);
+      for (size_t a = 0; a < rest.size(); ++a)
+        for (size_t b = a + 1; b < rest.size(); ++b)
+          others.tell(static_cast<int>(a), static_cast<int>(b), holdings.against(rest[a], rest[b]));
+      const DealsCount three = count_deals(others, 3);
+      deals += three.deals;
+      if (holdings.against(i, j) == Against::Beaten) share_sum += three.share_sum;
+    }
+  const DealsCount matched = count_matched_deals(holdings, 4, 100000000);
+  ASSERT_TRUE(matched.counted);
+  EXPECT_EQ(matched.deals, deals);
+  EXPECT_NEAR(matched.share_sum / matched.deals, share_sum / deals, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, MatchedRiverDealsOfFour,
+                         ::testing::ValuesIn(std::vector<SpotCase>{STRONG_RIVER,
+                                                                   ANOTHER_STRONG_RIVER}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // Four to seven opponents on the river, counted with budget enough: the share of a
 // weak hand is every deal it is not beaten in, dealt as sets and ranked by the game's own
 // evaluator; every share is the sampled one within the sampling error.

@@ -3,7 +3,8 @@
 // time on this processor: random river spots of four to seven opponents counted within the
 // desktop's budget, each spot's time against its work times an evaluation's time (timed in a
 // count of one opponent, whose work is its evaluations). A ratio above 1 is a count that takes
-// longer than its work says; prints the median, the 90th percentile and the highest.
+// longer than its work says; prints the median, the 90th percentile and the highest, and the
+// dearest count's time.
 //   matching_cost [--spots N]   (default 400)
 #include <algorithm>
 #include <chrono>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   const double evaluation = seconds_of(one, EXACT_EVALUATIONS, 400, chance) / chance.work;
   std::mt19937 random(7);
   std::vector<double> ratios;
+  double dearest = 0;
   for (int s = 0; s < spots; ++s) {
     std::array<CardCode, CARD_CODES> deck{};
     for (int card = 0; card < CARD_CODES; ++card) deck[card] = static_cast<CardCode>(card);
@@ -61,15 +63,16 @@ int main(int argc, char** argv) {
     const long budget = EXACT_EVALUATIONS - static_cast<long>(HINT_SAMPLES) * (1 + spot.opponents);
     chance = exact_chance_within(spot, budget);
     if (chance.work < 3000) continue;  // the holdings' evaluations and little more
-    ratios.push_back(seconds_of(spot, budget, chance.work < 100000 ? 10 : 1, chance) /
-                     (static_cast<double>(chance.work) * evaluation));
+    const double seconds = seconds_of(spot, budget, chance.work < 100000 ? 10 : 1, chance);
+    dearest = seconds > dearest ? seconds : dearest;
+    ratios.push_back(seconds / (static_cast<double>(chance.work) * evaluation));
   }
   if (ratios.empty()) return 1;
   std::sort(ratios.begin(), ratios.end());
   std::printf(
       "an evaluation %.2f ns; %zu spots of four to seven on the river, time against work:"
-      " median %.2f, 90%% %.2f, highest %.2f\n",
+      " median %.2f, 90%% %.2f, highest %.2f; the dearest count %.2f ms\n",
       evaluation * 1e9, ratios.size(), ratios[ratios.size() / 2], ratios[ratios.size() * 9 / 10],
-      ratios.back());
+      ratios.back(), dearest * 1e3);
   return 0;
 }

@@ -61,20 +61,21 @@ void BM_HintExactFourHandedTurn(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(exact_chance(spot).share);
 }
 
-// The dearest count of four opponents on the river that tools/measure/river_hints.cpp met in
-// 12,000 hands of seed 1 within the desktop's budget (through the sets of holdings), and a
-// count of seven given up at the budget and sampled after: the dearest hints of the river.
-Spot five_handed_river() {
+// The dearest count of four opponents and more on the river that tools/measure/river_hints.cpp
+// met in 20,000 hands of seed 1 within the desktop's budget (through the sets of holdings, five
+// opponents against a pair of aces), and a count of seven given up and sampled after: the
+// dearest hints of the river.
+Spot six_handed_river() {
   Spot spot;
-  spot.hole = {13 + 3, 13 + 1};
-  spot.board = {26 + 9, 26 + 4, 26 + 3, 10, 39 + 3};
+  spot.hole = {26 + 4, 39 + 12};
+  spot.board = {3, 39 + 6, 39 + 11, 26 + 12, 13 + 10};
   spot.board_count = 5;
-  spot.opponents = 4;
+  spot.opponents = 5;
   return spot;
 }
 
-void BM_HintExactFiveHandedRiver(benchmark::State& state) {
-  const Spot spot = five_handed_river();
+void BM_HintExactSixHandedRiver(benchmark::State& state) {
+  const Spot spot = six_handed_river();
   FastEval::tables();
   HintRandom random(1);
   if (!estimate_chance(spot, HINT_SAMPLES, EXACT_EVALUATIONS, random).exact)
@@ -85,19 +86,21 @@ void BM_HintExactFiveHandedRiver(benchmark::State& state) {
 
 void BM_HintGivenUpEightHandedRiver(benchmark::State& state) {
   Spot spot;
-  spot.hole = {26 + 10, 10};  // an over pair of queens
-  spot.board = {39 + 1, 13 + 5, 26 + 9, 2, 39 + 6};
+  spot.hole = {13 + 11, 13 + 5};  // a pair of sevens with a king
+  spot.board = {39 + 12, 26 + 8, 39 + 5, 26 + 1, 3};
   spot.board_count = 5;
   spot.opponents = 7;
   FastEval::tables();
   HintRandom random(1);
+  if (estimate_chance(spot, HINT_SAMPLES, EXACT_EVALUATIONS, random).exact)
+    state.SkipWithError("counted within the budget after all");
   for (auto _ : state)
     benchmark::DoNotOptimize(estimate_chance(spot, HINT_SAMPLES, EXACT_EVALUATIONS, random));
 }
 
 }  // namespace
 
-BENCHMARK(BM_HintExactFiveHandedRiver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintExactSixHandedRiver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintGivenUpEightHandedRiver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintExactThreeHandedFlop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintExactFourHandedTurn)->Unit(benchmark::kMillisecond);

@@ -74,7 +74,8 @@ constexpr int MATCHED_SEATS_MOST = 7;
 // fewer of two kinds of holdings: those that do not beat the human, every set of `opponents` of
 // them that share no card (the only deals the human has a share of); or those that do not lose
 // to it, every set of none to `opponents` of them that share no card, the deals they spoil
-// taken off the deals of all holdings in turn. Gives up (counted false) once the sets gone
-// through take more than `budget` evaluations' time, or where the sums taken off would leave
-// the share less sure than 1e-12.
+// taken off the deals of all holdings in turn. The sets are counted card by card, by which of
+// the cards after it they have taken, not one by one. Gives up (counted false) once the count
+// would take more than `budget` evaluations' time or keep counts for more sets of taken cards
+// than it has room for, or where the sums taken off would leave the share less sure than 1e-12.
 DealsCount count_matched_deals(const Holdings& holdings, int opponents, long budget);

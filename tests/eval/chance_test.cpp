@@ -313,6 +313,8 @@ const SpotCase WEAK_RIVER = {"SixHighUnderFourOvercards", "6c 2d | As Kd Qh 9s 4
 const SpotCase MIDDLE_RIVER = {"OverPairOfQueens", "Qh Qs | 3c 7d Jh 2s 8c", 0};
 const SpotCase ANOTHER_WEAK_RIVER = {"FiveHighUnderFourOvercards", "5c 2d | As Kd Qh 9s 4c", 0};
 const SpotCase ANOTHER_STRONG_RIVER = {"NineHighFlush", "9h 8h | Th Jh 2h 5c Kd", 0};
+// Too many holdings stand either way for the count to fit any budget the hint has.
+const SpotCase CROWDED_RIVER = {"PairOfSevensWithAKing", "Kc 7c | Ad Th 7d 3h 5s", 0};
 
 // For one to three opponents, the sets of holdings counted by the game's own evaluator's
 // ranking agree with the deals counted seat by seat, whichever of the two kinds is gone
@@ -336,6 +338,41 @@ TEST_P(MatchedRiverDeals, AreTheDealsCountedSeatBySeat) {
 INSTANTIATE_TEST_SUITE_P(Spots, MatchedRiverDeals,
                          ::testing::ValuesIn(std::vector<SpotCase>{
                              STRONG_RIVER, ANOTHER_STRONG_RIVER, WEAK_RIVER, ANOTHER_WEAK_RIVER}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Four opponents: the first seat's every holding that does not beat the human, the other three
+// counted seat by seat on the cards it leaves, for hands no holding ties (each deal's share is
+// then all or nothing): strong hands, counted through the few holdings not losing to them.
+class MatchedRiverDealsOfFour : public ::testing::TestWithParam<SpotCase> {};
+
+TEST_P(MatchedRiverDealsOfFour, AreTheFirstSeatsHoldingsWithThreeCountedSeatBySeat) {
+  std::vector<CardCode> left;
+  const Holdings holdings = games_holdings(spot_of(GetParam().cards, 1), left);
+  ASSERT_EQ(holdings.tied(), 0);
+  const int cards = holdings.cards();
+  double share_sum = 0, deals = 0;
+  for (int i = 0; i < cards; ++i)
+    for (int j = i + 1; j < cards; ++j) {
+      std::vector<int> rest;
+      for (int card = 0; card < cards; ++card)
+        if (card != i && card != j) rest.push_back(card);
+      Holdings others(cards - 2);
+      for (size_t a = 0; a < rest.size(); ++a)
+        for (size_t b = a + 1; b < rest.size(); ++b)
+          others.tell(static_cast<int>(a), static_cast<int>(b), holdings.against(rest[a], rest[b]));
+      const DealsCount three = count_deals(others, 3);
+      deals += three.deals;
+      if (holdings.against(i, j) == Against::Beaten) share_sum += three.share_sum;
+    }
+  const DealsCount matched = count_matched_deals(holdings, 4, 100000000);
+  ASSERT_TRUE(matched.counted);
+  EXPECT_EQ(matched.deals, deals);
+  EXPECT_NEAR(matched.share_sum / matched.deals, share_sum / deals, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, MatchedRiverDealsOfFour,
+                         ::testing::ValuesIn(std::vector<SpotCase>{STRONG_RIVER,
+                                                                   ANOTHER_STRONG_RIVER}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // Four to seven opponents on the river, counted with budget enough: the share of a
@@ -370,7 +407,8 @@ TEST_P(ManyOnTheRiver, AreCountedExactlyWhereFewHoldingsStandApart) {
 
 INSTANTIATE_TEST_SUITE_P(Spots, ManyOnTheRiver,
                          ::testing::ValuesIn(std::vector<SpotCase>{
-                             STRONG_RIVER, ANOTHER_STRONG_RIVER, WEAK_RIVER, ANOTHER_WEAK_RIVER}),
+                             STRONG_RIVER, ANOTHER_STRONG_RIVER, WEAK_RIVER, ANOTHER_WEAK_RIVER,
+                             MIDDLE_RIVER}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // On the turn the same count is made for every river card: aces full against five, as
@@ -403,14 +441,19 @@ TEST(ManyOnTheTurn, AreTheRiversCountsAveraged) {
 // A spot whose count would take more than the budget gives up, spending no more than the
 // budget, and the estimate samples it.
 TEST(ManyOnTheRiver, PastTheBudgetAreSampled) {
-  const Spot spot = spot_of(MIDDLE_RIVER.cards, 6);
-  const Chance given_up = exact_chance_within(spot, 50000);
-  EXPECT_FALSE(given_up.exact);
-  EXPECT_LE(given_up.work, 50000);
+  const Spot spot = spot_of(CROWDED_RIVER.cards, 7);
+  for (const long budget : {50000L, 1200000L, 100000000L}) {
+    const Chance given_up = exact_chance_within(spot, budget);
+    EXPECT_FALSE(given_up.exact) << budget;
+    EXPECT_LE(given_up.work, budget);
+    EXPECT_GT(given_up.work, 990) << "the holdings at least";
+    EXPECT_EQ(given_up.share, 0);
+  }
   HintRandom random(5);
   const Chance estimate = estimate_chance(spot, 2000, 50000, random);
   EXPECT_FALSE(estimate.exact);
   EXPECT_EQ(estimate.samples, 2000);
+  EXPECT_GT(estimate.margin, 0);
   EXPECT_FALSE(exact_chance_within(spot_of(STRONG_RIVER.cards, 6), 990).exact)
       << "not even the holdings fit";
   HintRandom unused(5);

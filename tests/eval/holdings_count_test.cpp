@@ -145,13 +145,15 @@ TEST_P(MatchedDeals, AreTheDealsDealtOneByOne) {
 }
 
 const Case MATCHED_CASES[] = {
-    {"four_strong", 12, 4, 11, 85},  {"five_strong", 12, 5, 12, 90},
-    {"six_strong", 12, 6, 13, 80},   {"four_weak", 12, 4, 14, 5},
-    {"five_weak", 12, 5, 15, 10},    {"six_weak", 12, 6, 16, 3},
-    {"four_middle", 12, 4, 17, 50},  {"five_on_ten_cards", 10, 5, 18, 70},
-    {"seven_strong", 14, 7, 19, 97}, {"seven_weak", 14, 7, 24, 2},
-    {"one_strong", 12, 1, 20, 90},   {"two_weak", 12, 2, 21, 5},
-    {"three_middle", 12, 3, 22, 45},
+    {"four_strong", 12, 4, 11, 85},         {"five_strong", 12, 5, 12, 90},
+    {"six_strong", 12, 6, 13, 80},          {"four_weak", 12, 4, 14, 5},
+    {"five_weak", 12, 5, 15, 10},           {"six_weak", 12, 6, 16, 3},
+    {"four_middle", 12, 4, 17, 50},         {"five_on_ten_cards", 10, 5, 18, 70},
+    {"seven_strong", 14, 7, 19, 97},        {"seven_weak", 14, 7, 24, 2},
+    {"one_strong", 12, 1, 20, 90},          {"two_weak", 12, 2, 21, 5},
+    {"three_middle", 12, 3, 22, 45},        {"seven_only_ties", 14, 7, 25, 0},
+    {"six_middle", 14, 6, 26, 40},          {"five_strong_on_sixteen", 16, 5, 27, 95},
+    {"four_weak_on_sixteen", 16, 4, 28, 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Holdings, MatchedDeals, ::testing::ValuesIn(MATCHED_CASES),

@@ -96,11 +96,20 @@ TEST(HintSettings, CountManyOpponentsOnTheRiverWhereFewHoldingsStandApart) {
                                     processor.budget, random);
       EXPECT_TRUE(hint.chance.exact) << opponents;
       EXPECT_EQ(hint_line(hint).find("+-"), std::string::npos) << hint_line(hint);
-      const Chance sampled = estimate_chance(spot_of("Qh Qs | 3c 7d Jh 2s 8c", opponents),
+      const Chance sampled = estimate_chance(spot_of("Kc 7c | Ad Th 7d 3h 5s", opponents),
                                              processor.samples, processor.budget, random);
       EXPECT_FALSE(sampled.exact) << opponents;
       EXPECT_EQ(sampled.samples, processor.samples);
     }
+  // An over pair on a board of few draws: many holdings stand either way, yet within the
+  // desktop's budget.
+  for (int opponents = 4; opponents <= 7; ++opponents) {
+    HintRandom random(1);
+    EXPECT_TRUE(estimate_chance(spot_of("Qh Qs | 3c 7d Jh 2s 8c", opponents), HINT_SAMPLES,
+                                EXACT_EVALUATIONS, random)
+                    .exact)
+        << opponents;
+  }
 }
 
 TEST(HintSettings, CountExactlyWithinEachProcessorsTime) {

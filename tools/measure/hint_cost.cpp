@@ -25,15 +25,16 @@ Spot spot_of_kind(const std::string& kind) {
   spot.board_count = kind == "exact" ? 4 : 5;
   spot.opponents = kind == "exact" ? 2 : 3;
   if (kind == "exact-many") {
-    // A queen-high straight against four on a paired board, the dearest count the handheld
-    // made in tools/measure/river_hints.cpp's 3,000 hands of seed 1.
-    spot.hole = {10, 39 + 9};
-    spot.board = {26 + 4, 39 + 6, 8, 39 + 7, 4};
+    // Three fives against four, the dearest count the handheld made in
+    // tools/measure/river_hints.cpp's 20,000 hands of seed 1 (built for it, under qemu-arm).
+    spot.hole = {13 + 3, 13 + 1};
+    spot.board = {26 + 9, 26 + 4, 26 + 3, 10, 39 + 3};
     spot.opponents = 4;
   } else if (kind == "given-up") {
-    // An over pair of queens: too many holdings stand either way for the count.
-    spot.hole = {26 + 10, 10};
-    spot.board = {39 + 1, 13 + 5, 26 + 9, 2, 39 + 6};
+    // A pair of sevens with a king against seven: too many holdings stand either way for the
+    // count, even the desktop's.
+    spot.hole = {13 + 11, 13 + 5};
+    spot.board = {39 + 12, 26 + 8, 39 + 5, 26 + 1, 3};
     spot.opponents = 7;
   }
   return spot;

@@ -133,15 +133,24 @@ TEST_F(ShowdownTest, TheResultWaitsFiveSecondsWithoutAJoystickAndForAButtonWithO
   EXPECT_EQ(pauses.size(), 1u);
 }
 
+// The table's look while a journal is played back, with the record of its keys.
+struct ReplayLook {
+  ViewSettings settings = [] {
+    ViewSettings replaying;
+    replaying.replay = true;
+    return replaying;
+  }();
+  ReplayControl control;
+  TableLook look;
+  explicit ReplayLook(const Display& display) : look{display, settings, nullptr, &control} {}
+};
+
 // In a replay the result panel shows both hands whole: the replay's band stands under the panel,
 // not over the cards, and still says it is a replay.
 TEST_F(ShowdownTest, AReplaysBandLeavesTheResultPanelsCardsUncovered) {
   seams->pause_function = [](Uint32) {};
-  ViewSettings replay_settings;
-  replay_settings.replay = true;
-  ReplayControl control;
-  const TableLook replay_look{display, replay_settings, nullptr, &control};
-  const TableView replay_view = sdl_table_view(replay_look);
+  const ReplayLook replay(display);
+  const TableView replay_view = sdl_table_view(replay.look);
   table.view = &replay_view;
   deal({PAIR, ACE_QUEEN_A, NONE, NONE, NONE, NONE});
   table.state.pot.total = 40;
@@ -168,10 +177,8 @@ TEST_F(ShowdownTest, AReplaysBandLeavesTheResultPanelsCardsUncovered) {
 // once B lets it go on.
 TEST_F(ShowdownTest, APausedReplaysBandSaysItIsPaused) {
   seams->pause_function = [](Uint32) {};
-  ViewSettings replay_settings;
-  replay_settings.replay = true;
-  ReplayControl control;
-  const TableLook look{display, replay_settings, nullptr, &control};
+  ReplayLook replay(display);
+  const TableLook& look = replay.look;
   const auto band = [] {
     std::vector<Uint32> pixels;
     for (int y = 123; y < 136; ++y)
@@ -199,7 +206,7 @@ TEST_F(ShowdownTest, APausedReplaysBandSaysItIsPaused) {
   ASSERT_EQ(bands_at_waits.size(), 1u) << "the paused replay did not wait once for its key";
   EXPECT_EQ(bands_at_waits[0], paused_band) << "the band does not say the replay is paused";
   EXPECT_EQ(band(), going_band) << "the band did not show the keys again after going on";
-  EXPECT_FALSE(control.paused);
+  EXPECT_FALSE(replay.control.paused);
 }
 
 class FinalWin : public ShowdownTest {

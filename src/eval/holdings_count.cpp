@@ -5,7 +5,10 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+#include "eval/matchings.h"
 
 namespace {
 
@@ -115,207 +118,30 @@ long count_deals_work(int cards, int opponents) {
 
 namespace {
 
-// The work of the count below in steps: each state of the sets carried past a card is a few
-// steps, each state made anew a step per count it clears, and each count of sets added to a
-// state a few steps (the state found) and a step per size and tie count it adds. Steps per
-// evaluation's time, measured on each processor against the evaluations of a count's holdings: on
-// x86-64 by time (build/matching_cost, where the dearest counts are those whose states outgrow the
-// caches and an evaluation is cheap beside them), on the handheld's ARM9 by instructions under qemu
-// (tools/measure/hint_cost.sh: about 12 a step against 38 an evaluation). Every other
-// processor is counted as the handheld.
-#if defined(__x86_64__)
-constexpr long STEPS_PER_EVALUATION = 2;
-#else
-constexpr long STEPS_PER_EVALUATION = 3;
-#endif
-constexpr long STATE_STEPS = 4, ADD_STEPS = 4;
-// The most states kept past a card (their counts are 512 bytes at most each): more gives up.
-constexpr size_t MOST_STATES = size_t{1} << 11;
+// A count that looks no dearer than this (in steps) is not weighed against the other way's.
+constexpr uint64_t CHEAP_COUNT = 50000;
 
-// Every set of up to `most` holdings of all but one kind that share no card, counted by its size
-// and by how many of its holdings tie the human, none of them one by one: the cards the
-// holdings touch are taken in turn, and after each card the sets so far are counted by which of
-// the later cards they have taken (at most `most`: few states where each card's holdings reach
-// few cards beyond it). A card not yet taken stays out of the set or goes with one of its later
-// cards still free. Within a number of steps.
-class Matchings {
- public:
-  // `only_full`: only the sets of `most` holdings are wanted, and counts that can no longer grow
-  // to that size are left.
-  Matchings(const Holdings& holdings, Against left_out, int most, bool only_full, long steps)
-      : most_(most), only_full_(only_full), steps_left_(steps) {
-    order_cards(holdings, left_out);
-    width_ = ties_most_ + 1;
-    entries_ = (most_ + 1) * width_;
-  }
-
-  // False when the steps ran out first.
-  bool count();
-  uint64_t found(int size, int ties) const {
-    return ties > ties_most_ ? 0 : found_[static_cast<size_t>(size * width_ + ties)];
-  }
-  long steps_left() const { return steps_left_; }
-
- private:
-  void order_cards(const Holdings& holdings, Against left_out);
-  // Adds `counts` to the state `taken`'s, grown by a holding (`tie`: 0 or 1) or as they are.
-  void add(uint64_t taken, const uint64_t* counts, int from_size, bool grown, int tie);
-
-  int most_;
-  bool only_full_;
-  long steps_left_;
-  int cards_ = 0;  // the cards the holdings touch, in the order taken
-  int ties_most_ = 0, width_ = 1, entries_ = 1;
-  std::array<uint64_t, Holdings::MOST> later_{}, later_tied_{};  // by order: the later cards
-  // The states: which later cards are taken, and the sets' counts by size and ties.
-  std::vector<uint64_t> taken_, counts_, next_taken_, next_counts_;
-  std::vector<uint32_t> slot_stamp_;
-  std::vector<int32_t> slot_state_;
-  uint32_t stamp_ = 0, slot_mask_ = 0;
-  std::vector<uint64_t> found_;
-};
-
-// The cards in a set of them, a 32-bit half at a time (no loop, nor a table).
-int count_of(uint64_t cards) {
-  auto half = [](uint32_t x) {
-    x -= (x >> 1) & 0x55555555u;
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-  };
-  return half(static_cast<uint32_t>(cards)) + half(static_cast<uint32_t>(cards >> 32));
-}
-
-// Each card next the one with the most holdings with the cards already taken (the fewest with
-// the others on a tie), so that few later cards are reached from the ones before.
-void Matchings::order_cards(const Holdings& holdings, Against left_out) {
-  const int cards = holdings.cards();
-  std::array<uint64_t, Holdings::MOST> with{}, tied_with{};
-  int tied = 0;
-  for (int i = 0; i < cards; ++i)
-    for (int j = i + 1; j < cards; ++j) {
+// By card: the cards it makes a holding with that the human does not lose to (`not_beaten`)
+// and that do not beat it (`not_winning`), and those of them tied.
+void holdings_by_card(const Holdings& holdings, CardSets& not_winning, CardSets& not_beaten,
+                      CardSets& tied_with) {
+  CardSets beaten_with{}, winning_with{};
+  uint64_t bit_i = 1;
+  for (int i = 0; i < holdings.cards(); ++i, bit_i <<= 1) {
+    uint64_t bit_j = bit_i << 1;
+    for (int j = i + 1; j < holdings.cards(); ++j, bit_j <<= 1) {
       const Against against = holdings.against(i, j);
-      if (against == left_out) continue;
-      with[i] |= uint64_t{1} << j;
-      with[j] |= uint64_t{1} << i;
-      if (against == Against::Tied) {
-        tied_with[i] |= uint64_t{1} << j;
-        tied_with[j] |= uint64_t{1} << i;
-        ++tied;
-      }
-    }
-  ties_most_ = tied < most_ ? tied : most_;
-  std::array<int, Holdings::MOST> order{};
-  uint64_t placed = 0, touched = 0;
-  for (int card = 0; card < cards; ++card)
-    if (with[card]) touched |= uint64_t{1} << card;
-  for (; placed != touched; ++cards_) {
-    int best = -1, best_in = -1, best_out = 0;
-    for (int card = 0; card < cards; ++card) {
-      if (!(touched >> card & 1) || (placed >> card & 1)) continue;
-      const int in = count_of(with[card] & placed), out = count_of(with[card] & ~placed);
-      if (in > best_in || (in == best_in && out < best_out))
-        best = card, best_in = in, best_out = out;
-    }
-    order[static_cast<size_t>(cards_)] = best;
-    placed |= uint64_t{1} << best;
-  }
-  std::array<int, Holdings::MOST> place{};
-  for (int k = 0; k < cards_; ++k) place[static_cast<size_t>(order[static_cast<size_t>(k)])] = k;
-  for (int k = 0; k < cards_; ++k) {
-    const int card = order[static_cast<size_t>(k)];
-    for (int other = 0; other < cards; ++other) {
-      if (!(with[card] >> other & 1) || place[static_cast<size_t>(other)] <= k) continue;
-      later_[static_cast<size_t>(k)] |= uint64_t{1} << place[static_cast<size_t>(other)];
-      if (tied_with[card] >> other & 1)
-        later_tied_[static_cast<size_t>(k)] |= uint64_t{1} << place[static_cast<size_t>(other)];
+      CardSets& kind = against == Against::Beaten ? beaten_with
+                       : against == Against::Tied ? tied_with
+                                                  : winning_with;
+      kind[static_cast<size_t>(i)] |= bit_j;
+      kind[static_cast<size_t>(j)] |= bit_i;
     }
   }
-}
-
-void Matchings::add(uint64_t taken, const uint64_t* counts, int from_size, bool grown, int tie) {
-  const int sizes = most_ + 1 - from_size - (grown ? 1 : 0);
-  steps_left_ -= ADD_STEPS + sizes * width_;
-  uint32_t slot = static_cast<uint32_t>((taken ^ (taken >> 29)) * 0x9E3779B97F4A7C15ull >> 32);
-  for (;; ++slot) {
-    slot &= slot_mask_;
-    if (slot_stamp_[slot] != stamp_) break;
-    if (next_taken_[static_cast<size_t>(slot_state_[slot])] == taken) break;
+  for (size_t card = 0; card < static_cast<size_t>(holdings.cards()); ++card) {
+    not_winning[card] = beaten_with[card] | tied_with[card];
+    not_beaten[card] = winning_with[card] | tied_with[card];
   }
-  if (slot_stamp_[slot] != stamp_) {
-    if (next_taken_.size() == MOST_STATES) {
-      steps_left_ = -1;
-      return;
-    }
-    steps_left_ -= entries_;  // its counts cleared
-    slot_stamp_[slot] = stamp_;
-    slot_state_[slot] = static_cast<int32_t>(next_taken_.size());
-    next_taken_.push_back(taken);
-    next_counts_.resize(next_counts_.size() + static_cast<size_t>(entries_), 0);
-  }
-  uint64_t* to = &next_counts_[static_cast<size_t>(slot_state_[slot]) * entries_];
-  // Grown by a tie, a count at the most ties moves into the next size's none: it is always 0
-  // (a set has no more ties than there are tied holdings, and the largest sets do not grow).
-  const int shift = grown ? width_ + tie : 0;
-  const int from = from_size * width_;
-  for (int k = from; k < from + sizes * width_ - (grown ? tie : 0); ++k) to[k + shift] += counts[k];
-}
-
-bool Matchings::count() {
-  taken_.assign(1, 0);
-  counts_.assign(static_cast<size_t>(entries_), 0);
-  counts_[0] = 1;
-  for (int card = 0; card < cards_; ++card) {
-    const uint64_t bit = uint64_t{1} << card;
-    const uint64_t later = later_[static_cast<size_t>(card)];
-    const size_t reach = taken_.size() * static_cast<size_t>(1 + count_of(later));
-    steps_left_ -= STATE_STEPS * static_cast<long>(taken_.size());
-    if (steps_left_ < 0) return false;
-    size_t slots = 2;
-    while (slots < 2 * reach && slots < 2 * MOST_STATES) slots *= 2;
-    if (slots > slot_stamp_.size()) {
-      slot_stamp_.assign(slots, 0);
-      slot_state_.resize(slots);
-      stamp_ = 0;
-    }
-    slot_mask_ = static_cast<uint32_t>(slots - 1);
-    ++stamp_;
-    next_taken_.clear();
-    next_counts_.clear();
-    // Room for twice the states so far, up to the most kept.
-    const size_t states_most = 2 * taken_.size() < MOST_STATES ? 2 * taken_.size() : MOST_STATES;
-    next_taken_.reserve(states_most);
-    next_counts_.reserve(states_most * static_cast<size_t>(entries_));
-    for (size_t state = 0; state < taken_.size() && steps_left_ >= 0; ++state) {
-      const uint64_t taken = taken_[state];
-      const uint64_t* counts = &counts_[state * static_cast<size_t>(entries_)];
-      // Where only whole sets are wanted, the smaller ones that cannot grow to it are left.
-      int from_size = 0;
-      if (only_full_) {
-        from_size = most_ - (cards_ - card - count_of(taken)) / 2;
-        if (from_size < 0) from_size = 0;
-      }
-      if (taken & bit) {
-        add(taken & ~bit, counts, from_size, false, 0);
-        continue;
-      }
-      add(taken, counts, from_size, false, 0);
-      if (from_size >= most_) continue;
-      for (uint64_t free = later & ~taken; free; free &= free - 1) {
-        const uint64_t other = free & (~free + 1);
-        add(taken | other, counts, from_size, true,
-            (later_tied_[static_cast<size_t>(card)] & other) != 0);
-      }
-    }
-    if (steps_left_ < 0) return false;
-    taken_.swap(next_taken_);
-    counts_.swap(next_counts_);
-  }
-  found_.assign(static_cast<size_t>(entries_), 0);
-  for (size_t state = 0; state < taken_.size(); ++state)
-    for (int k = 0; k < entries_; ++k)
-      found_[static_cast<size_t>(k)] +=
-          counts_[state * static_cast<size_t>(entries_) + static_cast<size_t>(k)];
-  return true;
 }
 
 }  // namespace
@@ -325,16 +151,34 @@ DealsCount count_matched_deals(const Holdings& holdings, int opponents, long bud
   count.counted = false;
   if (opponents < 1 || opponents > MATCHED_SEATS_MOST || budget <= 0) return count;
   const int cards = holdings.cards();
-  const double winning = pairs_of(cards) - holdings.beaten() - holdings.tied();
-  // The fewer of the holdings not beating the human and the holdings not losing to it.
-  const bool through_beaten = holdings.beaten() <= winning;
-  const long steps =
-      budget < LONG_MAX / STEPS_PER_EVALUATION ? budget * STEPS_PER_EVALUATION : LONG_MAX;
-  Matchings sets(holdings, through_beaten ? Against::Wins : Against::Beaten, opponents,
-                 through_beaten, steps);
-  const bool done = sets.count();
-  const long spent = steps - (sets.steps_left() > 0 ? sets.steps_left() : 0);
-  count.work = (spent + STEPS_PER_EVALUATION - 1) / STEPS_PER_EVALUATION;
+  const long steps = budget < LONG_MAX / MATCHING_STEPS_PER_EVALUATION
+                         ? budget * MATCHING_STEPS_PER_EVALUATION
+                         : LONG_MAX;
+  CardSets not_winning{}, not_beaten{}, tied_with{};
+  holdings_by_card(holdings, not_winning, not_beaten, tied_with);
+  // The way through the fewer holdings ordered first, and counted where it looks cheap; else
+  // the other ordered too, and the one that looks cheaper counted.
+  const bool fewer_beaten =
+      holdings.beaten() <= pairs_of(cards) - holdings.beaten() - holdings.tied();
+  Matchings first(fewer_beaten ? not_winning : not_beaten, tied_with, cards, opponents,
+                  fewer_beaten);
+  long ordering = first.ordering_steps();
+  bool through_beaten = fewer_beaten;
+  Matchings* sets = &first;
+  std::unique_ptr<Matchings> second;
+  if (first.dearness() > CHEAP_COUNT) {
+    second = std::make_unique<Matchings>(fewer_beaten ? not_beaten : not_winning, tied_with, cards,
+                                         opponents, !fewer_beaten);
+    ordering += second->ordering_steps();
+    if (second->dearness() < first.dearness()) {
+      sets = second.get();
+      through_beaten = !fewer_beaten;
+    }
+  }
+  const bool done = ordering <= steps && sets->count(steps - ordering);
+  const long spent =
+      ordering <= steps ? steps - (sets->steps_left() > 0 ? sets->steps_left() : 0) : steps;
+  count.work = (spent + MATCHING_STEPS_PER_EVALUATION - 1) / MATCHING_STEPS_PER_EVALUATION;
   if (!done) return count;
   count.deals = ordered_deals(cards, opponents);
   // Through the holdings not beating the human: the deals of `opponents` of them that share no
@@ -349,7 +193,7 @@ DealsCount count_matched_deals(const Holdings& holdings, int opponents, long bud
   for (int size = 0; size <= opponents; orders *= opponents - size, ++size) {
     if (through_beaten && size < opponents) continue;
     double sets_of_size = 0;
-    for (int ties = 0; ties <= size; ++ties) sets_of_size += sets.found(size, ties) / (1.0 + ties);
+    for (int ties = 0; ties <= size; ++ties) sets_of_size += sets->found(size, ties) / (1.0 + ties);
     const double term = orders * ordered_deals(cards - 2 * size, opponents - size) * sets_of_size;
     count.share_sum += size % 2 == 0 || through_beaten ? term : -term;
     apart += term;

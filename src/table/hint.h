@@ -2,8 +2,7 @@
 // The hint at the human's turn: the name of the human's hand and the chance to win
 // (eval/chance.h) against the seats still in, counted exactly where that fits the time (one or
 // two opponents from the flop on the desktop and from the turn on the handheld, three from the
-// turn and from the river; four to seven where few holdings stand apart from the human's, on
-// the river mostly), sampled otherwise.
+// turn and from the river; four to seven on the river where the count fits), sampled otherwise.
 #pragma once
 
 #include <string>

@@ -313,8 +313,10 @@ const SpotCase WEAK_RIVER = {"SixHighUnderFourOvercards", "6c 2d | As Kd Qh 9s 4
 const SpotCase MIDDLE_RIVER = {"OverPairOfQueens", "Qh Qs | 3c 7d Jh 2s 8c", 0};
 const SpotCase ANOTHER_WEAK_RIVER = {"FiveHighUnderFourOvercards", "5c 2d | As Kd Qh 9s 4c", 0};
 const SpotCase ANOTHER_STRONG_RIVER = {"NineHighFlush", "9h 8h | Th Jh 2h 5c Kd", 0};
-// Too many holdings stand either way for the count to fit any budget the hint has.
-const SpotCase CROWDED_RIVER = {"PairOfSevensWithAKing", "Kc 7c | Ad Th 7d 3h 5s", 0};
+// The board plays for the human: every holding ties it or beats it, and those that tie are
+// any two low cards of two ranks, too many sets of them for the count to fit any budget the
+// hint has.
+const SpotCase CROWDED_RIVER = {"TheBoardPlays", "7s 9d | Kh Td Js As Ks", 0};
 
 // For one to three opponents, the sets of holdings counted by the game's own evaluator's
 // ranking agree with the deals counted seat by seat, whichever of the two kinds is gone

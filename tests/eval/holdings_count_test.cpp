@@ -135,13 +135,16 @@ TEST(CountedDeals, NoneForSeatCountsItDoesNotCount) {
 // one.
 class MatchedDeals : public ::testing::TestWithParam<Case> {};
 
-TEST_P(MatchedDeals, AreTheDealsDealtOneByOne) {
-  const Case& c = GetParam();
-  const Holdings holdings = random_holdings(c);
-  const DealsCount matched = count_matched_deals(holdings, c.opponents, 100000000);
+// Counted with budget enough, the deals of the holdings dealt as sets.
+void expect_matched_as_dealt(const Holdings& holdings, int opponents) {
+  const DealsCount matched = count_matched_deals(holdings, opponents, 100000000);
   ASSERT_TRUE(matched.counted);
-  expect_same_deals(matched, dealt_as_sets(holdings, c.opponents), 1e-12);
+  expect_same_deals(matched, dealt_as_sets(holdings, opponents), 1e-12);
   EXPECT_GT(matched.work, 0);
+}
+
+TEST_P(MatchedDeals, AreTheDealsDealtOneByOne) {
+  expect_matched_as_dealt(random_holdings(GetParam()), GetParam().opponents);
 }
 
 const Case MATCHED_CASES[] = {
@@ -157,6 +160,58 @@ const Case MATCHED_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Holdings, MatchedDeals, ::testing::ValuesIn(MATCHED_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Holdings that stand by kinds of cards, as ranks do: the cards dealt round the kinds, each
+// two kinds (or two of one kind) standing one way. The first `singles` cards stand among
+// themselves each two their own way, as cards of one suit do where the board has three of it:
+// they are alike with their kinds' other cards only once the other singles are taken.
+struct KindedCase {
+  const char* name;
+  int cards, kinds, singles, opponents;
+  unsigned seed;
+  int beaten_in_100;
+};
+
+void PrintTo(const KindedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+Holdings kinded_holdings(const KindedCase& c) {
+  std::mt19937 random(c.seed);
+  auto roll = [&] {
+    const int at = static_cast<int>(random() % 100);
+    return at < c.beaten_in_100        ? Against::Beaten
+           : at < c.beaten_in_100 + 10 ? Against::Tied
+                                       : Against::Wins;
+  };
+  std::vector<std::vector<Against>> by_kinds(c.kinds, std::vector<Against>(c.kinds));
+  for (int a = 0; a < c.kinds; ++a)
+    for (int b = a; b < c.kinds; ++b) by_kinds[a][b] = by_kinds[b][a] = roll();
+  Holdings holdings(c.cards);
+  for (int i = 0; i < c.cards; ++i)
+    for (int j = i + 1; j < c.cards; ++j)
+      holdings.tell(i, j,
+                    i < c.singles && j < c.singles ? roll() : by_kinds[i % c.kinds][j % c.kinds]);
+  return holdings;
+}
+
+class KindedMatchedDeals : public ::testing::TestWithParam<KindedCase> {};
+
+TEST_P(KindedMatchedDeals, AreTheDealsDealtOneByOne) {
+  expect_matched_as_dealt(kinded_holdings(GetParam()), GetParam().opponents);
+}
+
+const KindedCase KINDED_CASES[] = {
+    {"four_in_four_kinds", 14, 4, 0, 4, 31, 50},
+    {"five_in_five_kinds_with_singles", 15, 5, 5, 5, 32, 60},
+    {"seven_in_seven_kinds_with_singles", 14, 7, 5, 7, 33, 70},
+    {"six_in_three_kinds_weak", 14, 3, 4, 6, 34, 20},
+    {"five_in_six_kinds_with_singles_strong", 16, 6, 6, 5, 35, 85},
+    {"seven_in_two_kinds_mostly_ties", 14, 2, 6, 7, 36, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Holdings, KindedMatchedDeals, ::testing::ValuesIn(KINDED_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MatchedDeals, GiveUpOnceTheBudgetIsSpent) {

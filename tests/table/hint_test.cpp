@@ -80,7 +80,8 @@ TEST_F(HintTable, CountsExactlyWithinTheBudgetAndSamplesBeyondIt) {
 }
 
 // Four to seven opponents on the river: trip aces that only runs beat are counted within each
-// processor's budget and show no margin; an over pair that half the holdings beat is sampled.
+// processor's budget and show no margin; a hand the board plays for, that every holding ties or
+// beats, is sampled.
 TEST(HintSettings, CountManyOpponentsOnTheRiverWhereFewHoldingsStandApart) {
   const struct {
     int samples;
@@ -96,7 +97,7 @@ TEST(HintSettings, CountManyOpponentsOnTheRiverWhereFewHoldingsStandApart) {
                                     processor.budget, random);
       EXPECT_TRUE(hint.chance.exact) << opponents;
       EXPECT_EQ(hint_line(hint).find("+-"), std::string::npos) << hint_line(hint);
-      const Chance sampled = estimate_chance(spot_of("Kc 7c | Ad Th 7d 3h 5s", opponents),
+      const Chance sampled = estimate_chance(spot_of("7s 9d | Kh Td Js As Ks", opponents),
                                              processor.samples, processor.budget, random);
       EXPECT_FALSE(sampled.exact) << opponents;
       EXPECT_EQ(sampled.samples, processor.samples);

@@ -5,7 +5,6 @@
 #include <array>
 #include <climits>
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "eval/matchings.h"
@@ -144,41 +143,16 @@ void holdings_by_card(const Holdings& holdings, CardSets& not_winning, CardSets&
   }
 }
 
-}  // namespace
-
-DealsCount count_matched_deals(const Holdings& holdings, int opponents, long budget) {
+// The deals counted through the sets `sets` counts: of the holdings not beating the human
+// (`through_beaten`) or of those not losing to it; within the steps less those `ordering` took.
+DealsCount counted_through(Matchings& sets, bool through_beaten, int cards, int opponents,
+                           long steps, long ordering) {
   DealsCount count;
-  count.counted = false;
-  if (opponents < 1 || opponents > MATCHED_SEATS_MOST || budget <= 0) return count;
-  const int cards = holdings.cards();
-  const long steps = budget < LONG_MAX / MATCHING_STEPS_PER_EVALUATION
-                         ? budget * MATCHING_STEPS_PER_EVALUATION
-                         : LONG_MAX;
-  CardSets not_winning{}, not_beaten{}, tied_with{};
-  holdings_by_card(holdings, not_winning, not_beaten, tied_with);
-  // The way through the fewer holdings ordered first, and counted where it looks cheap; else
-  // the other ordered too, and the one that looks cheaper counted.
-  const bool fewer_beaten =
-      holdings.beaten() <= pairs_of(cards) - holdings.beaten() - holdings.tied();
-  Matchings first(fewer_beaten ? not_winning : not_beaten, tied_with, cards, opponents,
-                  fewer_beaten);
-  long ordering = first.ordering_steps();
-  bool through_beaten = fewer_beaten;
-  Matchings* sets = &first;
-  std::unique_ptr<Matchings> second;
-  if (first.dearness() > CHEAP_COUNT) {
-    second = std::make_unique<Matchings>(fewer_beaten ? not_beaten : not_winning, tied_with, cards,
-                                         opponents, !fewer_beaten);
-    ordering += second->ordering_steps();
-    if (second->dearness() < first.dearness()) {
-      sets = second.get();
-      through_beaten = !fewer_beaten;
-    }
-  }
-  const bool done = ordering <= steps && sets->count(steps - ordering);
+  const bool done = ordering <= steps && sets.count(steps - ordering);
   const long spent =
-      ordering <= steps ? steps - (sets->steps_left() > 0 ? sets->steps_left() : 0) : steps;
+      ordering <= steps ? steps - (sets.steps_left() > 0 ? sets.steps_left() : 0) : steps;
   count.work = (spent + MATCHING_STEPS_PER_EVALUATION - 1) / MATCHING_STEPS_PER_EVALUATION;
+  count.counted = false;
   if (!done) return count;
   count.deals = ordered_deals(cards, opponents);
   // Through the holdings not beating the human: the deals of `opponents` of them that share no
@@ -193,7 +167,7 @@ DealsCount count_matched_deals(const Holdings& holdings, int opponents, long bud
   for (int size = 0; size <= opponents; orders *= opponents - size, ++size) {
     if (through_beaten && size < opponents) continue;
     double sets_of_size = 0;
-    for (int ties = 0; ties <= size; ++ties) sets_of_size += sets->found(size, ties) / (1.0 + ties);
+    for (int ties = 0; ties <= size; ++ties) sets_of_size += sets.found(size, ties) / (1.0 + ties);
     const double term = orders * ordered_deals(cards - 2 * size, opponents - size) * sets_of_size;
     count.share_sum += size % 2 == 0 || through_beaten ? term : -term;
     apart += term;
@@ -202,4 +176,34 @@ DealsCount count_matched_deals(const Holdings& holdings, int opponents, long bud
   // the deals.
   count.counted = apart <= 1e3 * count.deals;
   return count;
+}
+
+}  // namespace
+
+DealsCount count_matched_deals(const Holdings& holdings, int opponents, long budget) {
+  if (opponents < 1 || opponents > MATCHED_SEATS_MOST || budget <= 0) {
+    DealsCount none;
+    none.counted = false;
+    return none;
+  }
+  const int cards = holdings.cards();
+  const long steps = budget < LONG_MAX / MATCHING_STEPS_PER_EVALUATION
+                         ? budget * MATCHING_STEPS_PER_EVALUATION
+                         : LONG_MAX;
+  CardSets not_winning{}, not_beaten{}, tied_with{};
+  holdings_by_card(holdings, not_winning, not_beaten, tied_with);
+  // The way through the fewer holdings ordered first, and counted where it looks cheap; else
+  // the other ordered too, and the one that looks cheaper counted.
+  const bool fewer_beaten =
+      holdings.beaten() <= pairs_of(cards) - holdings.beaten() - holdings.tied();
+  Matchings first(fewer_beaten ? not_winning : not_beaten, tied_with, cards, opponents,
+                  fewer_beaten);
+  if (first.dearness() <= CHEAP_COUNT)
+    return counted_through(first, fewer_beaten, cards, opponents, steps, first.ordering_steps());
+  Matchings second(fewer_beaten ? not_beaten : not_winning, tied_with, cards, opponents,
+                   !fewer_beaten);
+  const long ordering = first.ordering_steps() + second.ordering_steps();
+  if (second.dearness() < first.dearness())
+    return counted_through(second, !fewer_beaten, cards, opponents, steps, ordering);
+  return counted_through(first, fewer_beaten, cards, opponents, steps, ordering);
 }

@@ -284,11 +284,7 @@ void Matchings::add(uint64_t taken, const uint64_t* counts, int from_size, bool 
     const int length = next - of_size - (tie && at(size + 2) - next == next - of_size ? 1 : 0);
     uint64_t* into = to + next + tie;
     const uint64_t* of = counts + of_size;
-    if (ways == 1) {
-      for (int k = 0; k < length; ++k) into[k] += of[k];
-    } else {
-      for (int k = 0; k < length; ++k) into[k] += ways * of[k];
-    }
+    for (int k = 0; k < length; ++k) into[k] += ways * of[k];
   }
 }
 

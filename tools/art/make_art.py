@@ -21,8 +21,10 @@ icons - main.
 import os
 import random
 import shutil
+import struct
 import subprocess
 import sys
+import tempfile
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
@@ -753,7 +755,38 @@ def make_web_icons():
                            ((size - inner) // 2, (size - inner) // 2))
     masked.convert("RGB").quantize(256).save(os.path.join(WEB, "velvet-limit-maskable.png"),
                                              optimize=True)
-    icon.save(os.path.join(WEB, "favicon.ico"), sizes=[(16, 16), (32, 32)])
+    favicon = os.path.join(WEB, "favicon.ico")
+    icon.save(favicon, sizes=[(16, 16), (32, 32)])
+    if shutil.which("zopflipng"):
+        pack_icon_pictures(favicon)
+
+
+def pack_icon_pictures(path):
+    """The PNG pictures in an .ico packed by zopflipng, the same pixels: the favicon too comes
+    before the page's first frame."""
+    with open(path, "rb") as f:
+        data = f.read()
+    count = struct.unpack("<H", data[4:6])[0]
+    heads, pictures = [], []
+    with tempfile.TemporaryDirectory() as folder:
+        picture = os.path.join(folder, "picture.png")
+        for k in range(count):
+            head = struct.unpack("<BBBBHHII", data[6 + 16 * k:22 + 16 * k])
+            with open(picture, "wb") as f:
+                f.write(data[head[7]:head[7] + head[6]])
+            subprocess.run(["zopflipng", "-y", "-m", picture, picture], check=True,
+                           stdout=subprocess.DEVNULL)
+            with open(picture, "rb") as f:
+                pictures.append(f.read())
+            heads.append(head[:6])
+    out, at = bytearray(data[:6]), 6 + 16 * count
+    for head, png in zip(heads, pictures):
+        out += struct.pack("<BBBBHHII", *head, len(png), at)
+        at += len(png)
+    for png in pictures:
+        out += png
+    with open(path, "wb") as f:
+        f.write(out)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -5,8 +5,9 @@
 namespace {
 
 constexpr long STATE_STEPS = 4, ADD_STEPS = 5, ORDERING_STEPS = 5, MADE_STEPS = 1500;
-// The most states kept past a card (their counts are 288 bytes at most each): more gives up.
-constexpr size_t MOST_STATES = size_t{1} << 11;
+// The most states kept past a card: more gives up. Their counts are 288 bytes at most each,
+// and two cards' states are kept: 9 MB at most (the handheld's budget makes fewer states).
+constexpr size_t MOST_STATES = size_t{1} << 14;
 
 // The cards in a set of them, a 32-bit half at a time (no loop, nor a table).
 inline int count_of(uint64_t cards) {

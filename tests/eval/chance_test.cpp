@@ -314,7 +314,7 @@ const SpotCase MIDDLE_RIVER = {"OverPairOfQueens", "Qh Qs | 3c 7d Jh 2s 8c", 0};
 const SpotCase ANOTHER_WEAK_RIVER = {"FiveHighUnderFourOvercards", "5c 2d | As Kd Qh 9s 4c", 0};
 const SpotCase ANOTHER_STRONG_RIVER = {"NineHighFlush", "9h 8h | Th Jh 2h 5c Kd", 0};
 // The board plays for the human: every holding ties it or beats it, and those that tie are
-// any two low cards of two ranks, too many sets of them for the count to fit any budget the
+// any two low cards of two ranks, too many sets of them for the count to fit the budgets the
 // hint has.
 const SpotCase CROWDED_RIVER = {"TheBoardPlays", "7s 9d | Kh Td Js As Ks", 0};
 
@@ -441,10 +441,10 @@ TEST(ManyOnTheTurn, AreTheRiversCountsAveraged) {
 }
 
 // A spot whose count would take more than the budget gives up, spending no more than the
-// budget, and the estimate samples it.
+// budget, and the estimate samples it; counted with budget enough, it is the sampled share.
 TEST(ManyOnTheRiver, PastTheBudgetAreSampled) {
   const Spot spot = spot_of(CROWDED_RIVER.cards, 7);
-  for (const long budget : {50000L, 1200000L, 100000000L}) {
+  for (const long budget : {50000L, 1200000L}) {
     const Chance given_up = exact_chance_within(spot, budget);
     EXPECT_FALSE(given_up.exact) << budget;
     EXPECT_LE(given_up.work, budget);
@@ -460,6 +460,12 @@ TEST(ManyOnTheRiver, PastTheBudgetAreSampled) {
       << "not even the holdings fit";
   HintRandom unused(5);
   EXPECT_TRUE(estimate_chance(spot_of(STRONG_RIVER.cards, 6), 2000, 50000, unused).exact);
+  const Spot four = spot_of(CROWDED_RIVER.cards, 4);
+  const Chance counted = exact_chance_within(four, 100000000);
+  ASSERT_TRUE(counted.exact);
+  HintRandom sampling(7);
+  const Chance sampled = sample_chance(four, 10000, sampling);
+  EXPECT_NEAR(sampled.share, counted.share, 3 * sampled.margin / 1.96 + 3e-4);
 }
 
 // Where the hint counts and where it samples: one to three opponents from the flop, within the

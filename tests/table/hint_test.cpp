@@ -75,8 +75,10 @@ TEST_F(HintTable, CountsExactlyWithinTheBudgetAndSamplesBeyondIt) {
   EXPECT_FALSE(hint_for(table, 1000, HANDHELD_EXACT_EVALUATIONS).chance.exact);
   table.state.betting_round = 3;  // the river: three opponents fit the handheld's budget too
   EXPECT_TRUE(hint_for(table, 1000, HANDHELD_EXACT_EVALUATIONS).chance.exact);
-  table.state.seats[4].in_hand = true;  // four opponents, too many holdings either way: sampled
-  EXPECT_FALSE(hint_for(table, 1000, EXACT_EVALUATIONS).chance.exact);
+  table.state.seats[4].in_hand = true;  // four opponents: the desktop counts them too
+  const Hint four = hint_for(table, 1000, EXACT_EVALUATIONS);
+  EXPECT_TRUE(four.chance.exact);
+  EXPECT_EQ(four.chance.share, exact_chance(human_spot(table)).share);
 }
 
 // Four to seven opponents on the river: trip aces that only runs beat are counted within each

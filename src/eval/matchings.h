@@ -8,20 +8,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "eval/card_sets.h"
 #include "eval/holdings_count.h"
 
-// By card: a set of cards, a bit each.
-using CardSets = std::array<uint64_t, Holdings::MOST>;
-
-// The work of a count in steps: each state of the sets carried past a card is a few steps,
-// each state made anew a step per count it sets, and each count of sets added to a state a few
-// steps (the state found) and a step per size and tie count it adds; ordering the cards a few
-// steps for each card against each kind, each kind against each other and each kind against
-// the others at each card, and some for the making. Steps per evaluation's time, measured on
-// each processor against the evaluations of a count's holdings: on x86-64 by time
-// (build/matching_cost), on the handheld's ARM9 by instructions under qemu (about 19 a step
-// against 38 an evaluation, tools/measure/hint_cost.sh). Every other processor is counted as
-// the handheld.
+// The work of a count in steps: each state a few steps at each card (kept and gone through),
+// each state made a step per count it clears, each state grown into a few steps (the state
+// found) and a step per size and tie count it adds, each state joined or moved a step per
+// count; ordering the cards a few steps for each card against each kind, each kind against
+// each other and each kind against the others at each card, and some for the making. Steps per
+// evaluation's time, measured on the handheld's ARM9 by instructions under qemu (about 17 a
+// step against 38 an evaluation, tools/measure/hint_cost.sh) and counted so on every processor:
+// the desktop's time is to spare (build/matching_cost).
 constexpr long MATCHING_STEPS_PER_EVALUATION = 2;
 
 // Every set of up to `most` holdings of the kinds asked for that share no card, counted by its
@@ -68,15 +65,21 @@ class Matchings {
   // Where the counts of a size start: the sets of it tie at most as many times as it has
   // holdings, and as there are tied holdings.
   int at(int size) const { return at_[static_cast<size_t>(size)]; }
-  // Readies the states past `card`.
-  void start_card(int card);
-  // The counts of the state past the card that `taken` is, made if new: `made` says so. Null
-  // once there is no room for it.
-  uint64_t* state_of(uint64_t taken, bool& made);
-  // Adds `ways` times `counts` to the state `taken`'s, grown by a holding (`tie`: 0 or 1) or
-  // as they are.
-  void add(uint64_t taken, const uint64_t* counts, int from_size, bool grown, int tie,
-           uint32_t ways);
+  // Where the state `taken` is kept, or the free slot where it would be; the state there.
+  uint32_t slot_for(uint64_t taken) const;
+  size_t find_state(uint64_t taken) const;
+  // Keeps the state `state` as `taken`.
+  void keep_state(uint64_t taken, size_t state);
+  // The state `taken` is, made with no sets if new; NO_STATE once there is no room for it.
+  size_t state_of(uint64_t taken);
+  static constexpr size_t NO_STATE = ~size_t{0};
+  // The states keyed anew, with room for those a card of `grows` kinds to go with may make.
+  void key_states(size_t grows);
+  // Adds `ways` times the sets of state `from` to those of state `taken`, grown by a holding
+  // (`tie`: 0 or 1).
+  void grow(size_t from, uint64_t taken, int from_size, int tie, uint32_t ways);
+  // The states once `card` is taken.
+  void fold(int card);
 
   int most_;
   bool only_full_;
@@ -93,11 +96,11 @@ class Matchings {
   std::vector<uint64_t> reach_, merged_;
   std::vector<uint8_t> reach_ties_;
   std::array<int, Holdings::MOST + 1> reach_from_{}, merged_from_{};
-  const uint64_t* merging_ = nullptr;  // the kinds alike anew past the card being taken
-  const uint64_t* merging_end_ = nullptr;
-  // The states: which later cards are taken, and the sets' counts by size and ties.
-  std::vector<uint64_t> taken_, counts_, next_taken_, next_counts_;
-  size_t states_ = 0, next_states_ = 0;
+  // The states: which later cards are taken, and the sets' counts by size and ties; those the
+  // card being taken goes with a later card from, in their order.
+  std::vector<uint64_t> taken_, counts_;
+  size_t states_ = 0;
+  std::vector<size_t> order_;
   std::vector<uint32_t> slot_stamp_;
   std::vector<int32_t> slot_state_;
   uint32_t stamp_ = 0, slot_mask_ = 0;

@@ -152,7 +152,10 @@ std::vector<int> game_numbers_with(const std::vector<GameFile>& files, const cha
   std::vector<int> numbers;
   for (const GameFile& file : files)
     if (file.own && file.suffix == suffix) numbers.push_back(file.number);
-  std::sort(numbers.rbegin(), numbers.rend());
+  // Newest first. (Sorted up and turned round: the C++ library has the sort of ints up built,
+  // and the page's code is fetched before its first frame.)
+  std::sort(numbers.begin(), numbers.end());
+  std::reverse(numbers.begin(), numbers.end());
   numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   return numbers;
 }

@@ -313,10 +313,10 @@ const SpotCase WEAK_RIVER = {"SixHighUnderFourOvercards", "6c 2d | As Kd Qh 9s 4
 const SpotCase MIDDLE_RIVER = {"OverPairOfQueens", "Qh Qs | 3c 7d Jh 2s 8c", 0};
 const SpotCase ANOTHER_WEAK_RIVER = {"FiveHighUnderFourOvercards", "5c 2d | As Kd Qh 9s 4c", 0};
 const SpotCase ANOTHER_STRONG_RIVER = {"NineHighFlush", "9h 8h | Th Jh 2h 5c Kd", 0};
-// The board plays for the human: every holding ties it or beats it, and those that tie are
-// any two low cards of two ranks, too many sets of them for the count to fit the budgets the
-// hint has.
-const SpotCase CROWDED_RIVER = {"TheBoardPlays", "7s 9d | Kh Td Js As Ks", 0};
+// The board's full house plays for the human: every holding ties it or beats it, and those
+// that tie are any two cards but aces and queens, too many sets of them against seven for the
+// count to fit any budget the hint has.
+const SpotCase CROWDED_RIVER = {"TheBoardsFullHousePlays", "Jc Td | Qh Ah Ac As Qs", 0};
 
 // For one to three opponents, the sets of holdings counted by the game's own evaluator's
 // ranking agree with the deals counted seat by seat, whichever of the two kinds is gone
@@ -444,7 +444,7 @@ TEST(ManyOnTheTurn, AreTheRiversCountsAveraged) {
 // budget, and the estimate samples it; counted with budget enough, it is the sampled share.
 TEST(ManyOnTheRiver, PastTheBudgetAreSampled) {
   const Spot spot = spot_of(CROWDED_RIVER.cards, 7);
-  for (const long budget : {50000L, 1200000L}) {
+  for (const long budget : {50000L, 1200000L, 100000000L}) {
     const Chance given_up = exact_chance_within(spot, budget);
     EXPECT_FALSE(given_up.exact) << budget;
     EXPECT_LE(given_up.work, budget);
@@ -460,11 +460,11 @@ TEST(ManyOnTheRiver, PastTheBudgetAreSampled) {
       << "not even the holdings fit";
   HintRandom unused(5);
   EXPECT_TRUE(estimate_chance(spot_of(STRONG_RIVER.cards, 6), 2000, 50000, unused).exact);
-  const Spot four = spot_of(CROWDED_RIVER.cards, 4);
-  const Chance counted = exact_chance_within(four, 100000000);
+  const Spot six = spot_of(CROWDED_RIVER.cards, 6);
+  const Chance counted = exact_chance_within(six, 100000000);
   ASSERT_TRUE(counted.exact);
   HintRandom sampling(7);
-  const Chance sampled = sample_chance(four, 10000, sampling);
+  const Chance sampled = sample_chance(six, 10000, sampling);
   EXPECT_NEAR(sampled.share, counted.share, 3 * sampled.margin / 1.96 + 3e-4);
 }
 

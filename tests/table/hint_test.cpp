@@ -82,14 +82,15 @@ TEST_F(HintTable, CountsExactlyWithinTheBudgetAndSamplesBeyondIt) {
 }
 
 // Four to seven opponents on the river: trip aces that only runs beat are counted within each
-// processor's budget and show no margin; a hand the board plays for, that every holding ties or
-// beats, is sampled.
+// processor's budget and show no margin; a hand the board's full house plays for, that every
+// holding ties or beats, is sampled on the handheld, and against six or seven on the desktop.
 TEST(HintSettings, CountManyOpponentsOnTheRiverWhereFewHoldingsStandApart) {
   const struct {
     int samples;
     long budget;
-  } processors[] = {{HINT_SAMPLES, EXACT_EVALUATIONS},
-                    {HANDHELD_HINT_SAMPLES, HANDHELD_EXACT_EVALUATIONS}};
+    int sampled_from;  // the fewest opponents the board's full house is sampled against
+  } processors[] = {{HINT_SAMPLES, EXACT_EVALUATIONS, 6},
+                    {HANDHELD_HINT_SAMPLES, HANDHELD_EXACT_EVALUATIONS, 4}};
   for (const auto& processor : processors)
     for (int opponents = 4; opponents <= 7; ++opponents) {
       HintRandom random(1);
@@ -99,7 +100,8 @@ TEST(HintSettings, CountManyOpponentsOnTheRiverWhereFewHoldingsStandApart) {
                                     processor.budget, random);
       EXPECT_TRUE(hint.chance.exact) << opponents;
       EXPECT_EQ(hint_line(hint).find("+-"), std::string::npos) << hint_line(hint);
-      const Chance sampled = estimate_chance(spot_of("7s 9d | Kh Td Js As Ks", opponents),
+      if (opponents < processor.sampled_from) continue;
+      const Chance sampled = estimate_chance(spot_of("Jc Td | Qh Ah Ac As Qs", opponents),
                                              processor.samples, processor.budget, random);
       EXPECT_FALSE(sampled.exact) << opponents;
       EXPECT_EQ(sampled.samples, processor.samples);

@@ -25,14 +25,14 @@ Spot spot_of_kind(const std::string& kind) {
   spot.board_count = kind == "exact" ? 4 : 5;
   spot.opponents = kind == "exact" ? 2 : 3;
   if (kind == "exact-many") {
-    // An ace and a jack against four on a board of nine, five, eight, two and four: the
-    // dearest count the handheld made in tools/measure/river_hints.cpp's 20,000 hands of seed 1.
-    spot.hole = {39 + 9, 13 + 12};
-    spot.board = {26 + 7, 26 + 3, 13 + 6, 13 + 0, 39 + 2};
+    // A pair of fours against four on a board of three, ace, six, three and five: the dearest
+    // count the handheld made in tools/measure/river_hints.cpp's 20,000 hands of seed 1.
+    spot.hole = {26 + 2, 13 + 2};
+    spot.board = {39 + 1, 39 + 12, 4, 26 + 1, 39 + 3};
     spot.opponents = 4;
   } else if (kind == "given-up") {
     // A pair of sevens with a king against seven: the count takes more than the handheld's
-    // budget (56,302 evaluations' time, the desktop's counts it).
+    // budget (43,457 evaluations' time, the desktop's counts it).
     spot.hole = {13 + 11, 13 + 5};
     spot.board = {39 + 12, 26 + 8, 39 + 5, 26 + 1, 3};
     spot.opponents = 7;

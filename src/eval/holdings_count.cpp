@@ -2,10 +2,8 @@
 // The opponents' holdings on a whole board, counted.
 #include "eval/holdings_count.h"
 
-#include <array>
 #include <climits>
 #include <cstddef>
-#include <vector>
 
 #include "eval/matchings.h"
 
